@@ -1,0 +1,93 @@
+#include "engine/core/Engine.h"
+
+#include <array>
+
+#include "engine/core/Application.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+struct State {
+    Backend* backend = nullptr;
+    std::array<Event<>, static_cast<int>(FramePhase::Count)> hooks;
+    bool platformQuit = false;
+    double fixedAccumulator = 0;
+};
+State& S() {
+    static State s;
+    return s;
+}
+void RunHooks(FramePhase p) { S().hooks[static_cast<int>(p)].Invoke(); }
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+void Engine::SetBackend(Backend* backend) { S().backend = backend; }
+Backend* Engine::backend() { return S().backend; }
+
+ListenerId Engine::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
+    return S().hooks[static_cast<int>(phase)].Add(std::move(fn));
+}
+void Engine::RemovePhaseHook(FramePhase phase, ListenerId id) { S().hooks[static_cast<int>(phase)].Remove(id); }
+
+void Engine::Frame(float unscaledDelta) {
+    State& s = S();
+    Time::BeginFrame(unscaledDelta);
+
+    if (s.backend && !s.backend->PollEvents()) s.platformQuit = true;
+    Input::BeginFrame();
+    RunHooks(FramePhase::Input);
+
+    World::RunStart();
+
+    s.fixedAccumulator += Time::deltaTime();
+    for (int i = 0; i < kMaxFixedStepsPerFrame && s.fixedAccumulator >= Time::fixedDeltaTime(); ++i) {
+        s.fixedAccumulator -= Time::fixedDeltaTime();
+        Time::AdvanceFixed();
+        World::RunFixedUpdate();
+        RunHooks(FramePhase::Physics);
+    }
+    if (s.fixedAccumulator > Time::fixedDeltaTime()) s.fixedAccumulator = 0;  // too far behind: drop
+
+    World::RunUpdate();
+    RoutineScheduler::ResumeFrame();
+    RunHooks(FramePhase::Tweens);
+    World::RunLateUpdate();
+    RoutineScheduler::ResumeEndOfFrame();
+
+    World::Flush();
+    SceneManager::Flush();
+
+    RunHooks(FramePhase::Render);
+    if (s.backend) s.backend->Render();
+    RunHooks(FramePhase::Audio);
+}
+
+bool Engine::quitRequested() { return S().platformQuit || Application::quitRequested(); }
+
+void Engine::Shutdown() {
+    Application::NotifyPause(true);
+    Application::NotifyQuit();
+    SceneManager::UnloadAll();
+    RoutineScheduler::Reset();
+}
+
+void Engine::ResetForTests() {
+    SceneManager::Reset();
+    RoutineScheduler::Reset();
+    World::Reset();
+    Templates::Clear();
+    SceneManager::ClearRegistry();
+    Input::Reset();
+    Time::Reset();
+    Application::ClearQuitRequest();
+    S().platformQuit = false;
+    S().fixedAccumulator = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Engine: the frame loop. One frame, in order:
+//   input (backend events, then Input hooks such as the UI event system),
+//   Start of new components, fixed steps (FixedUpdate, Physics hooks),
+//   Update, routines, Tween hooks, LateUpdate, end-of-frame routines,
+//   deferred destroys and scene loads, Render hooks and the backend's render,
+//   Audio hooks.
+// Later modules plug into the phases through hooks, so the core knows none of them.
+#pragma once
+#include <functional>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+enum class FramePhase { Input, Physics, Tweens, Render, Audio, Count };
+
+// What a platform backend provides (window and renderer, input, sound device).
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual const char* name() const = 0;
+    // Reads pending platform events into Input; false when the platform asks to quit.
+    virtual bool PollEvents() = 0;
+    virtual void Render() {}
+    virtual bool headless() const { return true; }
+};
+
+class Engine {
+public:
+    static void SetBackend(Backend* backend);
+    static Backend* backend();
+
+    static ListenerId AddPhaseHook(FramePhase phase, std::function<void()> fn);
+    static void RemovePhaseHook(FramePhase phase, ListenerId id);
+
+    // Runs one frame that lasted `unscaledDelta` real seconds.
+    static void Frame(float unscaledDelta);
+    // The platform asked to quit (window closed, signal) or the game called Application::Quit.
+    static bool quitRequested();
+    // Raises application pause, then quit, then unloads every scene.
+    static void Shutdown();
+    // Back to a blank state between tests: scenes, objects, routines, time, input.
+    static void ResetForTests();
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+// Time: every clock the game reads comes from one injectable source, so a
+// headless run can step whole levels deterministically in milliseconds.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+// Where wall-clock readings come from.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Monotonic seconds since an arbitrary start.
+    virtual double MonotonicSeconds() = 0;
+    // Seconds since 1970-01-01 UTC.
+    virtual std::int64_t UtcSeconds() = 0;
+    // Local time zone offset from UTC, in seconds.
+    virtual std::int64_t UtcOffsetSeconds() = 0;
+};
+
+// The machine's clocks.
+class SystemClock : public Clock {
+public:
+    double MonotonicSeconds() override;
+    std::int64_t UtcSeconds() override;
+    std::int64_t UtcOffsetSeconds() override;
+};
+
+// A clock that moves only when told to (headless runs and tests).
+class ManualClock : public Clock {
+public:
+    explicit ManualClock(std::int64_t startUtcSeconds = 1798675200 /* 2027-01-01 */, std::int64_t utcOffset = 0)
+        : startUtc_(startUtcSeconds), offset_(utcOffset) {}
+    void Advance(double seconds) { now_ += seconds; }
+    double MonotonicSeconds() override { return now_; }
+    std::int64_t UtcSeconds() override { return startUtc_ + static_cast<std::int64_t>(now_); }
+    std::int64_t UtcOffsetSeconds() override { return offset_; }
+
+private:
+    double now_ = 0;
+    std::int64_t startUtc_;
+    std::int64_t offset_;
+};
+
+class Time {
+public:
+    // Game time (scaled), seconds.
+    static float deltaTime();
+    static float time();
+    // Unscaled time, seconds.
+    static float unscaledDeltaTime();
+    static float unscaledTime();
+    // Real seconds since start-up, read from the clock now (not per frame).
+    static float realtimeSinceStartup();
+
+    static float timeScale();
+    static void SetTimeScale(float scale);  // negative values are taken as 0
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float step);
+    static float fixedTime();
+    static float maximumDeltaTime();
+    static long long frameCount();
+
+    // Wall clock.
+    static std::int64_t UtcNowSeconds();
+    // Local time in ticks of 100 ns since 0001-01-01.
+    static std::int64_t LocalNowTicks();
+    static std::int64_t UtcNowTicks();
+
+    // Frame loop side.
+    static void SetClock(std::shared_ptr<Clock> clock);
+    static Clock& clock();
+    // Starts a frame that lasted `unscaledDelta` real seconds.
+    static void BeginFrame(float unscaledDelta);
+    static void AdvanceFixed();  // one fixed step of game time for FixedUpdate
+    static void Reset();
+};
+
+// Application-wide frame pacing (target frame rate; -1 means unlimited).
+class FrameRate {
+public:
+    static int target();
+    static void SetTarget(int fps);
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+// The game's scenes: registers every scene builder with the engine.
+#pragma once
+
+namespace scenes {
+
+inline constexpr const char* kStartupScene = "Startup";
+
+// Registers the scenes in build order (the start-up scene is index 0).
+void RegisterAll();
+
+}  // namespace scenes
