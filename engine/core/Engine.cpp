@@ -77,7 +77,13 @@ void Engine::Shutdown() {
     RoutineScheduler::Reset();
 }
 
+Event<>& Engine::resetting() {
+    static Event<> e;
+    return e;
+}
+
 void Engine::ResetForTests() {
+    resetting().Invoke();
     SceneManager::Reset();
     RoutineScheduler::Reset();
     World::Reset();

@@ -41,6 +41,9 @@ public:
     static void Shutdown();
     // Back to a blank state between tests: scenes, objects, routines, time, input.
     static void ResetForTests();
+    // Raised by ResetForTests, so that modules outside the core (tweens, UI,
+    // audio...) forget their state too.
+    static Event<>& resetting();
 };
 
 }  // namespace engine
