@@ -205,10 +205,11 @@ void SceneManager::UnloadAll() {
 }
 
 void SceneManager::Reset() {
-    UnloadAll();
+    // Listeners first: a test's listeners may point at state that is gone.
     sceneUnloaded().Clear();
     activeSceneChanged().Clear();
     sceneLoaded().Clear();
+    UnloadAll();
 }
 
 void SceneManager::ClearRegistry() { S().registry.clear(); }
