@@ -1,0 +1,109 @@
+// The desktop backend in SDL's offscreen video driver: no display needed.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/desktop/DesktopBackend.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class DesktopBackendTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        EngineTest::SetUp();
+        backend = std::make_unique<DesktopBackend>();
+        DesktopBackend::Options o;
+        o.width = 200;
+        o.height = 400;
+        ASSERT_TRUE(backend->Open(o));
+    }
+    void TearDown() override {
+        backend.reset();
+        EngineTest::TearDown();
+    }
+    void Push(SDL_Event e) { SDL_PushEvent(&e); }
+    std::unique_ptr<DesktopBackend> backend;
+};
+
+TEST_F(DesktopBackendTest, MouseAndFingersBecomePointersFromTheBottomLeft) {
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 50;
+    down.button.y = 100;
+    Push(down);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 77;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    Push(finger);
+    ASSERT_TRUE(backend->PollEvents());
+    Input::BeginFrame();
+    const auto& events = Input::pointerEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].id, -1);
+    EXPECT_EQ(events[0].phase, PointerPhase::Down);
+    EXPECT_FLOAT_EQ(events[0].position.x, 50.f);
+    EXPECT_FLOAT_EQ(events[0].position.y, 300.f);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_EQ(events[1].id, 0);
+    EXPECT_TRUE(events[1].touch);
+    EXPECT_FLOAT_EQ(events[1].position.x, 100.f);
+    EXPECT_FLOAT_EQ(events[1].position.y, 300.f);
+    EXPECT_EQ(Input::touchCount(), 1);
+}
+
+TEST_F(DesktopBackendTest, EscapeIsTheBackKeyAndClosingQuitsAfterPause) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    Push(key);
+    ASSERT_TRUE(backend->PollEvents());
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+
+    bool paused = false;
+    Application::pauseChanged().Add([&](bool p) { paused = p; });
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Push(focus);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    EXPECT_FALSE(backend->PollEvents());
+    EXPECT_TRUE(paused);
+    Application::pauseChanged().Clear();
+}
+
+TEST_F(DesktopBackendTest, ScreenshotWritesTheFrameAsPng) {
+    const auto path = std::filesystem::temp_directory_path() / "quizstage_desktop_shot.png";
+    std::filesystem::remove(path);
+    backend->CaptureNextFrame(path.string());
+    backend->Render();
+    ASSERT_TRUE(backend->lastCaptureOk());
+    SDL_Surface* s = IMG_Load(path.string().c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 200);
+    EXPECT_EQ(s->h, 400);
+    SDL_FreeSurface(s);
+    std::filesystem::remove(path);
+}
+
+TEST(DesktopSizeTest, ParsesWidthByHeight) {
+    int w = 0, h = 0;
+    EXPECT_TRUE(DesktopBackend::ParseSize("720x1280", w, h));
+    EXPECT_EQ(w, 720);
+    EXPECT_EQ(h, 1280);
+    for (const char* bad : {"720", "x1280", "720x", "72ax1280", "1x1", "-5x100"}) EXPECT_FALSE(DesktopBackend::ParseSize(bad, w, h)) << bad;
+}
+
+}  // namespace
