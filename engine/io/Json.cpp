@@ -1,0 +1,53 @@
+#include "engine/io/Json.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void JsonReader::Enter(std::string_view member) { path_.emplace_back(member); }
+void JsonReader::EnterIndex(std::size_t index) { path_.push_back(Str("[", index, "]")); }
+void JsonReader::Leave() {
+    if (!path_.empty()) path_.pop_back();
+}
+
+std::string JsonReader::Place() const {
+    std::string out;
+    for (const std::string& p : path_) {
+        if (!out.empty() && p.front() != '[') out += '.';
+        out += p;
+    }
+    return out.empty() ? std::string("(top)") : out;
+}
+
+void JsonReader::Problem(std::string_view what) {
+    const std::string line = Str("'", Place(), "' ", what);
+    if (!failed_) error_ = line;
+    failed_ = true;
+    if (!strict_) Log::Warning("json", Str(line, "; keeping its value"));
+}
+
+namespace json_detail {
+
+std::optional<JsonIn> ParseObject(std::string_view text, std::string* error) {
+    auto fail = [error](std::string why) -> std::optional<JsonIn> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return fail("empty text");
+    JsonIn parsed;
+    try {
+        parsed = JsonIn::parse(text.begin(), text.end());
+    } catch (const JsonIn::exception& e) {
+        return fail(e.what());
+    }
+    if (!parsed.is_object()) return fail("the text is not a JSON object");
+    return parsed;
+}
+
+std::string Dump(const JsonOut& value) {
+    // Invalid UTF-8 in a text is replaced rather than thrown at the caller.
+    return value.dump(-1, ' ', false, JsonOut::error_handler_t::replace);
+}
+
+}  // namespace json_detail
+}  // namespace engine
