@@ -1,0 +1,30 @@
+// TextFile: whole-file text read and write. A write never leaves a
+// half-written file behind: the text goes to a temporary file in the same
+// folder, is flushed to disk, and then replaces the old file by rename, so a
+// crash at any point leaves either the old file or the new one.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class TextFile {
+public:
+    // The whole file; nullopt when it is missing or cannot be read.
+    static std::optional<std::string> Read(const std::string& path);
+    // Creates or replaces the file atomically; false (and a logged error) on
+    // failure, with the previous file left as it was.
+    static bool Write(const std::string& path, std::string_view text);
+    static bool Exists(const std::string& path);
+    static bool Remove(const std::string& path);
+    // Moves a file; false when it could not.
+    static bool Rename(const std::string& from, const std::string& to);
+
+    // Tests: make the next writes fail at one step. Rename stands for a crash
+    // just before the rename: the temporary file stays, the old file is kept.
+    enum class Step { None, Open, Write, Sync, Rename };
+    static void SetFaultForTests(Step step);
+};
+
+}  // namespace engine

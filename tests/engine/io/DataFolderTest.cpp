@@ -1,0 +1,129 @@
+#include "engine/io/DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Settings.h"
+#include "engine/io/AssetFolder.h"
+#include "engine/io/TextFile.h"
+#include "tests/engine/io/IoTestSupport.h"
+
+namespace {
+using engine::DataFolder;
+using engine::Settings;
+namespace fs = std::filesystem;
+
+// Sets or clears environment variables for one test and puts them back after.
+class EnvGuard {
+public:
+    void Set(const char* name, const char* value) {
+        if (!saved_.count(name)) {
+            const char* old = std::getenv(name);
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~EnvGuard() {
+        for (auto& [name, value] : saved_) {
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::ResetForTests();
+        Settings::Clear();
+    }
+    void TearDown() override {
+        Settings::Clear();
+        engine::Engine::ResetForTests();
+    }
+    EnvGuard env;
+    iotest::TempDir dir;
+};
+
+TEST_F(DataFolderTest, CommandLineThenEnvironmentThenXdgThenHome) {
+    struct Case {
+        const char* commandLine;
+        const char* environment;
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/cmd/dir", "/env/dir", "/xdg", "/home/p", "/cmd/dir"},
+        {nullptr, "/env/dir/", "/xdg", "/home/p", "/env/dir"},
+        {nullptr, nullptr, "/xdg", "/home/p", "/xdg/quizstage"},
+        {nullptr, nullptr, "relative/xdg", "/home/p", "/home/p/.local/share/quizstage"},
+        {nullptr, nullptr, nullptr, "/home/p", "/home/p/.local/share/quizstage"},
+        {nullptr, nullptr, "", "/home/p/", "/home/p/.local/share/quizstage"},
+    };
+    for (const Case& c : cases) {
+        Settings::Init(c.commandLine ? std::vector<std::string>{"--data-dir", c.commandLine}
+                                     : std::vector<std::string>{});
+        env.Set("QUIZSTAGE_DATA_DIR", c.environment);
+        env.Set("XDG_DATA_HOME", c.xdg);
+        env.Set("HOME", c.home);
+        EXPECT_EQ(DataFolder::PlayerFolder(), c.expected) << c.expected;
+    }
+}
+
+TEST_F(DataFolderTest, HeadlessRunsGetAFreshTemporaryFolderUnlessOneIsGiven) {
+    env.Set("QUIZSTAGE_DATA_DIR", nullptr);
+    DataFolder::Init(true);
+    const std::string first = DataFolder::path();
+    EXPECT_TRUE(DataFolder::isTemporary());
+    EXPECT_TRUE(fs::is_directory(first));
+    EXPECT_TRUE(fs::is_empty(first));
+    ASSERT_TRUE(engine::TextFile::Write(DataFolder::PathOf("prefs.json"), "{}"));
+
+    // A reset between tests throws the temporary folder away.
+    const int generation = DataFolder::generation();
+    engine::Engine::ResetForTests();
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_NE(DataFolder::path(), first);
+    EXPECT_NE(DataFolder::generation(), generation);
+
+    Settings::Init({"--data-dir", dir / "chosen"});
+    DataFolder::Init(true);
+    EXPECT_EQ(DataFolder::path(), dir / "chosen");
+    EXPECT_FALSE(DataFolder::isTemporary());
+    EXPECT_TRUE(fs::is_directory(dir / "chosen"));
+    engine::Engine::ResetForTests();
+    EXPECT_EQ(DataFolder::path(), dir / "chosen") << "a chosen folder survives resets";
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeFallsBackToATemporaryOne) {
+    ASSERT_TRUE(engine::TextFile::Write(dir / "file", "not a folder"));
+    Settings::Init({"--data-dir", dir / "file/sub"});
+    iotest::LogCapture log;
+    DataFolder::Init(false);
+    EXPECT_TRUE(DataFolder::isTemporary());
+    EXPECT_TRUE(fs::is_directory(DataFolder::path()));
+    EXPECT_GE(log.Count(engine::LogType::Error), 1);
+}
+
+TEST_F(DataFolderTest, AssetsComeFromTheBuildFolderOrTheSetting) {
+    EXPECT_EQ(engine::AssetFolder::path(), QS_ASSETS_DIR);
+    ASSERT_TRUE(engine::TextFile::Write(dir / "plovikkit_key_1.0.0.json", "{\"a\":1}"));
+    ASSERT_TRUE(engine::TextFile::Write(dir / "notes.txt", "hello"));
+    Settings::Init({"--assets-dir", dir.path() + "/"});
+    EXPECT_EQ(engine::AssetFolder::path(), dir.path());
+    EXPECT_EQ(engine::AssetFolder::ReadText("plovikkit_key_1.0.0"), "{\"a\":1}") << "found without its ending";
+    EXPECT_EQ(engine::AssetFolder::ReadText("notes"), "hello");
+    EXPECT_EQ(engine::AssetFolder::ReadText("notes.txt"), "hello");
+    EXPECT_FALSE(engine::AssetFolder::ReadText("missing").has_value());
+}
+
+}  // namespace
