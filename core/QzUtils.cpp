@@ -1,0 +1,84 @@
+#include "core/QzUtils.h"
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+
+// [SECTION] Numbers and geometry
+
+std::size_t QzUtils::WeightedIndex(const std::vector<float>& chances, std::size_t count, float r) {
+    if (chances.size() != count) return 0;
+    float sum = 0;
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        sum += chances[i];
+        if (sum >= r) return i;
+    }
+    return 0;
+}
+
+bool QzUtils::LineLineIntersection(engine::Vec3& point, const engine::Vec3& p1, const engine::Vec3& d1,
+                                   const engine::Vec3& p2, const engine::Vec3& d2) {
+    const engine::Vec3 d3 = p2 - p1;
+    const engine::Vec3 c12 = glm::cross(d1, d2);
+    const engine::Vec3 c32 = glm::cross(d3, d2);
+    const float planar = glm::dot(d3, c12);
+    const float sq = glm::dot(c12, c12);
+    if (std::fabs(planar) < 0.0001f && sq > 0.0001f) {
+        point = p1 + d1 * (glm::dot(c32, c12) / sq);
+        return true;
+    }
+    point = {0, 0, 0};
+    return false;
+}
+
+std::int64_t QzUtils::GetTimestamp() { return engine::Time::UtcNowSeconds(); }
+
+engine::Quat QzUtils::GetRotationBetween(const engine::Vec3& a, const engine::Vec3& b) {
+    const engine::Vec3 d = b - a;
+    if (engine::math::Approximately(glm::dot(d, d), 0.f)) return engine::Quat(1, 0, 0, 0);
+    return engine::math::LookRotation(d, engine::math::Up());
+}
+
+float QzUtils::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    float output = target + (change + temp) * exp;
+    // Never overshoot the goal.
+    if ((target - current > 0.f) == (output > target)) {
+        output = target;
+        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0.f;
+    }
+    return output;
+}
+
+engine::Vec3 QzUtils::SmoothDampVec3(const engine::Vec3& current, const engine::Vec3& goal, engine::Vec3& velocity,
+                                     float time) {
+    const float dt = engine::Time::deltaTime();
+    return {SmoothDamp(current.x, goal.x, velocity.x, time, dt), SmoothDamp(current.y, goal.y, velocity.y, time, dt),
+            SmoothDamp(current.z, goal.z, velocity.z, time, dt)};
+}
+
+engine::Vec3 QzUtils::SmoothDampVec3Angle(const engine::Vec3& current, const engine::Vec3& goal,
+                                          engine::Vec3& velocity, float time) {
+    const engine::Vec3 nearGoal(current.x + engine::math::DeltaAngle(current.x, goal.x),
+                                current.y + engine::math::DeltaAngle(current.y, goal.y),
+                                current.z + engine::math::DeltaAngle(current.z, goal.z));
+    return SmoothDampVec3(current, nearGoal, velocity, time);
+}
+
+// [SECTION] Timer
+
+void QzUtils::Timer::Run() { Run(engine::Time::deltaTime()); }
+
+void QzUtils::Timer::Run(float frameTime) {
+    time += frameTime;
+    if (time > interval) {
+        time -= interval;
+        if (call) call();
+    }
+}
