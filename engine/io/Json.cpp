@@ -1,30 +1,6 @@
 #include "engine/io/Json.h"
 
-#include "engine/core/Log.h"
-
 namespace engine {
-
-void JsonReader::Enter(std::string_view member) { path_.emplace_back(member); }
-void JsonReader::EnterIndex(std::size_t index) { path_.push_back(Str("[", index, "]")); }
-void JsonReader::Leave() {
-    if (!path_.empty()) path_.pop_back();
-}
-
-std::string JsonReader::Place() const {
-    std::string out;
-    for (const std::string& p : path_) {
-        if (!out.empty() && p.front() != '[') out += '.';
-        out += p;
-    }
-    return out.empty() ? std::string("(top)") : out;
-}
-
-void JsonReader::Problem(std::string_view what) {
-    const std::string line = Str("'", Place(), "' ", what);
-    if (!failed_) error_ = line;
-    failed_ = true;
-    if (!strict_) Log::Warning("json", Str(line, "; keeping its value"));
-}
 
 namespace json_detail {
 

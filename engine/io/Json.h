@@ -42,7 +42,7 @@
 // Other value types: specialise engine::JsonCodec<T> with
 //   static constexpr const char* kExpected = "a ...";   // for messages
 //   static JsonOut Write(const T&);
-//   static bool Read(const JsonIn&, T&, JsonReader&);   // false: wrong type
+//   static bool Read(const JsonIn&, T&, RecordReader&);   // false: wrong type
 #pragma once
 #include <array>
 #include <cmath>
@@ -58,6 +58,7 @@
 
 #include "engine/io/NumberText.h"
 #include "engine/io/Record.h"
+#include "engine/io/RecordReader.h"
 #include "engine/io/SerializableMap.h"
 
 namespace engine {
@@ -67,49 +68,17 @@ using JsonIn = nlohmann::json;
 
 enum class JsonStrictness { Lenient, Strict };
 
-// Keeps the place being read (for messages) and whether anything was wrong.
-class JsonReader {
-public:
-    explicit JsonReader(JsonStrictness strictness) : strict_(strictness == JsonStrictness::Strict) {}
-    bool strict() const { return strict_; }
-    bool failed() const { return failed_; }
-    const std::string& error() const { return error_; }
-
-    void Enter(std::string_view member);
-    void EnterIndex(std::size_t index);
-    void Leave();
-    // Something at the current place is wrong: remembered; logged when lenient.
-    void Problem(std::string_view what);
-
-private:
-    std::string Place() const;
-    bool strict_;
-    bool failed_ = false;
-    std::string error_;
-    std::vector<std::string> path_;
-};
-
 template <class T, class Enable = void>
 struct JsonCodec;
 
 namespace json_detail {
-struct FieldProbe {
-    template <class F>
-    void operator()(const char*, F&) const {}
-};
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
 template <class T>
 JsonOut Write(const T& value) {
     return JsonCodec<T>::Write(value);
 }
 
 template <class T>
-void Read(const JsonIn& in, T& value, JsonReader& reader) {
+void Read(const JsonIn& in, T& value, RecordReader& reader) {
     if (!JsonCodec<T>::Read(in, value, reader)) reader.Problem(std::string("is not ") + JsonCodec<T>::kExpected);
 }
 
@@ -144,15 +113,14 @@ std::optional<JsonIn> ParseObject(std::string_view text, std::string* error);
 std::string Dump(const JsonOut& value);
 }  // namespace json_detail
 
-// A type listed with QS_RECORD.
 template <class T>
-concept JsonRecord = requires(T& t, json_detail::FieldProbe probe) { QsRecordFields(t, probe); };
+concept JsonRecord = RecordType<T>;
 
 template <>
 struct JsonCodec<bool> {
     static constexpr const char* kExpected = "a boolean";
     static JsonOut Write(bool v) { return v; }
-    static bool Read(const JsonIn& in, bool& v, JsonReader&) {
+    static bool Read(const JsonIn& in, bool& v, RecordReader&) {
         if (!in.is_boolean()) return false;
         v = in.get<bool>();
         return true;
@@ -164,7 +132,7 @@ template <class T>
 struct JsonCodec<T, void> {
     static constexpr const char* kExpected = "a whole number in range";
     static JsonOut Write(T v) { return v; }
-    static bool Read(const JsonIn& in, T& v, JsonReader&) { return json_detail::ReadInteger(in, v); }
+    static bool Read(const JsonIn& in, T& v, RecordReader&) { return json_detail::ReadInteger(in, v); }
 };
 
 template <class T>
@@ -173,7 +141,7 @@ struct JsonCodec<T, void> {
     using U = std::underlying_type_t<T>;
     static constexpr const char* kExpected = "a whole number in range";
     static JsonOut Write(T v) { return static_cast<U>(v); }
-    static bool Read(const JsonIn& in, T& v, JsonReader&) {
+    static bool Read(const JsonIn& in, T& v, RecordReader&) {
         U u{};
         if (!json_detail::ReadInteger(in, u)) return false;
         v = static_cast<T>(u);
@@ -188,7 +156,7 @@ struct JsonCodec<float> {
         if (!std::isfinite(v)) return nullptr;
         return NumberText::FloatAsDouble(v);
     }
-    static bool Read(const JsonIn& in, float& v, JsonReader&) {
+    static bool Read(const JsonIn& in, float& v, RecordReader&) {
         if (!in.is_number()) return false;
         const double d = in.get<double>();
         // Past FLT_MAX plus half a step a double would round to infinity.
@@ -205,7 +173,7 @@ struct JsonCodec<double> {
         if (!std::isfinite(v)) return nullptr;
         return v;
     }
-    static bool Read(const JsonIn& in, double& v, JsonReader&) {
+    static bool Read(const JsonIn& in, double& v, RecordReader&) {
         if (!in.is_number()) return false;
         v = in.get<double>();
         return true;
@@ -216,7 +184,7 @@ template <>
 struct JsonCodec<std::string> {
     static constexpr const char* kExpected = "a text";
     static JsonOut Write(const std::string& v) { return v; }
-    static bool Read(const JsonIn& in, std::string& v, JsonReader&) {
+    static bool Read(const JsonIn& in, std::string& v, RecordReader&) {
         if (!in.is_string()) return false;
         v = in.get_ref<const std::string&>();
         return true;
@@ -227,7 +195,7 @@ template <class T>
 struct JsonCodec<std::optional<T>, void> {
     static constexpr const char* kExpected = JsonCodec<T>::kExpected;
     static JsonOut Write(const std::optional<T>& v) { return v ? json_detail::Write(*v) : JsonOut(nullptr); }
-    static bool Read(const JsonIn& in, std::optional<T>& v, JsonReader& reader) {
+    static bool Read(const JsonIn& in, std::optional<T>& v, RecordReader& reader) {
         if (in.is_null()) {
             v.reset();
             return true;
@@ -248,15 +216,13 @@ struct JsonCodec<std::vector<T, A>, void> {
         for (const T& e : v) out.push_back(json_detail::Write<T>(e));
         return out;
     }
-    static bool Read(const JsonIn& in, std::vector<T, A>& v, JsonReader& reader) {
+    static bool Read(const JsonIn& in, std::vector<T, A>& v, RecordReader& reader) {
         if (!in.is_array()) return false;
         std::vector<T, A> out;
         out.reserve(in.size());
         for (std::size_t i = 0; i < in.size(); ++i) {
             T e{};
-            reader.EnterIndex(i);
-            json_detail::Read(in[i], e, reader);
-            reader.Leave();
+            reader.AtIndex(i, [&] { json_detail::Read(in[i], e, reader); });
             out.push_back(std::move(e));
         }
         v = std::move(out);
@@ -272,12 +238,10 @@ struct JsonCodec<std::array<T, N>, void> {
         for (const T& e : v) out.push_back(json_detail::Write(e));
         return out;
     }
-    static bool Read(const JsonIn& in, std::array<T, N>& v, JsonReader& reader) {
+    static bool Read(const JsonIn& in, std::array<T, N>& v, RecordReader& reader) {
         if (!in.is_array() || in.size() != N) return false;
         for (std::size_t i = 0; i < N; ++i) {
-            reader.EnterIndex(i);
-            json_detail::Read(in[i], v[i], reader);
-            reader.Leave();
+            reader.AtIndex(i, [&] { json_detail::Read(in[i], v[i], reader); });
         }
         return true;
     }
@@ -298,7 +262,7 @@ struct JsonCodec<SerializableMap<K, V>, void> {
         out["m_values"] = std::move(values);
         return out;
     }
-    static bool Read(const JsonIn& in, SerializableMap<K, V>& m, JsonReader& reader) {
+    static bool Read(const JsonIn& in, SerializableMap<K, V>& m, RecordReader& reader) {
         if (!in.is_object()) return false;
         std::vector<K> keys;
         std::vector<V> values;
@@ -313,12 +277,10 @@ struct JsonCodec<SerializableMap<K, V>, void> {
 
 private:
     template <class E>
-    static void ReadArray(const JsonIn& in, const char* name, std::vector<E>& out, JsonReader& reader) {
+    static void ReadArray(const JsonIn& in, const char* name, std::vector<E>& out, RecordReader& reader) {
         auto it = in.find(name);
         if (it == in.end()) return;
-        reader.Enter(name);
-        json_detail::Read(*it, out, reader);
-        reader.Leave();
+        reader.AtMember(name, [&] { json_detail::Read(*it, out, reader); });
     }
 };
 
@@ -327,28 +289,17 @@ struct JsonCodec<T, void> {
     static constexpr const char* kExpected = "an object";
 
     static JsonOut Write(const T& record) {
-        if constexpr (requires(const T& t) { t.OnBeforeSerialize(); }) {
-            record.OnBeforeSerialize();
-            return WriteFields(record);
-        } else if constexpr (requires(T& t) { t.OnBeforeSerialize(); }) {
-            T copy = record;
-            copy.OnBeforeSerialize();
-            return WriteFields(copy);
-        } else {
-            return WriteFields(record);
-        }
+        return record_detail::BeforeSave(record, [](const T& r) { return WriteFields(r); });
     }
 
-    static bool Read(const JsonIn& in, T& record, JsonReader& reader) {
+    static bool Read(const JsonIn& in, T& record, RecordReader& reader) {
         if (!in.is_object()) return false;
         QsRecordFields(record, [&in, &reader](const char* name, auto& field) {
             auto it = in.find(name);
             if (it == in.end()) return;
-            reader.Enter(name);
-            json_detail::Read(*it, field, reader);
-            reader.Leave();
+            reader.AtMember(name, [&] { json_detail::Read(*it, field, reader); });
         });
-        if constexpr (requires(T& t) { t.OnAfterDeserialize(); }) record.OnAfterDeserialize();
+        record_detail::AfterLoad(record);
         return true;
     }
 
@@ -357,7 +308,7 @@ private:
         JsonOut out = JsonOut::object();
         QsRecordFields(record, [&out](const char* name, const auto& field) {
             using F = std::remove_cvref_t<decltype(field)>;
-            if constexpr (json_detail::IsOptional<F>::value) {
+            if constexpr (record_detail::IsOptional<F>::value) {
                 if (field) out[name] = json_detail::Write(*field);
             } else {
                 out[name] = json_detail::Write(field);
@@ -381,7 +332,7 @@ bool FromJson(std::string_view text, T& record, JsonStrictness strictness = Json
               std::string* error = nullptr) {
     auto parsed = json_detail::ParseObject(text, error);
     if (!parsed) return false;
-    JsonReader reader(strictness);
+    RecordReader reader("json", strictness == JsonStrictness::Strict);
     if (!reader.strict()) {
         JsonCodec<T>::Read(*parsed, record, reader);
         return true;

@@ -17,11 +17,24 @@
 //   (QS_RECORD_DERIVED_IN is the same inside the body)
 //
 // A field that is not saved is simply left out of the list. Up to 256 fields.
+// Optional hooks, found by name: OnBeforeSerialize() before a record is
+// written, OnAfterDeserialize() after it has been read.
 #pragma once
+#include <optional>
 #include <type_traits>
 
 namespace engine::record_detail {
 struct NoBase {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+struct FieldProbe {
+    template <class F>
+    void operator()(const char*, F&) const {}
+};
 
 template <class Base, class Self, class Visitor>
 void VisitBase(Self& self, Visitor& visit) {
@@ -30,7 +43,34 @@ void VisitBase(Self& self, Visitor& visit) {
         QsRecordFields(static_cast<B&>(self), visit);
     }
 }
+
+// Runs OnBeforeSerialize, when the record has one, and then write(record):
+// on the record itself when the hook is const, else on a copy.
+template <class T, class Write>
+auto BeforeSave(const T& record, Write&& write) {
+    if constexpr (requires(const T& t) { t.OnBeforeSerialize(); }) {
+        record.OnBeforeSerialize();
+        return write(record);
+    } else if constexpr (requires(T& t) { t.OnBeforeSerialize(); }) {
+        T copy = record;
+        copy.OnBeforeSerialize();
+        return write(static_cast<const T&>(copy));
+    } else {
+        return write(record);
+    }
+}
+
+template <class T>
+void AfterLoad(T& record) {
+    if constexpr (requires(T& t) { t.OnAfterDeserialize(); }) record.OnAfterDeserialize();
+}
 }  // namespace engine::record_detail
+
+namespace engine {
+// A type whose fields are listed with QS_RECORD.
+template <class T>
+concept RecordType = requires(T& t, record_detail::FieldProbe probe) { QsRecordFields(t, probe); };
+}  // namespace engine
 
 // A for-each over macro arguments (C++20 __VA_OPT__ recursion, 4^4 rescans, so up to 256 fields).
 #define QS_DETAIL_PARENS ()
