@@ -1,0 +1,46 @@
+// AudioClip: a sound decoded at load, shared by every source that plays it.
+// Samples are interleaved floats; `samples()` counts frames (one value per
+// channel), as sources count their playback position.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/audio/PcmData.h"
+
+namespace engine {
+
+class AudioClip {
+public:
+    // A clip over decoded sound (channels 1 or 2, frequency above 0).
+    static std::shared_ptr<AudioClip> Create(std::string name, PcmData pcm);
+    // A silent clip of the given size, to be filled with SetData (procedural sounds, tests).
+    static std::shared_ptr<AudioClip> Create(std::string name, int frames, int channels, int frequency);
+    // Decodes WAV or Ogg Vorbis by the file's signature; none (and a log line) when unreadable.
+    static std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> bytes, std::string name);
+    // Reads and decodes a file; the clip is named after the file without folder and extension.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    int frequency() const { return frequency_; }
+    int samples() const { return frames_; }
+    float length() const { return frequency_ > 0 ? static_cast<float>(frames_) / frequency_ : 0.f; }
+    const std::vector<float>& data() const { return data_; }
+
+    // Copies interleaved values in at a frame offset; false when they do not fit.
+    bool SetData(std::span<const float> interleaved, int frameOffset);
+
+    AudioClip(std::string name, int channels, int frequency, std::vector<float> data);
+
+private:
+    std::string name_;
+    int channels_;
+    int frequency_;
+    int frames_;
+    std::vector<float> data_;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// OggDecoder: Ogg Vorbis files, mono or stereo, decoded whole at load.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/audio/PcmData.h"
+
+namespace engine {
+
+class OggDecoder {
+public:
+    // The decoded sound, or none with the reason in `error`.
+    static std::optional<PcmData> Decode(std::span<const std::uint8_t> bytes, std::string& error);
+    static bool LooksLikeOgg(std::span<const std::uint8_t> bytes);
+};
+
+}  // namespace engine
