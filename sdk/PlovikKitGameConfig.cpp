@@ -1,15 +1,14 @@
 #include "sdk/PlovikKitGameConfig.h"
 
 #include "engine/core/Log.h"
-#include "sdk/JsonFields.h"
-
-using PlovikKitInternal::JsonFields;
+#include "engine/io/Json.h"
 
 PlovikKitGameConfig PlovikKitGameConfig::FromJson(std::string_view text) {
+    PlovikKitGameConfig record;
     std::string error;
-    if (auto parsed = JsonFields::Parse<PlovikKitGameConfig>(text, &error)) return *parsed;
-    engine::Log::Warning("PlovikKit", engine::Str("game settings not read (", error, "); using the defaults"));
-    return {};
+    if (!engine::FromJson(text, record, engine::JsonStrictness::Lenient, &error))
+        engine::Log::Warning("PlovikKit", engine::Str("game settings not read (", error, "); using the defaults"));
+    return record;
 }
 
-std::string PlovikKitGameConfig::ToJson() const { return JsonFields::ToText(*this); }
+std::string PlovikKitGameConfig::ToJson() const { return engine::ToJson(*this); }

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/Record.h"
+
 class PlovikKitGameConfig {
 public:
-    static constexpr const char* kRecordName = "game_settings";
-
     std::int32_t taptic_enabled = 1;
     std::int32_t debug_enabled = 0;
     std::int32_t interstitial_min_level = 3;
@@ -96,86 +96,27 @@ public:
     // Text that is not a JSON object gives the defaults (and a log line).
     static PlovikKitGameConfig FromJson(std::string_view text);
     std::string ToJson() const;
-
-    template <class Self, class V>
-    static void Fields(Self& self, V& v) {
-        v("taptic_enabled", self.taptic_enabled);
-        v("debug_enabled", self.debug_enabled);
-        v("interstitial_min_level", self.interstitial_min_level);
-        v("drawing_width", self.drawing_width);
-        v("player_turn", self.player_turn);
-        v("initial_turn_time", self.initial_turn_time);
-        v("blinking_turn_time", self.blinking_turn_time);
-        v("bot_turn_min", self.bot_turn_min);
-        v("bot_turn_max", self.bot_turn_max);
-        v("hint_after_turns", self.hint_after_turns);
-        v("turn_delay", self.turn_delay);
-        v("puzzle_reveal_step_count", self.puzzle_reveal_step_count);
-        v("unmask_reveal_step_count", self.unmask_reveal_step_count);
-        v("flipper_reveal_step_count", self.flipper_reveal_step_count);
-        v("description_mode_initial_reveal", self.description_mode_initial_reveal);
-        v("game_min_letters", self.game_min_letters);
-        v("win_requirement", self.win_requirement);
-        v("game_mode_requirements", self.game_mode_requirements);
-        v("game_mode_sequence", self.game_mode_sequence);
-        v("stage_complete_text", self.stage_complete_text);
-        v("whats_missing_tv_text", self.whats_missing_tv_text);
-        v("gameplay_unique_letters", self.gameplay_unique_letters);
-        v("puzzle_mode_added_rotation", self.puzzle_mode_added_rotation);
-        v("puzzle_mode_resolution", self.puzzle_mode_resolution);
-        v("puzzle_mode_piece_depth", self.puzzle_mode_piece_depth);
-        v("whats_missing_text_fade_out_delay", self.whats_missing_text_fade_out_delay);
-        v("character_turn_indicator", self.character_turn_indicator);
-        v("opponent_difficulty", self.opponent_difficulty);
-        v("unmask_mode_min_mask_size", self.unmask_mode_min_mask_size);
-        v("unmask_mode_max_mask_size", self.unmask_mode_max_mask_size);
-        v("opponent_difficulty_basic_logic_level", self.opponent_difficulty_basic_logic_level);
-        v("opponent_difficulty_max_consecutive_corrects", self.opponent_difficulty_max_consecutive_corrects);
-        v("opponent_difficulty_max_consecutive_wrongs", self.opponent_difficulty_max_consecutive_wrongs);
-        v("opponent_difficulty_last_letter_mistake_enabled", self.opponent_difficulty_last_letter_mistake_enabled);
-        v("level_overrides", self.level_overrides);
-        v("level_extras", self.level_extras);
-        v("character_selection_enabled", self.character_selection_enabled);
-        v("chestroom_enabled", self.chestroom_enabled);
-        v("chestroom_keys_cooldown", self.chestroom_keys_cooldown);
-        v("chestroom_player_m_unlock_order", self.chestroom_player_m_unlock_order);
-        v("chestroom_player_f_unlock_order", self.chestroom_player_f_unlock_order);
-        v("chestroom_presenter_unlock_order", self.chestroom_presenter_unlock_order);
-        v("chestroom_rewards", self.chestroom_rewards);
-        v("chestroom_sequence", self.chestroom_sequence);
-        v("chestroom_rewards_extra_5_random", self.chestroom_rewards_extra_5_random);
-        v("background_audience_enabled", self.background_audience_enabled);
-        v("fancy_stage_enabled", self.fancy_stage_enabled);
-        v("rate_popup_level", self.rate_popup_level);
-        v("breaker_chunks_initial_remove", self.breaker_chunks_initial_remove);
-        v("opponent_difficulty_always_guess_last_enabled", self.opponent_difficulty_always_guess_last_enabled);
-        v("chestroom_chances", self.chestroom_chances);
-        v("accessory_player_m_unlock_order", self.accessory_player_m_unlock_order);
-        v("accessory_player_f_unlock_order", self.accessory_player_f_unlock_order);
-        v("first_accessory_cooldown_min", self.first_accessory_cooldown_min);
-        v("first_accessory_cooldown_max", self.first_accessory_cooldown_max);
-        v("accessory_cooldown_min", self.accessory_cooldown_min);
-        v("accessory_cooldown_max", self.accessory_cooldown_max);
-        v("accessories_enabled", self.accessories_enabled);
-        v("accessory_box_colors", self.accessory_box_colors);
-        v("skip_ahead_variation", self.skip_ahead_variation);
-        v("skip_ahead_steps_left", self.skip_ahead_steps_left);
-        v("skip_ahead_start_from_unlock", self.skip_ahead_start_from_unlock);
-        v("paintball_mode_step_count", self.paintball_mode_step_count);
-        v("paintball_mode_shots_per_step", self.paintball_mode_shots_per_step);
-        v("customize_disable_missing_items", self.customize_disable_missing_items);
-        v("slot_machine_spin_price_order", self.slot_machine_spin_price_order);
-        v("male_mask_unlock_order", self.male_mask_unlock_order);
-        v("female_mask_unlock_order", self.female_mask_unlock_order);
-        v("slot_machine_cooldown_min", self.slot_machine_cooldown_min);
-        v("slot_machine_cooldown_max", self.slot_machine_cooldown_max);
-        v("masks_unisex", self.masks_unisex);
-        v("default_gender", self.default_gender);
-        v("chestroom_all_done_text", self.chestroom_all_done_text);
-        v("slot_machine_exit_button_text", self.slot_machine_exit_button_text);
-        v("slot_machine_video_button_enabled", self.slot_machine_video_button_enabled);
-        v("slot_machine_video_button_amount", self.slot_machine_video_button_amount);
-        v("slot_machine_default_spin_time", self.slot_machine_default_spin_time);
-        v("slot_machine_spin_time_one_mask_left", self.slot_machine_spin_time_one_mask_left);
-    }
 };
+QS_RECORD(PlovikKitGameConfig, taptic_enabled, debug_enabled, interstitial_min_level, drawing_width,
+          player_turn, initial_turn_time, blinking_turn_time, bot_turn_min, bot_turn_max, hint_after_turns,
+          turn_delay, puzzle_reveal_step_count, unmask_reveal_step_count, flipper_reveal_step_count,
+          description_mode_initial_reveal, game_min_letters, win_requirement, game_mode_requirements,
+          game_mode_sequence, stage_complete_text, whats_missing_tv_text, gameplay_unique_letters,
+          puzzle_mode_added_rotation, puzzle_mode_resolution, puzzle_mode_piece_depth,
+          whats_missing_text_fade_out_delay, character_turn_indicator, opponent_difficulty,
+          unmask_mode_min_mask_size, unmask_mode_max_mask_size, opponent_difficulty_basic_logic_level,
+          opponent_difficulty_max_consecutive_corrects, opponent_difficulty_max_consecutive_wrongs,
+          opponent_difficulty_last_letter_mistake_enabled, level_overrides, level_extras,
+          character_selection_enabled, chestroom_enabled, chestroom_keys_cooldown,
+          chestroom_player_m_unlock_order, chestroom_player_f_unlock_order, chestroom_presenter_unlock_order,
+          chestroom_rewards, chestroom_sequence, chestroom_rewards_extra_5_random, background_audience_enabled,
+          fancy_stage_enabled, rate_popup_level, breaker_chunks_initial_remove,
+          opponent_difficulty_always_guess_last_enabled, chestroom_chances, accessory_player_m_unlock_order,
+          accessory_player_f_unlock_order, first_accessory_cooldown_min, first_accessory_cooldown_max,
+          accessory_cooldown_min, accessory_cooldown_max, accessories_enabled, accessory_box_colors,
+          skip_ahead_variation, skip_ahead_steps_left, skip_ahead_start_from_unlock, paintball_mode_step_count,
+          paintball_mode_shots_per_step, customize_disable_missing_items, slot_machine_spin_price_order,
+          male_mask_unlock_order, female_mask_unlock_order, slot_machine_cooldown_min,
+          slot_machine_cooldown_max, masks_unisex, default_gender, chestroom_all_done_text,
+          slot_machine_exit_button_text, slot_machine_video_button_enabled, slot_machine_video_button_amount,
+          slot_machine_default_spin_time, slot_machine_spin_time_one_mask_left)

@@ -49,7 +49,7 @@ TEST_F(PlovikKitGameConfigTest, ValueOfTheWrongKindKeepsTheDefaultAndIsLogged) {
     EXPECT_FLOAT_EQ(c.player_turn, 20.0f);
     EXPECT_EQ(c.rate_popup_level, 3);  // a whole number written as a float still reads
     EXPECT_EQ(c.taptic_enabled, 1);    // out of the 32-bit range
-    EXPECT_TRUE(Logged("game_settings.win_requirement"));
+    EXPECT_TRUE(Logged("'win_requirement' is not"));
 }
 
 TEST_F(PlovikKitGameConfigTest, TextThatIsNotAnObjectGivesTheDefaults) {
