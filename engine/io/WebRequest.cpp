@@ -1,0 +1,189 @@
+#include "engine/io/WebRequest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <curl/curl.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+// The one multi handle of the process and the requests in flight.
+struct WebRequest::Private {
+    CURLM* multi = nullptr;
+    std::map<CURL*, std::shared_ptr<WebRequest>> active;
+
+    static Private& Get() {
+        static Private p;
+        return p;
+    }
+
+    Private() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi = curl_multi_init();
+        if (!multi) Log::Error("web", "cannot start the HTTP layer; every request will fail");
+        Engine::AddPhaseHook(FramePhase::Input, [] { WebRequest::PollAll(); });
+        Engine::resetting().Add([] { AbortAll(); });
+    }
+    ~Private() {
+        AbortAll();
+        if (multi) curl_multi_cleanup(multi);
+        curl_global_cleanup();
+    }
+    static void AbortAll() {
+        auto copy = Get().active;
+        for (auto& [easy, request] : copy) request->Abort();
+    }
+};
+
+namespace {
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
+}  // namespace
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, float timeoutSeconds, Headers headers) {
+    return Start("GET", url, {}, timeoutSeconds, std::move(headers));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, std::string body, const std::string& contentType,
+                                             float timeoutSeconds, Headers headers) {
+    headers.emplace_back("Content-Type", contentType);
+    return Start("POST", url, std::move(body), timeoutSeconds, std::move(headers));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Start(const std::string& method, const std::string& url, std::string body,
+                                              float timeoutSeconds, Headers headers) {
+    Private& p = Private::Get();
+    std::shared_ptr<WebRequest> r(new WebRequest());
+    r->url_ = url;
+    r->requestBody_ = std::move(body);
+
+    // A line break in a header would let a value add headers of its own.
+    for (const auto& [name, value] : headers) {
+        if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos) {
+            r->Finish(Result::ConnectionError, "invalid request header '" + name + "'");
+            return r;
+        }
+    }
+    CURL* easy = p.multi ? curl_easy_init() : nullptr;
+    if (!easy) {
+        r->Finish(Result::ConnectionError, "cannot start the HTTP layer");
+        return r;
+    }
+    r->easy_ = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, r->url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // gzip and deflate, decoded for us
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, ("QuizStage/" + Application::version()).c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r->body_);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorBuffer_);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
+    if (timeoutSeconds > 0 && std::isfinite(timeoutSeconds))
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeoutSeconds * 1000.f)));
+    if (method == "POST") {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r->requestBody_.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->requestBody_.size()));
+    }
+    curl_slist* list = nullptr;
+    for (const auto& [name, value] : headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+    r->headerList_ = list;
+    if (list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+
+    if (curl_multi_add_handle(p.multi, easy) != CURLM_OK) {
+        r->Finish(Result::ConnectionError, "cannot start the request");
+        return r;
+    }
+    p.active[easy] = r;
+    return r;
+}
+
+void WebRequest::PollAll() {
+    Private& p = Private::Get();
+    if (!p.multi || p.active.empty()) return;
+    int running = 0;
+    curl_multi_perform(p.multi, &running);
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(p.multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = p.active.find(msg->easy_handle);
+        if (it == p.active.end()) continue;
+        std::shared_ptr<WebRequest> r = it->second;
+        const CURLcode code = msg->data.result;
+        long status = 0;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+        r->status_ = status;
+        if (code != CURLE_OK) {
+            r->Finish(Result::ConnectionError, r->errorBuffer_[0] ? r->errorBuffer_ : curl_easy_strerror(code));
+        } else if (status >= 400) {
+            r->Finish(Result::ProtocolError, Str("HTTP status ", status));
+        } else {
+            r->Finish(Result::Success, {});
+        }
+    }
+}
+
+std::size_t WebRequest::ActiveCount() { return Private::Get().active.size(); }
+
+void WebRequest::Abort() {
+    if (!done()) Finish(Result::Aborted, "aborted");
+}
+
+void WebRequest::Finish(Result result, std::string error) {
+    result_ = result;
+    error_ = std::move(error);
+    if (!easy_) return;
+    // Keeps this request alive while it leaves the list that owns it.
+    auto self = shared_from_this();
+    Private& p = Private::Get();
+    CURL* easy = static_cast<CURL*>(easy_);
+    curl_multi_remove_handle(p.multi, easy);
+    curl_easy_cleanup(easy);
+    easy_ = nullptr;
+    curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+    headerList_ = nullptr;
+    p.active.erase(easy);
+}
+
+WebRequest::~WebRequest() {
+    if (headerList_) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+}
+
+WaitUntil WebRequest::WaitForDone() {
+    return WaitUntil{[self = shared_from_this()] { return self->done(); }};
+}
+
+std::string WebRequest::EscapeQuery(std::string_view value) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(value.size() * 3);
+    for (const char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace engine
