@@ -93,8 +93,10 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& method, const s
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r->body_);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorBuffer_);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
-    if (timeoutSeconds > 0 && std::isfinite(timeoutSeconds))
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeoutSeconds * 1000.f)));
+    if (timeoutSeconds > 0) {
+        const double ms = std::min(std::ceil(static_cast<double>(timeoutSeconds) * 1000.0), 2147483647.0);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
+    }
     if (method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r->requestBody_.data());
