@@ -1,0 +1,105 @@
+#include "engine/ui/GridLayoutGroup.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+}  // namespace
+
+void GridLayoutGroup::CalculateLayoutInputHorizontal() {
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    const int count = static_cast<int>(rectChildren_.size());
+    const int n = std::max(1, constraintCount);
+    int minColumns = 0, preferredColumns = 0;
+    switch (constraint) {
+        case Constraint::FixedColumnCount: minColumns = preferredColumns = n; break;
+        case Constraint::FixedRowCount: minColumns = preferredColumns = CeilDiv(count, n); break;
+        case Constraint::Flexible:
+            minColumns = 1;
+            preferredColumns = int(std::ceil(std::sqrt(double(count))));
+            break;
+    }
+    SetLayoutInputForAxis(padding.horizontal() + (cellSize.x + spacing.x) * float(minColumns) - spacing.x,
+                          padding.horizontal() + (cellSize.x + spacing.x) * float(preferredColumns) - spacing.x, -1, 0);
+}
+
+void GridLayoutGroup::CalculateLayoutInputVertical() {
+    const int count = static_cast<int>(rectChildren_.size());
+    const int n = std::max(1, constraintCount);
+    int minRows = 0;
+    switch (constraint) {
+        case Constraint::FixedColumnCount: minRows = CeilDiv(count, n); break;
+        case Constraint::FixedRowCount: minRows = n; break;
+        case Constraint::Flexible: {
+            const float width = rectTransform()->rect().width;
+            const int cellCountX =
+                std::max(1, int(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+            minRows = CeilDiv(count, cellCountX);
+            break;
+        }
+    }
+    const float minSpace = padding.vertical() + (cellSize.y + spacing.y) * float(minRows) - spacing.y;
+    SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
+}
+
+void GridLayoutGroup::SetCellsAlongAxis(int axis) {
+    const int count = static_cast<int>(rectChildren_.size());
+    if (axis == 0) {
+        // Sizes first; positions wait for the vertical pass, when both axes are known.
+        for (RectTransform* child : rectChildren_) {
+            SetChildAlongAxis(child, 0, 0, cellSize.x, 1.f);
+            SetChildAlongAxis(child, 1, 0, cellSize.y, 1.f);
+        }
+        return;
+    }
+    if (count == 0) return;
+    const Rect r = rectTransform()->rect();
+    const int n = std::max(1, constraintCount);
+    int cellCountX = 1, cellCountY = 1;
+    if (constraint == Constraint::FixedColumnCount) {
+        cellCountX = n;
+        if (count > cellCountX) cellCountY = CeilDiv(count, cellCountX);
+    } else if (constraint == Constraint::FixedRowCount) {
+        cellCountY = n;
+        if (count > cellCountY) cellCountX = CeilDiv(count, cellCountY);
+    } else {
+        cellCountX = cellSize.x + spacing.x <= 0
+                         ? INT_MAX
+                         : std::max(1, int(std::floor((r.width - padding.horizontal() + spacing.x + 0.001f) /
+                                                      (cellSize.x + spacing.x))));
+        cellCountY = cellSize.y + spacing.y <= 0
+                         ? INT_MAX
+                         : std::max(1, int(std::floor((r.height - padding.vertical() + spacing.y + 0.001f) /
+                                                      (cellSize.y + spacing.y))));
+    }
+    const int cornerX = static_cast<int>(startCorner) % 2;
+    const int cornerY = static_cast<int>(startCorner) / 2;
+    int cellsPerMainAxis, actualX, actualY;
+    if (startAxis == Axis::Horizontal) {
+        cellsPerMainAxis = cellCountX;
+        actualX = std::clamp(cellCountX, 1, count);
+        actualY = std::clamp(cellCountY, 1, CeilDiv(count, cellsPerMainAxis));
+    } else {
+        cellsPerMainAxis = cellCountY;
+        actualY = std::clamp(cellCountY, 1, count);
+        actualX = std::clamp(cellCountX, 1, CeilDiv(count, cellsPerMainAxis));
+    }
+    const Vec2 required(float(actualX) * cellSize.x + float(actualX - 1) * spacing.x,
+                        float(actualY) * cellSize.y + float(actualY - 1) * spacing.y);
+    const Vec2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
+    for (int i = 0; i < count; ++i) {
+        int x = startAxis == Axis::Horizontal ? i % cellsPerMainAxis : i / cellsPerMainAxis;
+        int y = startAxis == Axis::Horizontal ? i / cellsPerMainAxis : i % cellsPerMainAxis;
+        if (cornerX == 1) x = actualX - 1 - x;
+        if (cornerY == 1) y = actualY - 1 - y;
+        RectTransform* child = rectChildren_[static_cast<std::size_t>(i)];
+        SetChildAlongAxis(child, 0, start.x + (cellSize.x + spacing.x) * float(x), cellSize.x, 1.f);
+        SetChildAlongAxis(child, 1, start.y + (cellSize.y + spacing.y) * float(y), cellSize.y, 1.f);
+    }
+}
+
+}  // namespace engine

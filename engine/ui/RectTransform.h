@@ -1,0 +1,83 @@
+// RectTransform: the placement of an interface element as a rectangle inside
+// its parent's rectangle: anchors (normalised points of the parent rect), a
+// pivot (normalised point of its own rect), the anchored position (pivot
+// relative to the anchor reference point) and the size delta (size beyond the
+// span of the anchors). The anchored position is what is kept; the local
+// position follows it whenever the parent's rect or the parent changes, and
+// setting the local position directly moves the anchored position with it.
+#pragma once
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    // A new object with a rect transform under the parent (or a scene root).
+    static RectTransform* Create(std::string name, Transform* parent = nullptr);
+
+    const Vec2& anchorMin() const { Sync(); return anchorMin_; }
+    const Vec2& anchorMax() const { Sync(); return anchorMax_; }
+    const Vec2& pivot() const { Sync(); return pivot_; }
+    const Vec2& anchoredPosition() const { Sync(); return anchoredPosition_; }
+    const Vec2& sizeDelta() const { Sync(); return sizeDelta_; }
+    Vec3 anchoredPosition3D() const { Sync(); return {anchoredPosition_, localPosition().z}; }
+    void SetAnchorMin(const Vec2& v);
+    void SetAnchorMax(const Vec2& v);
+    void SetAnchors(const Vec2& min, const Vec2& max);
+    void SetPivot(const Vec2& v);
+    void SetAnchoredPosition(const Vec2& v);
+    void SetAnchoredPosition3D(const Vec3& v);
+    void SetSizeDelta(const Vec2& v);
+
+    // Corners of the rect relative to the anchor corners.
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void SetOffsetMin(const Vec2& v);
+    void SetOffsetMax(const Vec2& v);
+
+    // The rect in local space (origin at the pivot).
+    Rect rect() const;
+    Vec2 size() const { return rect().size(); }
+    // Corners in local or world space: bottom-left, top-left, top-right, bottom-right.
+    void GetLocalCorners(Vec3 out[4]) const;
+    void GetWorldCorners(Vec3 out[4]) const;
+
+    // Makes the rect this size along the axis, keeping the anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors to one parent edge and places the rect inset from it.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // The parent's rect transform, or null when the parent is a plain transform.
+    RectTransform* parentRect() const;
+    // Bumped whenever the rect's size or placement in its parent changes.
+    unsigned version() const { return version_; }
+
+    void OnTransformChanged() override;
+
+private:
+    void Sync() const;
+    void ApplyLocalPosition();
+    void DeriveAnchoredPosition();
+    void RectChanged(bool sizeMayChange);
+    void ParentRectChanged();
+    Vec2 AnchorReference() const;
+    Rect ParentRectOrZero() const;
+
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{0, 0};
+    Vec2 sizeDelta_{100, 100};
+    unsigned version_ = 0;
+    mutable bool synced_ = false;
+    mutable const Transform* knownParent_ = nullptr;
+    bool applying_ = false;
+};
+
+}  // namespace engine
