@@ -12,6 +12,7 @@
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Core.h"
+#include "engine/io/DataFolder.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -67,11 +68,14 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    // The player's data folder (--data-dir, XDG, or a fresh one for headless runs).
+    const bool headless = Settings::Flag("headless");
+    DataFolder::Init(headless);
     const int frames = Settings::GetInt("frames", -1);
     scenes::RegisterAll();
     FrameRate::SetTarget(60);
 
-    if (!Settings::Flag("headless")) {
+    if (!headless) {
         DesktopBackend::Options options;
         const std::string size = Settings::Get("size", "540x960");
         if (!DesktopBackend::ParseSize(size, options.width, options.height))
