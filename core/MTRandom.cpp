@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/io/TextFile.h"
+#include "engine/io/Xml.h"
 
 namespace {
 constexpr int kN = 624;
@@ -19,6 +21,20 @@ MTRandom::MTRandom(std::uint32_t seed) { InitGenrand(seed); }
 MTRandom::MTRandom(const std::vector<std::uint32_t>& key) { InitByArray(key); }
 MTRandom::MTRandom(bool) { SeedFromSystemRandom(); }
 MTRandom::MTRandom(double) { SeedFromCrypto(); }
+MTRandom::MTRandom(const std::string& statePath) { loadState(statePath); }
+
+void MTRandom::loadState(const std::string& path) {
+    MTState loaded;
+    std::string why;
+    if (!engine::ReadXmlFile(path, "MTState", loaded, &why))
+        throw GeneratorStateException(why.empty() ? "unreadable file " + path : why, "at MTRandom::loadState");
+    state_ = loaded;
+}
+
+void MTRandom::saveState(const std::string& path) const {
+    if (!engine::WriteXmlFile(path, "MTState", state_))
+        throw GeneratorSaveException("could not write " + path, "at MTRandom::saveState");
+}
 
 void MTRandom::InitGenrand(std::uint32_t seed) {
     auto& mt = state_.mt;

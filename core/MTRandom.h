@@ -11,11 +11,37 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/Record.h"
+
 // The generator's state: 624 words and the index of the next word to temper
 // (624: block used up, 625: never seeded).
 struct MTState {
     std::int32_t mti = 625;
     std::array<std::uint32_t, 624> mt{};
+};
+QS_RECORD(MTState, mti, mt)
+
+// Raised when a state file cannot be read or written.
+class GeneratorStateException : public std::runtime_error {
+public:
+    GeneratorStateException(const std::string& cause, std::string stackTrace)
+        : std::runtime_error("Failed to load generator state in MTRandom.loadState:\n" + cause),
+          stackTrace_(std::move(stackTrace)) {}
+    const std::string& stackTrace() const { return stackTrace_; }
+
+private:
+    std::string stackTrace_;
+};
+
+class GeneratorSaveException : public std::runtime_error {
+public:
+    GeneratorSaveException(const std::string& cause, std::string stackTrace)
+        : std::runtime_error("Failed to save generator state in MTRandom.saveState:\n" + cause),
+          stackTrace_(std::move(stackTrace)) {}
+    const std::string& stackTrace() const { return stackTrace_; }
+
+private:
+    std::string stackTrace_;
 };
 
 class MTRandom {
@@ -27,6 +53,9 @@ public:
     explicit MTRandom(const std::vector<std::uint32_t>& key);  // at least one word
     explicit MTRandom(bool systemSeeded);                  // the value is not read
     explicit MTRandom(double cryptoSeeded);                // the value is not read
+    // From a state file; throws GeneratorStateException when it can't be read.
+    explicit MTRandom(const std::string& statePath);
+    explicit MTRandom(const char* statePath) : MTRandom(std::string(statePath)) {}
 
     std::uint32_t NextUInt32();
     // The next output shifted right by one: 0 to 2147483647.
@@ -36,6 +65,11 @@ public:
     void InitByArray(const std::vector<std::uint32_t>& key);
     void SeedFromSystemRandom();
     void SeedFromCrypto();
+
+    // The state as an XML file (root "MTState", children mti and mt). Nothing
+    // in the game calls these; callers catch the exceptions.
+    void loadState(const std::string& path);
+    void saveState(const std::string& path) const;
 
     const MTState& state() const { return state_; }
     void SetState(const MTState& state) { state_ = state; }

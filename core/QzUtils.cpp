@@ -71,6 +71,80 @@ engine::Vec3 QzUtils::SmoothDampVec3Angle(const engine::Vec3& current, const eng
     return SmoothDampVec3(current, nearGoal, velocity, time);
 }
 
+// [SECTION] JSON arrays
+
+void QzUtils::WarnParse(std::string_view json, std::string_view fallback, std::string_view error, bool withError) {
+    std::string line = engine::Str("Failed To parse ", json, ", with default ", fallback);
+    if (withError) line += engine::Str("\nEXCEPTION:\n", error);
+    engine::Log::Warning("core", line);
+}
+
+std::string QzUtils::Intermediate::ToString() const {
+    std::string out;
+    for (const auto& e : array) out += e + "  :  ";
+    return out;
+}
+
+std::string QzUtils::QuoteOuter(std::string_view json) {
+    const std::size_t first = json.find('[');
+    const std::size_t last = json.rfind(']');
+    if (first == std::string_view::npos || last == std::string_view::npos || last < first) return "";
+    std::string s(json);
+    s.insert(last, "\"");
+    s.insert(first + 1, "\"");
+    return s;
+}
+
+std::optional<std::string> QzUtils::QuoteGroups(std::string s, bool countDepth) {
+    constexpr int kMaxSteps = 1000001;
+    std::size_t pos = 0;
+    if (!countDepth) {
+        for (int step = 0; step < kMaxSteps; ++step) {
+            const std::size_t open = s.find('[', pos);
+            if (open == std::string::npos) break;
+            s.insert(open, "\"");
+            const std::size_t close = s.find(']', open + 2);
+            if (close == std::string::npos) return std::nullopt;
+            s.insert(close + 1, "\"");
+            pos = close + 2;
+        }
+        return s;
+    }
+    int depth = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '[') {
+            if (depth == 0) s.insert(i++, "\"");
+            ++depth;
+        } else if (s[i] == ']') {
+            if (--depth == 0) s.insert(++i, "\"");
+        }
+    }
+    if (depth != 0) return std::nullopt;
+    return s;
+}
+
+bool QzUtils::SplitGroups(std::string_view json, bool countDepth, std::vector<std::string>& groups,
+                          std::string& error) {
+    Intermediate record;
+    const std::string wrapped = std::string(kWrapPrefix) + QuoteOuter(json) + kWrapSuffix;
+    if (!engine::FromJson(wrapped, record, engine::JsonStrictness::Strict, &error)) return false;
+    if (record.array.size() != 1) {
+        error = "the outer array does not hold one group list";
+        return false;
+    }
+    auto quoted = QuoteGroups(record.array[0], countDepth);
+    if (!quoted) {
+        error = "a group is not closed";
+        return false;
+    }
+    groups = JsonWrap<std::string>::FromJson("[" + *quoted + "]", "");
+    if (groups.empty()) {
+        error = "Bad Parse";
+        return false;
+    }
+    return true;
+}
+
 // [SECTION] Timer
 
 void QzUtils::Timer::Run() { Run(engine::Time::deltaTime()); }

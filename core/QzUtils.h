@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/io/Json.h"
 
 class QzUtils {
 public:
@@ -64,6 +65,49 @@ public:
         LogEnumerable("", collection);
     }
 
+    // [SECTION] JSON arrays
+    // The engine's JSON reader takes only objects, so bare arrays and arrays of
+    // arrays are wrapped and re-quoted until it can. Every failure is a warning
+    // "Failed To parse <json>, with default <fallback>" and the fallback's
+    // reading (or, without a fallback, what could be read).
+    static constexpr const char* kWrapPrefix = "{ \"array\" : ";
+    static constexpr const char* kWrapSuffix = " }";
+
+    template <class T>
+    struct JsonWrap {
+        std::vector<T> array;
+        QS_RECORD_IN(JsonWrap, array)
+
+        static std::vector<T> FromJson(std::string_view json, std::string_view fallback);
+    };
+
+    struct Intermediate {
+        std::vector<std::string> array;
+        QS_RECORD_IN(Intermediate, array)
+        // Every group followed by "  :  ".
+        std::string ToString() const;
+    };
+
+    template <class T>
+    struct JsonWrap2 {
+        std::vector<std::vector<T>> array;
+        static std::vector<std::vector<T>> FromJson(std::string_view json, std::string_view fallback);
+    };
+
+    template <class T>
+    struct JsonWrap3 {
+        std::vector<std::vector<std::vector<T>>> array;
+        static std::vector<std::vector<std::vector<T>>> FromJson(std::string_view json, std::string_view fallback);
+    };
+
+    static void WarnParse(std::string_view json, std::string_view fallback, std::string_view error, bool withError);
+    // The outer array's inside as one JSON text: [[1,0],[2]] -> ["[1,0],[2]"].
+    static std::string QuoteOuter(std::string_view json);
+    // Each "[...]" group of a text as its own JSON string; nullopt when a group is not closed.
+    static std::optional<std::string> QuoteGroups(std::string text, bool countDepth);
+    // The groups of a two- or three-level array as texts, or a failure message.
+    static bool SplitGroups(std::string_view json, bool countDepth, std::vector<std::string>& groups, std::string& error);
+
     // Calls back once each time the accumulated frame time passes the interval.
     struct Timer {
         float interval = 1;
@@ -73,3 +117,59 @@ public:
         void Run(float frameTime);
     };
 };
+
+template <class T>
+std::vector<T> QzUtils::JsonWrap<T>::FromJson(std::string_view json, std::string_view fallback) {
+    JsonWrap<T> record;
+    std::string error;
+    if (engine::FromJson(json, record, engine::JsonStrictness::Strict, &error)) return record.array;
+    const std::string wrapped = std::string(kWrapPrefix) + std::string(json) + kWrapSuffix;
+    record = {};
+    error.clear();
+    if (engine::FromJson(wrapped, record, engine::JsonStrictness::Strict, &error)) return record.array;
+    WarnParse(json, fallback, error, true);
+    if (!fallback.empty()) return FromJson(fallback, "");
+    return {};
+}
+
+template <class T>
+std::vector<std::vector<T>> QzUtils::JsonWrap2<T>::FromJson(std::string_view json, std::string_view fallback) {
+    std::vector<std::vector<T>> rows;
+    std::vector<std::string> groups;
+    std::string error;
+    bool ok = SplitGroups(json, false, groups, error);
+    for (std::size_t i = 0; ok && i < groups.size(); ++i) {
+        auto row = JsonWrap<T>::FromJson(groups[i], "");
+        if (row.empty()) {
+            error = "BAD PARSE";
+            ok = false;
+        } else {
+            rows.push_back(std::move(row));
+        }
+    }
+    if (ok) return rows;
+    WarnParse(json, fallback, error, true);
+    if (!fallback.empty()) return FromJson(fallback, "");
+    return rows;
+}
+
+template <class T>
+std::vector<std::vector<std::vector<T>>> QzUtils::JsonWrap3<T>::FromJson(std::string_view json,
+                                                                         std::string_view fallback) {
+    std::vector<std::vector<std::vector<T>>> out;
+    std::vector<std::string> groups;
+    std::string error;
+    bool ok = SplitGroups(json, true, groups, error);
+    for (std::size_t i = 0; ok && i < groups.size(); ++i) {
+        auto group = JsonWrap2<T>::FromJson(groups[i], "");
+        if (group.empty()) {
+            ok = false;
+        } else {
+            out.push_back(std::move(group));
+        }
+    }
+    if (ok) return out;
+    WarnParse(json, fallback, error, false);
+    if (!fallback.empty()) return FromJson(fallback, "");
+    return out;
+}

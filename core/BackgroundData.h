@@ -1,0 +1,17 @@
+// BackgroundData: the background gradients of the game canvas and audience,
+// each a top and a bottom colour.
+#pragma once
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/io/Record.h"
+
+struct BackgroundData {
+    struct Gradient {
+        std::vector<float> top{1, 1, 1, 1};     // r, g, b, a
+        std::vector<float> bottom{1, 1, 1, 1};
+        QS_RECORD_IN(Gradient, top, bottom)
+    };
+    std::vector<Gradient> gradients;
+};
+QS_RECORD(BackgroundData, gradients)

@@ -1,0 +1,64 @@
+#include "core/Cooldowns.h"
+
+#include "core/MTRandom.h"
+#include "core/RemoteConfig.h"
+#include "core/Utilities.h"
+
+namespace {
+int Draw(RemoteConfig::IntField min, RemoteConfig::IntField max, std::string_view name) {
+    const auto [lo, hi] = RemoteConfig::Range(min, max, name);
+    MTRandom fresh;  // a new default-state source for every draw, as the offers were tuned with
+    return Utilities::RandomRange(fresh, lo, hi);
+}
+
+// A counter of n answers false n - 1 times and true on the n-th ask, then redraws.
+template <class DrawFn>
+bool CountDown(std::int32_t& counter, DrawFn draw) {
+    if (counter < 0) draw();
+    if (counter > 0) {
+        --counter;
+        if (counter != 0) return false;
+    }
+    draw();
+    return true;
+}
+}  // namespace
+
+void Cooldowns::InitCooldowns() {
+    if (keys_cooldown < 0) DrawKeysCooldown();
+    if (accessory_cooldown < 0) DrawAccessoryCooldown();
+    if (slot_machine_cooldown < 0) DrawSlotMachineCooldown();
+}
+
+void Cooldowns::DrawKeysCooldown() {
+    const int index = keys_index;
+    keys_index = index + 1;
+    keys_cooldown = RemoteConfig::IntAt(&PlovikKitGameConfig::chestroom_keys_cooldown, "chestroom_keys_cooldown", index);
+}
+
+void Cooldowns::DrawAccessoryCooldown() {
+    if (accessory_cooldown < 0) {
+        accessory_cooldown = Draw(&PlovikKitGameConfig::first_accessory_cooldown_min,
+                                  &PlovikKitGameConfig::first_accessory_cooldown_max, "first_accessory_cooldown");
+    } else {
+        accessory_cooldown = Draw(&PlovikKitGameConfig::accessory_cooldown_min,
+                                  &PlovikKitGameConfig::accessory_cooldown_max, "accessory_cooldown");
+    }
+}
+
+void Cooldowns::DrawSlotMachineCooldown() {
+    slot_machine_cooldown = Draw(&PlovikKitGameConfig::slot_machine_cooldown_min,
+                                 &PlovikKitGameConfig::slot_machine_cooldown_max, "slot_machine_cooldown");
+}
+
+void Cooldowns::CountStageWon() { --accessory_cooldown; }
+
+bool Cooldowns::AccessoryDue() {
+    if (accessory_cooldown > 0) return false;
+    DrawAccessoryCooldown();
+    return true;
+}
+
+bool Cooldowns::KeysDue() { return CountDown(keys_cooldown, [this] { DrawKeysCooldown(); }); }
+
+bool Cooldowns::SlotMachineDue() { return CountDown(slot_machine_cooldown, [this] { DrawSlotMachineCooldown(); }); }

@@ -1,0 +1,133 @@
+#include "core/GameCore.h"
+
+#include <algorithm>
+
+#include "core/GameRefs.h"
+#include "core/GameResources.h"
+#include "core/Progress.h"
+#include "core/RemoteConfig.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+std::unique_ptr<SaveData> GameCore::save;
+bool GameCore::accessoriesLocked = false;
+
+namespace {
+const engine::ListenerId kResetHook = engine::Engine::resetting().Add([] { GameCore::Reset(); });
+}  // namespace
+
+void GameCore::Reset() {
+    save.reset();
+    accessoriesLocked = false;
+}
+
+// [SECTION] Saved game
+
+void GameCore::LoadGame() {
+    if (save) return;  // read once per process; a level restart finds it loaded
+    const bool stored = engine::PlayerPrefs::HasKey(kSaveKey);
+    const std::string text = stored ? engine::PlayerPrefs::GetString(kSaveKey) : std::string();
+    ParseJson<SaveData>(text, [&](bool success, SaveData record) {
+        if (!success) {
+            if (!text.empty()) {
+                // Never lose the player's progress silently: keep what could not be read.
+                engine::PlayerPrefs::SetString(kUnreadableSaveKey, text);
+                engine::Log::Warning("core", engine::Str("The saved game could not be read; it is kept under \"",
+                                                         kUnreadableSaveKey, "\" and a new game starts"));
+            }
+            record = SaveData{};
+            record.ResetSave();
+        }
+        save = std::make_unique<SaveData>(std::move(record));
+    });
+    OnGameLoaded();
+}
+
+void GameCore::OnGameLoaded() {
+    ApplyQuality(save->settings);
+    CorePlatform::SetTweenCapacity(1000, 200);
+    save->modes.InitModes();
+    save->cooldowns.InitCooldowns();
+    if (GameRefs::resources && GameRefs::resources->wordsData) {
+        const auto& config = RemoteConfig::Get();
+        GameRefs::resources->wordsData->ApplyOverrides(config.level_overrides);
+        GameRefs::resources->wordsData->ApplyExtraLevels(config.level_extras);
+    } else {
+        engine::Log::Error("core", "The resources registry must be registered before the game loads");
+    }
+    accessoriesLocked = save->AnyAccessoriesLocked();
+}
+
+void GameCore::ApplyQuality(Settings& settings) {
+    if (settings.quality_setting_checked) {
+        CorePlatform::SetQualityLevel(settings.quality_enabled ? 1 : 0, true);
+        return;
+    }
+    settings.quality_setting_checked = true;
+    if (CorePlatform::isEditor()) return;
+    const int level = PickQualityLevel(CorePlatform::ReadDevice(), CorePlatform::QualityLevelCount());
+    engine::Log::Info("core", engine::Str("Setting quality level: ", level));
+    CorePlatform::SetQualityLevel(level, true);
+    settings.quality_enabled = level == 1;
+}
+
+int GameCore::PickQualityLevel(const DeviceInfo& d, int levelCount) {
+    const bool good = d.systemMemoryMB >= 2048 && d.graphicsMemoryMB >= 768 && d.processorFrequencyMHz >= 1600 &&
+                      d.processorCount > 3;
+    return std::max(0, std::min(good ? 1 : 0, levelCount - 1));
+}
+
+void GameCore::SaveGame() {
+    if (!save) return;  // nothing loaded yet: nothing to write over the stored game
+    SaveObject(*save, kSaveKey);
+}
+
+void GameCore::RefreshProgressFlags() { accessoriesLocked = save && save->AnyAccessoriesLocked(); }
+
+// [SECTION] Scene, time and randomness
+
+void GameCore::RestartLevel() {
+    CorePlatform::KillAllTweens();
+    SaveGame();
+    engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene()->buildIndex());
+}
+
+void GameCore::SetTimeScale(float scale) {
+    const float clamped = std::clamp(scale, 0.f, 1.f);
+    engine::Time::SetTimeScale(clamped);
+    engine::Time::SetFixedDeltaTime(clamped > 0 ? 0.02f * scale : 0.02f);
+}
+
+void GameCore::SeedRandomFromClock() {
+    engine::Random::InitState(static_cast<std::int32_t>(static_cast<std::uint32_t>(engine::Time::LocalNowTicks())));
+}
+
+int GameCore::MaxRounds() { return 2 * RemoteConfig::Get().win_requirement - 1; }
+
+// [SECTION] Settings, platform and remote switches
+
+bool GameCore::IsMusicEnabled() { return save && save->settings.music_enabled; }
+bool GameCore::IsSoundEnabled() { return save && save->settings.sounds_enabled; }
+bool GameCore::IsAndroid() { return engine::Application::isAndroid(); }
+bool GameCore::IsChestRoomEnabled() { return RemoteConfig::Get().chestroom_enabled == 1; }
+std::vector<int> GameCore::ChestRoomOutfitOrder(bool male) { return Progress::ChestRoomOrder(male); }
+
+// [SECTION] Adverts
+
+void GameCore::ShowInterstitial(const std::string& placement, int level) {
+    if (level >= RemoteConfig::Get().interstitial_min_level) CorePlatform::ShowInterstitial(placement);
+}
+
+bool GameCore::IsRewardedAvailable(const std::string& placement) {
+    return CorePlatform::IsRewardedAvailable(placement);
+}
+
+void GameCore::ShowRewarded(const std::string& placement, std::function<void(bool)> done) {
+    // Not ready: the caller asked IsRewardedAvailable first and does not wait.
+    if (!IsRewardedAvailable(placement)) return;
+    CorePlatform::ShowRewarded(placement, std::move(done));
+}

@@ -1,0 +1,92 @@
+// GameCore: the static game facade. It holds the one saved game for the whole
+// process, loads it once when the game scene is first created and sets the game
+// up from it, writes it back on request, and offers the small shared services:
+// JSON save/load helpers, level restart, time scale, random seeding, match
+// length, advert gating and a few settings queries.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/CorePlatform.h"
+#include "core/SaveData.h"
+#include "engine/io/Json.h"
+#include "engine/io/PlayerPrefs.h"
+
+class GameCore {
+public:
+    static constexpr const char* kSaveKey = "save_game";
+    // An unreadable saved game is kept here before a fresh one replaces it.
+    static constexpr const char* kUnreadableSaveKey = "save_game_unreadable";
+
+    // Empty until LoadGame has run; then never replaced for the rest of the process.
+    static std::unique_ptr<SaveData> save;
+    // Some accessory of the unlock orders is still locked (cached).
+    static bool accessoriesLocked;
+
+    // [SECTION] Saved game
+    // Loads the saved game once per process and sets the game up.
+    static void LoadGame();
+    static void SaveGame();
+
+    template <class T>
+    static void SaveObject(const T& value, const std::string& key) {
+        engine::PlayerPrefs::SetString(key, engine::ToJson(value));
+    }
+
+    template <class T>
+    static void LoadObject(const std::string& key, const std::function<void(bool, T)>& done) {
+        if (engine::PlayerPrefs::HasKey(key)) {
+            ParseJson<T>(engine::PlayerPrefs::GetString(key), done);
+        } else if (done) {
+            done(false, T{});
+        }
+    }
+
+    // done(true, value) for text that reads as T; done(false, a fresh T)
+    // otherwise. Called exactly once.
+    template <class T>
+    static void ParseJson(std::string_view text, const std::function<void(bool, T)>& done) {
+        T value{};
+        const bool ok = !text.empty() && engine::FromJson(text, value);
+        if (!ok) value = T{};
+        if (done) done(ok, std::move(value));
+    }
+
+    static void RefreshProgressFlags();
+
+    // [SECTION] Scene, time and randomness
+    // Kills every tween, saves, and loads the active scene again.
+    static void RestartLevel();
+    static void SetTimeScale(float scale);
+    static void SeedRandomFromClock();
+    // 2 x win_requirement - 1: the most stages a match can take.
+    static int MaxRounds();
+
+    // [SECTION] Settings, platform and remote switches
+    static bool IsMusicEnabled();
+    static bool IsSoundEnabled();
+    static bool IsAndroid();
+    static bool IsChestRoomEnabled();
+    static std::vector<int> ChestRoomOutfitOrder(bool male);
+
+    // [SECTION] Adverts
+    // Asks for an interstitial when `level` has reached interstitial_min_level.
+    static void ShowInterstitial(const std::string& placement, int level);
+    static bool IsRewardedAvailable(const std::string& placement);
+    // Shows the rewarded advert when one is ready; otherwise nothing happens
+    // and `done` is not called.
+    static void ShowRewarded(const std::string& placement, std::function<void(bool)> done);
+
+    // [SECTION] Quality
+    static int PickQualityLevel(const DeviceInfo& device, int levelCount);
+
+    // Forgets the loaded game (process start; tests through Engine::ResetForTests).
+    static void Reset();
+
+private:
+    static void OnGameLoaded();
+    static void ApplyQuality(Settings& settings);
+};

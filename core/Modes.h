@@ -1,0 +1,54 @@
+// Modes: the player's progress through the clue kinds: which are unlocked and
+// played, how many stages of each were completed (also the index of each
+// kind's next answer), which kind unlocks next and after how many won levels,
+// and the kinds drawn for the level in progress. Saved inside SaveData.
+//
+// Kinds unlock in the order of the remote table `game_mode_requirements`:
+// pairs of [kind, won levels], 0 meaning unlocked from the start.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/HintMode.h"
+#include "engine/io/Record.h"
+#include "engine/io/SerializableMap.h"
+
+using PlayedMap = engine::SerializableMap<HintMode, std::int32_t>;
+
+struct Modes {
+    static constexpr const char* kBuiltInRequirements = "[[1,0],[2,0],[3,1],[5,2],[4,3],[8,3]]";
+
+    // Not saved: the parsed unlock table, read once per run.
+    std::vector<std::vector<int>> requirements;
+
+    std::int32_t skips = 0;
+    std::int32_t cooldown = -1;
+    HintMode next_unlock = HintMode::Invalid;
+    std::vector<HintMode> current_modes;
+    std::vector<HintMode> played_modes;
+    std::vector<HintMode> unlocked_modes;
+    std::vector<HintMode> completion_order;
+    PlayedMap map;
+
+    // The unlock table, read from the remote configuration at first use.
+    const std::vector<std::vector<int>>& Requirements();
+    // The won levels a kind needs in the table; 0 when it has no pair.
+    int RequiredLevels(HintMode kind);
+
+    // Start-up reconciliation of the saved state with the table.
+    void InitModes();
+    void PickNextUnlock();
+    void AddUnlocked(HintMode kind);
+    void RecordCompletion(HintMode kind);
+    void UndoLastCompletion();
+    std::int32_t PlayCount(HintMode kind) const;
+
+    bool IsUnlocked(HintMode kind) const;
+    bool IsPlayed(HintMode kind) const;
+
+    // Parses a requirements text; a table that leaves no kind unlocked from
+    // the start falls back to the built-in one.
+    static std::vector<std::vector<int>> ReadRequirements(const std::string& text);
+};
+QS_RECORD(Modes, skips, cooldown, next_unlock, current_modes, played_modes, unlocked_modes, completion_order, map)
