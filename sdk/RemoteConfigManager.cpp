@@ -1,0 +1,171 @@
+#include "sdk/RemoteConfigManager.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/AssetFolder.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/TextFile.h"
+#include "sdk/AnalyticsEventBridge.h"
+#include "sdk/PlovikKit.h"
+#include "engine/io/WebRequest.h"
+#include "sdk/SdkHttp.h"
+#include "sdk/SdkLog.h"
+
+namespace PlovikKitInternal {
+namespace {
+struct State {
+    bool isReady = false;
+    bool needsLocal = true;
+    std::shared_ptr<RemoteConfig> config = std::make_shared<RemoteConfig>();
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+bool LooksLikeJson(const std::string& text) { return !text.empty() && text.front() == '{'; }
+
+// A cache-buster for the query; not drawn from the game's seeded generator.
+int Nonce() {
+    std::uint32_t v = 0;
+    for (std::uint8_t b : engine::CryptoRandomBytes(4)) v = (v << 8) | b;
+    return static_cast<int>(100000000u + v % 800000000u);
+}
+
+void PutInForce(RemoteConfig&& parsed) {
+    auto config = std::make_shared<RemoteConfig>(std::move(parsed));
+    config->afterLoad();
+    S().config = std::move(config);
+}
+}  // namespace
+
+std::string RemoteConfigManager::ConfigName(const std::string& appKey, const std::string& appVersion) {
+    return "plovikkit_" + appKey + "_" + appVersion;
+}
+
+const std::shared_ptr<RemoteConfig>& RemoteConfigManager::config() { return S().config; }
+bool RemoteConfigManager::isReady() { return S().isReady; }
+bool RemoteConfigManager::needsLocal() { return S().needsLocal; }
+
+std::string RemoteConfigManager::Digest(const std::string& text) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", hash);
+    return engine::Str(text.size(), " chars, hash ", hex);
+}
+
+bool RemoteConfigManager::TryLoadLocal(const std::string& text, const char* source) {
+    std::string error;
+    auto parsed = RemoteConfig::Parse(text, &error);
+    if (!parsed) {
+        const std::string size = std::to_string(text.size());
+        AnalyticsEventBridge::TrackEventWithoutInit(
+            "rcm_initLocal_exception", error + " Data size: " + size + " data: " + Digest(text));
+        engine::Log::Error("PlovikKit", "RemoteConfigManager initLocal data size: " + size + " json: " + Digest(text));
+        engine::Log::Error("PlovikKit", engine::Str("RemoteConfigManager initLocal exception: ", error, " (", source, ")"));
+        return false;
+    }
+    PutInForce(std::move(*parsed));
+    engine::PlayerPrefs::SetInt(SdkLog::kDebugFlagKey, S().config->runtime.debug);
+    SdkLog::RefreshDebugSwitch();
+    return true;
+}
+
+void RemoteConfigManager::initLocal(const std::string& appKey, const std::string& appVersion) {
+    S().needsLocal = false;
+    const std::string name = ConfigName(appKey, appVersion);
+    const std::string path = engine::DataFolder::PathOf(name);
+
+    if (engine::TextFile::Exists(path)) {
+        const std::string text = engine::TextFile::Read(path).value_or("");
+        if (LooksLikeJson(text)) {
+            AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "cached");
+            SdkLog::Log("Success from cached.");
+            if (TryLoadLocal(text, "cache")) return;
+            // A damaged cache must not hide the copy shipped with the game.
+        } else {
+            engine::Log::Warning("PlovikKit", "RemoteConfigManager: cache is not a configuration (" + Digest(text) +
+                                                  "); trying the embedded copy");
+        }
+    }
+    const std::string text = engine::AssetFolder::ReadText("sdk/" + name).value_or("");
+    if (!LooksLikeJson(text)) {
+        AnalyticsEventBridge::TrackEventWithoutInit("rcm_initLocal_exception", "no data");
+        engine::Log::Warning("PlovikKit", "RemoteConfigManager: no local configuration " + name + "; using defaults");
+        return;
+    }
+    AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "embedded");
+    SdkLog::Log("Success from embedded.");
+    TryLoadLocal(text, "embedded");
+}
+
+std::string RemoteConfigManager::RequestUrl(const std::string& host, const std::string& appKey,
+                                            const std::string& appVersion, const std::string& vendorId,
+                                            const std::string& advertisingId, int nonce) {
+    return SdkHttp::BuildUrl(host, "/config/" + engine::WebRequest::EscapeQuery(appKey),
+                             {{"version", appVersion},
+                              {"device_id", vendorId},
+                              {"idfa", advertisingId},
+                              {"plovikkit", PlovikKit::kVersionText},
+                              {"_", std::to_string(nonce)}});
+}
+
+engine::Routine RemoteConfigManager::downloadRoutine() {
+    const std::string appKey = PlovikKit::config().appKey;
+    const SdkIdentity& identity = PlovikKit::runtimeInfo();
+    const std::string name = ConfigName(appKey, identity.appVersion);
+    const std::string cachePath = engine::DataFolder::PathOf(name);
+    SdkLog::Log("Config key is " + name);
+    if (S().needsLocal) initLocal(appKey, identity.appVersion);
+
+    const std::string host = SdkHttp::ConfigHost();
+    if (host.empty()) {
+        SdkLog::Log("No configuration server set; keeping the local configuration");
+        S().isReady = true;
+        co_return;
+    }
+    const std::string url = RequestUrl(host, appKey, identity.appVersion, identity.vendorId, identity.advertisingId,
+                                       Nonce());
+    // The query carries the device ids, so only the address before it is logged.
+    SdkLog::Log("Getting config from " + url.substr(0, url.find('?')));
+    SdkHttpResponse response;
+    co_await SdkHttp::Get(url, kTimeoutSeconds, response);
+
+    std::string body;
+    if (response.networkError) {
+        engine::Log::Info("PlovikKit", "PlovikKit: DownloadAvailableDatabaseList NetworkError: " + response.error);
+    } else if (!response.ok()) {
+        engine::Log::Warning("PlovikKit", engine::Str("PlovikKit: configuration server answered ", response.status,
+                                                      "; keeping the configuration in force"));
+    } else {
+        body = response.body;
+    }
+    SdkLog::Log("PlovikKit: Check gzip data:" + Digest(body));
+
+    if (LooksLikeJson(body)) {
+        AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "network");
+        std::string error;
+        if (auto parsed = RemoteConfig::Parse(body, &error)) {
+            PutInForce(std::move(*parsed));
+            SdkLog::Log("Saving config to " + cachePath);
+            if (!engine::TextFile::Write(cachePath, body))
+                engine::Log::Error("PlovikKit", "RemoteConfigManager: cannot write the cache " + cachePath);
+        } else {
+            engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded configuration not read (" + error +
+                                                  "); keeping the configuration in force");
+        }
+    } else if (!response.networkError && response.ok()) {
+        engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded answer is not a configuration (" +
+                                              Digest(body) + "); keeping the configuration in force");
+    }
+    S().isReady = true;
+}
+
+void RemoteConfigManager::ResetForTests() { S() = State{}; }
+
+}  // namespace PlovikKitInternal

@@ -1,0 +1,41 @@
+// RemoteConfigManager: the SDK's configuration in two steps. At init a local
+// copy loads at once (the cache of an earlier download, else the embedded
+// resource, else the built-in defaults); during start-up the current one is
+// downloaded, put in force and cached for the next run. Only a 2xx answer
+// whose JSON reads is used and cached. The configuration text holds advert
+// keys, so logs and events carry its length and a short hash, never the text.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Routine.h"
+#include "sdk/RemoteConfig.h"
+
+namespace PlovikKitInternal {
+
+class RemoteConfigManager {
+public:
+    static constexpr float kTimeoutSeconds = 5.f;
+
+    // "plovikkit_" + app key + "_" + app version: the cache file and the resource.
+    static std::string ConfigName(const std::string& appKey, const std::string& appVersion);
+    static void initLocal(const std::string& appKey, const std::string& appVersion);
+    // Started by PlovikKit when start-up enters its RemoteConfig stage; runs once.
+    static engine::Routine downloadRoutine();
+
+    static const std::shared_ptr<RemoteConfig>& config();
+    static bool isReady();
+    static bool needsLocal();
+
+    // The configuration request: host + "/config/" + app key with its query.
+    static std::string RequestUrl(const std::string& host, const std::string& appKey, const std::string& appVersion,
+                                  const std::string& vendorId, const std::string& advertisingId, int nonce);
+    // "<length> chars, hash <8 hex digits>": how a configuration text is logged.
+    static std::string Digest(const std::string& text);
+    static void ResetForTests();
+
+private:
+    static bool TryLoadLocal(const std::string& text, const char* source);
+};
+
+}  // namespace PlovikKitInternal

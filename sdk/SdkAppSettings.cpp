@@ -1,0 +1,5 @@
+#include "sdk/SdkAppSettings.h"
+
+#include "engine/core/Settings.h"
+
+SdkAppSettings::SdkAppSettings() : secretKey(engine::Settings::Get("plovikkit-secret-key", "")) {}

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/io/PlayerPrefs.h"
+#include "sdk/AdsManager.h"
+#include "sdk/FpsReporter.h"
+#include "sdk/PlovikKit.h"
+#include "sdk/PlovikKitApp.h"
+#include "sdk/PlovikKitBridje.h"
+#include "sdk/PlovikKitUI.h"
+#include "sdk/PlovikPromo.h"
+#include "sdk/SdkLog.h"
+#include "sdk/Storage.h"
+#include "tests/sdk/SdkFakes.h"
+
+namespace {
+using sdk_test::SdkTest;
+using PlovikKitInternal::AdsManager;
+using PlovikKitInternal::Storage;
+
+class PlovikKitStartupTest : public SdkTest {};
+
+TEST_F(PlovikKitStartupTest, BeforeInitTheDefaultsAreInForceAndNothingIsInitialized) {
+    EXPECT_FALSE(PlovikKit::isInitialized());
+    EXPECT_FLOAT_EQ(PlovikKit::initializedProgress(), 0.f);
+    EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 5);
+    EXPECT_EQ(PlovikKit::GetInstance(), nullptr);
+    EXPECT_EQ(PlovikKit::GetVersion(), 2021051200);
+}
+
+TEST_F(PlovikKitStartupTest, StagesMoveOnePerPollWhileTheAdvertisingIdIsAwaited) {
+    device->acceptsAdvertisingRequest = true;
+    PlovikKitApp::Init();
+    EXPECT_FLOAT_EQ(PlovikKit::initializedProgress(), 0.2f);
+    ASSERT_NE(PlovikKit::GetInstance(), nullptr);
+    EXPECT_EQ(PlovikKit::GetInstance()->gameObject()->name(), "[PlovikKit]");
+
+    // The wait has no limit but never holds the frame.
+    runner->RunSeconds(3.f);
+    EXPECT_EQ(PlovikKit::state(), InitState::Platform);
+    EXPECT_TRUE(Logged("Waiting for RuntimeInfoManager") || !PlovikKitInternal::SdkLog::debugSwitch());
+
+    ASSERT_TRUE(device->pending);
+    device->pending(std::string(""), true, "");
+    EXPECT_EQ(PlovikKit::runtimeInfo().advertisingId, "");  // not taken over before the next poll
+    std::vector<float> seen;
+    runner->RunUntil([&] {
+        if (seen.empty() || seen.back() != PlovikKit::initializedProgress()) seen.push_back(PlovikKit::initializedProgress());
+        return PlovikKit::isInitialized();
+    });
+    EXPECT_EQ(seen, (std::vector<float>{0.2f, 0.4f, 0.6f, 0.8f, 1.0f}));
+    EXPECT_EQ(PlovikKit::runtimeInfo().advertisingId, "00000000-0000-0000-0000-000000000000");
+}
+
+TEST_F(PlovikKitStartupTest, ReachesDoneWithoutServerAndCallsTheNativeSideInOrder) {
+    native->startTimestamp = static_cast<std::int32_t>(engine::Time::UtcNowSeconds()) - 3;
+    InitAndRun();
+    ASSERT_TRUE(PlovikKit::isInitialized());
+    EXPECT_EQ(PlovikKit::runtimeInfo().vendorId, "device-1");
+    EXPECT_EQ(PlovikKit::runtimeInfo().deviceModel, "Test Phone");
+    EXPECT_EQ(PlovikKit::runtimeInfo().appVersion, "1.0.0");
+
+    const auto methods = native->Methods();
+    auto at = [&](const std::string& m) { return std::find(methods.begin(), methods.end(), m) - methods.begin(); };
+    ASSERT_LT(at("init"), static_cast<long>(methods.size()));
+    EXPECT_EQ(native->calls[static_cast<std::size_t>(at("init"))].args,
+              (std::vector<std::string>{"zentrka", "2021051200", "1.0.0", "0"}));
+    EXPECT_LT(at("SetIDFVToPlovikPromo"), at("init"));
+    EXPECT_LT(at("pingSocial"), at("updatePartnerAds"));
+    EXPECT_LT(at("updatePartnerAds"), at("trackSDKVersions"));
+    EXPECT_LT(at("trackSDKVersions"), at("trackServiceId"));
+
+    const auto names = native->EventNames();
+    const std::vector<std::string> startEvents(names.begin(), names.begin() + 3);
+    EXPECT_EQ(startEvents, (std::vector<std::string>{"app_start", "language", "quizstage_engine"}));
+    EXPECT_EQ(native->Last("app_start")->param1, 2021051200);
+    EXPECT_EQ(native->Last("language")->extra, "en");
+    ASSERT_TRUE(native->Last("plovikkit_loaded"));
+    EXPECT_GE(native->Last("plovikkit_loaded")->param1, 3);
+    EXPECT_EQ(native->Last("plovikkit_loaded")->param2, 1);  // first start
+    EXPECT_TRUE(Logged("PlovikTest: "));
+    EXPECT_NE(PlovikPromo::instance(), nullptr);
+    EXPECT_NE(PlovikKitBridje::instance(), nullptr);
+}
+
+TEST_F(PlovikKitStartupTest, SecondInitKeepsTheFirstSettings) {
+    InitAndRun();
+    SdkAppSettings other;
+    other.appKey = "other";
+    PlovikKit::init(other);
+    EXPECT_EQ(PlovikKit::config().appKey, "zentrka");
+    EXPECT_EQ(engine::SceneManager::PersistentScene()->rootCount(), 3u);  // kit, bridge, promo; nothing new
+}
+
+TEST_F(PlovikKitStartupTest, SegmentGoesIntoTheVersionTextAndOverrideWinsInEvents) {
+    WriteData("plovikkit_zentrka_1.0.0", R"({"runtime":{"segment":7}})");
+    SdkAppSettings settings;
+    settings.appKey = "zentrka";
+    settings.segmentOverride = 2;
+    PlovikKit::init(settings);
+    runner->RunUntil([] { return PlovikKit::isInitialized(); });
+    for (const auto& c : native->calls) {
+        if (c.method == "init") { EXPECT_EQ(c.args[2], "1.0.0.7"); }
+    }
+    EXPECT_EQ(native->Last("app_start")->segment, 2);
+}
+
+TEST_F(PlovikKitStartupTest, SurvivesSceneLoadsAndCountsFramesOnceInitialized) {
+    InitAndRun();
+    engine::SceneManager::Register("Other", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("Other");
+    runner->RunFrames(3);
+    ASSERT_NE(PlovikKit::GetInstance(), nullptr);
+    EXPECT_GT(PlovikKitInternal::FpsReporter::frameCount(), 0);
+}
+
+TEST_F(PlovikKitStartupTest, PremiumSurvivesARestartAndHidesTheBanner) {
+    InitAndRun();
+    PlovikKit::enablePremium();
+    EXPECT_TRUE(PlovikKit::isPremium());
+    EXPECT_FALSE(AdsManager::bannerPending());
+    EXPECT_EQ(native->Count("premium_enabled"), 1);
+
+    Restart();
+    EXPECT_TRUE(PlovikKit::isPremium());
+    SdkAppSettings settings;
+    settings.appKey = "zentrka";
+    PlovikKit::init(settings);
+    EXPECT_FALSE(AdsManager::bannerPending());  // init asks for no banner
+
+    PlovikKit::disablePremium();
+    EXPECT_FALSE(PlovikKit::isPremium());
+    EXPECT_TRUE(AdsManager::bannerPending());
+}
+
+TEST_F(PlovikKitStartupTest, WithoutAdvertNetworkRewardedAnswersFalseOnceAndNothingIsAvailable) {
+    InitAndRun();
+    int calls = 0;
+    bool granted = true;
+    PlovikKit::showRewarded(PlovikKitApp::kRewardedModeSkipAhead, [&](bool r) {
+        ++calls;
+        granted = r;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(granted);
+    EXPECT_EQ(native->Last("rewarded_error")->extra, "showRewarded: Not initialized.");
+    EXPECT_FALSE(PlovikKit::isRewardedAvailable(PlovikKitApp::kRewardedModeSkipAhead));
+    bool closed = false;
+    EXPECT_FALSE(PlovikKit::showInterstitial(PlovikKitApp::kInterstitialNextStage, [&] { closed = true; }));
+    EXPECT_FALSE(closed);
+    PlovikKit::showRewarded("x", nullptr);  // no callback is no crash
+}
+
+TEST_F(PlovikKitStartupTest, ClickTextJoinsScreenAndButton) {
+    MakeRuntimeReady();
+    PlovikKit::trackClick("", "ok");
+    EXPECT_EQ(native->Last("click")->extra, "ok");
+    PlovikKit::trackClick("menu", "ok");
+    EXPECT_EQ(native->Last("click")->extra, "menu:ok");
+}
+
+TEST_F(PlovikKitStartupTest, ConsentRevokeOpensThePopupAndAcceptGrantsIt) {
+    InitAndRun();
+    EXPECT_FALSE(PlovikKitUI::isOpen());
+    PlovikKit::revokeGdprConsent();  // runtime status is 1 by default
+    EXPECT_EQ(native->Count("gdpr_revoke_consent"), 1);
+    EXPECT_TRUE(PlovikKitUI::isOpen());
+    EXPECT_TRUE(PlovikKitUI::popupObject()->activeSelf());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PLOVIKKIT_GDPR_TIMESTAMP", -1), 0);
+
+    bool answer = false;
+    PlovikKitUI::answered().Add([&](bool a) { answer = a; });
+    PlovikKitUI::Instance().Accept();
+    EXPECT_TRUE(answer);
+    EXPECT_FALSE(PlovikKitUI::isOpen());
+    EXPECT_TRUE(Storage::instance().consetWasGranted());
+    EXPECT_EQ(native->Count("gdpr_grant_consent"), 1);
+
+    PlovikKit::revokeGdprConsent();
+    PlovikKitUI::Instance().Decline();
+    EXPECT_FALSE(Storage::instance().consetWasGranted());
+    EXPECT_FALSE(PlovikKitUI::isOpen());
+}
+
+TEST_F(PlovikKitStartupTest, RevokeDoesNothingBeyondTheEventWhenRuntimeStatusIsZero) {
+    WriteData("plovikkit_zentrka_1.0.0", R"({"runtime":{"status":0,"gdpr_applicable":5}})");
+    InitAndRun();
+    PlovikKit::grantGdprConsent();
+    PlovikKit::revokeGdprConsent();
+    EXPECT_TRUE(Storage::instance().consetWasGranted());
+    EXPECT_FALSE(PlovikKitUI::isOpen());
+    EXPECT_EQ(PlovikKit::isGdprApplicable(), std::optional<bool>(false));
+}
+
+TEST_F(PlovikKitStartupTest, RatePopupsShareOneOncePerInstallGate) {
+    EXPECT_TRUE(PlovikKit::showCustomRateAppPopup());
+    EXPECT_FALSE(PlovikKit::showRateAppPopup());
+    EXPECT_FALSE(PlovikKit::showCustomRateAppPopup());
+    EXPECT_EQ(std::count(native->Methods().begin(), native->Methods().end(), "showRateAppPopup"), 0);
+    Restart();
+    EXPECT_FALSE(PlovikKit::showRateAppPopup());
+}
+
+}  // namespace
