@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/UI.h"
+#include "engine/ui/Utf8.h"
 #include "tests/support/EngineFixture.h"
 
 namespace ui_test {
