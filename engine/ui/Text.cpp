@@ -10,6 +10,7 @@ Text::Text() : font_(Font::Default()) { Graphic::SetColor(Color(0.196f, 0.196f, 
 
 void Text::Changed() {
     cacheValid_ = false;
+    preferredWidth_ = preferredHeight_ = -1;
     Touch();
 }
 
@@ -89,11 +90,19 @@ int Text::visibleCharacterCount() const {
     return maxVisible_ < 0 ? total : std::min(total, maxVisible_);
 }
 
-float Text::preferredWidth() const { return TextGenerator::PreferredWidth(text_, settings()); }
+float Text::preferredWidth() const {
+    if (preferredWidth_ < 0) preferredWidth_ = TextGenerator::PreferredWidth(text_, settings());
+    return preferredWidth_;
+}
 
 float Text::preferredHeight() const {
     const RectTransform* rt = rectTransform();
-    return TextGenerator::PreferredHeight(text_, settings(), rt ? rt->rect().width : 0.f);
+    const float width = rt ? rt->rect().width : 0.f;
+    if (preferredHeight_ < 0 || width != preferredHeightWidth_) {
+        preferredHeight_ = TextGenerator::PreferredHeight(text_, settings(), width);
+        preferredHeightWidth_ = width;
+    }
+    return preferredHeight_;
 }
 
 }  // namespace engine

@@ -93,6 +93,10 @@ private:
     mutable TextLayout cache_;
     mutable bool cacheValid_ = false;
     mutable Rect cacheRect_;
+    // Layouts ask for preferred sizes several times a frame.
+    mutable float preferredWidth_ = -1;
+    mutable float preferredHeight_ = -1;
+    mutable float preferredHeightWidth_ = -1;
 };
 
 }  // namespace engine
