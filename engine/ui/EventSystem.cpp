@@ -8,6 +8,7 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Fingers.h"
 #include "engine/ui/UIRaycaster.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -142,7 +143,10 @@ bool EventSystem::enabled() { return S().enabled; }
 void EventSystem::SetEnabled(bool on) { S().enabled = on; }
 float EventSystem::dragThreshold() { return S().dragThreshold; }
 void EventSystem::SetDragThreshold(float pixels) { S().dragThreshold = std::max(0.f, pixels); }
-Event<>& EventSystem::backKeyPressed() { return S().back; }
+Event<>& EventSystem::backKeyPressed() {
+    UISystem::Install();  // the key is read even with no canvas about
+    return S().back;
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vec2& screen) { return UIRaycaster::RaycastAll(screen); }
 

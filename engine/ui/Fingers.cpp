@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -17,9 +18,19 @@ State& S() {
 }
 }  // namespace
 
-Event<const Finger&>& Fingers::onFingerDown() { return S().down; }
-Event<const Finger&>& Fingers::onFingerUpdate() { return S().update; }
-Event<const Finger&>& Fingers::onFingerUp() { return S().up; }
+// Listening for fingers needs the event system running, canvas or not.
+Event<const Finger&>& Fingers::onFingerDown() {
+    UISystem::Install();
+    return S().down;
+}
+Event<const Finger&>& Fingers::onFingerUpdate() {
+    UISystem::Install();
+    return S().update;
+}
+Event<const Finger&>& Fingers::onFingerUp() {
+    UISystem::Install();
+    return S().up;
+}
 const std::vector<Finger>& Fingers::active() { return S().fingers; }
 
 void Fingers::Feed(const PointerEvent& e, bool overGui) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/MeshModifier.h"
@@ -35,6 +36,11 @@ void Graphic::SetAlphaMultiplier(float a) {
     if (alphaMultiplier_ == a) return;
     alphaMultiplier_ = a;
     Touch();
+}
+
+void Graphic::OnEnable() {
+    if (!rectTransform())
+        Log::Warning("UI", Str("'", name(), "' has a graphic but no rect transform: it is not drawn and takes no taps"));
 }
 
 RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }

@@ -48,6 +48,8 @@ public:
     // Extra test after the rect test, for a point in local space.
     virtual bool IsRaycastLocationValid(const Vec2& /*localPoint*/) const { return true; }
 
+    void OnEnable() override;
+
     // Bumped on every change a renderer must pick up.
     std::uint64_t version() const { return version_; }
 

@@ -34,7 +34,10 @@ public:
 
         const float maxWidth = settings_.wrap ? rect.width : 1e30f;
         auto advance = [&](std::size_t i, std::size_t lineStart) {
-            float a = font_.Glyph(m[i].rc.c, m[i].size, m[i].bold).advance;
+            const char32_t c = m[i].rc.c;
+            if (c == U'\r') return 0.f;
+            if (c == U'\t') return 4.f * font_.Glyph(U' ', m[i].size, m[i].bold).advance;
+            float a = font_.Glyph(c, m[i].size, m[i].bold).advance;
             if (i > lineStart && m[i - 1].size == m[i].size && m[i - 1].bold == m[i].bold)
                 a += font_.Kerning(m[i - 1].rc.c, m[i].rc.c, m[i].size, m[i].bold);
             return a;
@@ -130,9 +133,10 @@ public:
             std::vector<float> pen(e - b);
             float x = 0, inkEnd = 0;
             for (std::size_t k = b; k < e; ++k) {
-                pen[k - b] = x + (k > b ? advance(k, b) - font_.Glyph(m[k].rc.c, m[k].size, m[k].bold).advance : 0.f);
-                x = pen[k - b] + font_.Glyph(m[k].rc.c, m[k].size, m[k].bold).advance;
-                if (!IsSpace(m[k].rc.c)) inkEnd = x;
+                const float plain = advance(k, k);  // without kerning
+                pen[k - b] = x + (k > b ? advance(k, b) - plain : 0.f);
+                x = pen[k - b] + plain;
+                if (!IsSpace(m[k].rc.c) && m[k].rc.c != U'\r') inkEnd = x;
             }
             line.width = inkEnd;
             if (settings_.wrap && line.width > rect.width + kEps) out.fits = false;
