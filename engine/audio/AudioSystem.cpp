@@ -222,6 +222,10 @@ struct AudioMixing {
         const double blockTime = AudioSystem::dspTime();
 
         std::vector<std::shared_ptr<AudioMixer>> mixers;
+        // A voice routed into a mixer the registry lost (an engine reset) still reaches the output.
+        for (const AudioSource* v : s.voices)
+            if (const auto& group = v->outputAudioMixerGroup())
+                AudioSystem::RegisterMixer(group->audioMixer()->shared_from_this());
         std::erase_if(s.mixers, [](const std::weak_ptr<AudioMixer>& m) { return m.expired(); });
         if (out) {
             std::fill(out, out + 2 * frames, 0.f);
@@ -360,7 +364,10 @@ int AudioSystem::voiceCount() { return static_cast<int>(S().voices.size()); }
 
 void AudioSystem::RegisterMixer(const std::shared_ptr<AudioMixer>& mixer) {
     Install();
-    S().mixers.push_back(mixer);
+    auto& mixers = S().mixers;
+    for (const auto& m : mixers)
+        if (m.lock() == mixer) return;
+    mixers.push_back(mixer);
 }
 
 void AudioSystem::AddVoice(AudioSource* source) {

@@ -62,6 +62,17 @@ TEST_F(AudioMixingTest, SourceVolumeAndGroupDecibelsMultiply) {
     }
 }
 
+TEST_F(AudioMixingTest, MixerMadeBeforeAnEngineResetStillReachesTheOutput) {
+    auto mixer = AudioMixer::Create("kept");
+    auto group = mixer->AddGroup("Music");
+    Engine::ResetForTests();
+    LoadEmptyScene();
+    auto* s = Source(Constant(0.5f, 1));
+    s->SetOutputAudioMixerGroup(group);
+    s->Play();
+    EXPECT_NEAR(Render(64)[0], 0.5f, 1e-4f);
+}
+
 TEST_F(AudioMixingTest, PitchChangesSpeedAndTone) {
     struct Case {
         float pitch;
