@@ -24,7 +24,7 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::SetVolume(float v) { volume_ = std::clamp(Finite(v, 0.f), 0.f, 1.f); }
-void AudioSource::SetPitch(float p) { pitch_ = std::clamp(Finite(p, 1.f), -3.f, 3.f); }
+void AudioSource::SetPitch(float p) { pitch_ = std::clamp(Finite(p, 1.f), -kMaxPitch, kMaxPitch); }
 void AudioSource::SetPriority(int p) { priority_ = std::clamp(p, 0, 256); }
 void AudioSource::SetSpatialBlend(float b) { spatialBlend_ = std::clamp(Finite(b, 0.f), 0.f, 1.f); }
 void AudioSource::SetDopplerLevel(float d) { dopplerLevel_ = std::clamp(Finite(d, 1.f), 0.f, 5.f); }

@@ -31,7 +31,8 @@ public:
     float volume() const { return volume_; }
     void SetVolume(float v);  // 0 to 1
     float pitch() const { return pitch_; }
-    void SetPitch(float p);   // -3 to 3; negative plays backwards
+    static constexpr float kMaxPitch = 10;  // keeps the resampler's step sane
+    void SetPitch(float p);   // -10 to 10; negative plays backwards
     bool loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
     bool mute() const { return mute_; }
