@@ -1,0 +1,15 @@
+// Ray: an origin and a unit direction, as cameras cast through screen points.
+#pragma once
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct Ray {
+    Vec3 origin{0, 0, 0};
+    Vec3 direction{0, 0, 1};
+    Ray() = default;
+    Ray(const Vec3& o, const Vec3& d) : origin(o), direction(glm::length(d) > 0 ? glm::normalize(d) : Vec3(0, 0, 1)) {}
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine
