@@ -156,7 +156,8 @@ void Canvas::Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawI
             const float a = graphic->alphaMultiplier() * state.groupAlpha;
             item.multiplier = Color(t.r, t.g, t.b, t.a * a);
             item.color = Color(c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * a);
-            if (item.clipped && !item.clipRect.Overlaps(BoundsIn(rootInverse_, item.worldCorners))) item.culled = true;
+            if (item.clipped && (item.clipRect.empty() || !item.clipRect.Overlaps(BoundsIn(rootInverse_, item.worldCorners))))
+                item.culled = true;
             if (mask && !mask->showMaskGraphic) item.culled = true;
             out.push_back(std::move(item));
         }
@@ -169,6 +170,10 @@ void Canvas::Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawI
             Rect r = BoundsIn(rootInverse_, corners);
             r = Rect::MinMax(r.xMin() + rm->padding.x, r.yMin() + rm->padding.y, r.xMax() - rm->padding.z,
                              r.yMax() - rm->padding.w);
+            // A mask of no (or negative) size shows nothing, as a mask shrunk
+            // past zero is meant to hide the whole row under it.
+            const Rect own = rt->rect();
+            if (own.width <= 0 || own.height <= 0 || r.width <= 0 || r.height <= 0) r = Rect(r.center().x, r.center().y, 0, 0);
             state.clipRect = state.clipped ? state.clipRect.Intersect(r) : r;
             state.clipped = true;
         }

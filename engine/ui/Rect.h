@@ -25,6 +25,7 @@ struct Rect {
     Vec2 position() const { return {x, y}; }
     Vec2 size() const { return {width, height}; }
     Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    bool empty() const { return width <= 0 || height <= 0; }
 
     // Edges count as inside, so touching tiles both take a point on the seam.
     bool Contains(const Vec2& p) const {

@@ -190,3 +190,28 @@ TEST(GradientTest, EvaluatesKeysByTimeWhateverTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UITest, MaskShrunkPastZeroHidesEverythingUnderIt) {
+    // A score mask: its width uncovers the bulbs; a negative width uncovers none.
+    RectTransform* mask = Box("Mask", root, {0, 0}, {300, 100});
+    mask->SetPivot({0, 0.5f});
+    mask->gameObject()->AddComponent<RectMask2D>();
+    Image* bulb = ImageBox("Bulb", mask, {50, 0}, {80, 80});
+    Image* before = ImageBox("Before", mask, {-40, 0}, {80, 80});  // left of the mask's edge
+    bulb->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+    before->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+    std::vector<UIDrawItem> items = canvas->BuildDrawList();
+    EXPECT_FALSE(items[0].culled);
+    EXPECT_TRUE(items[1].culled);
+    EXPECT_TRUE(UIRaycaster::Raycast(Screen({50, 0})).isValid());
+    mask->SetSizeDelta({-85, 100});
+    items = canvas->BuildDrawList();
+    EXPECT_TRUE(items[0].culled);
+    EXPECT_TRUE(items[1].culled) << "not mirrored into a window left of the edge";
+    EXPECT_FALSE(UIRaycaster::Raycast(Screen({50, 0})).isValid());
+    EXPECT_FALSE(UIRaycaster::Raycast(Screen({-40, 0})).isValid());
+}
+
+}  // namespace
