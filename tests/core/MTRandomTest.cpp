@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
+
+#include "engine/io/TextFile.h"
 
 namespace {
 
@@ -63,6 +66,28 @@ TEST(MTRandomTest, SystemAndCryptoSeededFormsDrawDifferentSequences) {
     MTRandom a(true), b(true), c(1.0), d(1.0);
     EXPECT_NE(a.NextUInt32() ^ a.NextUInt32(), b.NextUInt32() ^ b.NextUInt32());
     EXPECT_NE(c.NextUInt32(), d.NextUInt32());
+}
+
+TEST(MTRandomTest, StateFileRoundTripsAndBadFilesRaise) {
+    const auto dir = std::filesystem::temp_directory_path() / "qs-mtrandom-test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "state.xml").string();
+    MTRandom a(77u);
+    for (int i = 0; i < 700; ++i) a.NextUInt32();
+    a.saveState(path);
+    MTRandom b(path);
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(a.NextUInt32(), b.NextUInt32());
+
+    engine::TextFile::Write(path, "<MTState><mti>oops</mti></MTState>");
+    EXPECT_THROW(MTRandom{path}, GeneratorStateException);
+    try {
+        MTRandom missing((dir / "none.xml").string());
+        ADD_FAILURE();
+    } catch (const GeneratorStateException& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Failed to load generator state in MTRandom.loadState:\n", 0), 0u);
+    }
+    EXPECT_THROW(a.saveState((dir / "no" / "such" / "dir" / "s.xml").string()), GeneratorSaveException);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

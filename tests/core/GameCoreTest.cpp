@@ -1,0 +1,199 @@
+#include "core/GameCore.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
+#include "engine/io/QualitySettings.h"
+#include "engine/io/SystemInfo.h"
+#include "tests/core/CoreFixture.h"
+
+namespace {
+
+class GameCoreTest : public core_test::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        Device(4096, 1024, 2400, 8);
+    }
+    static void Device(int memory, int graphics, int mhz, int cores) {
+        engine::SystemInfo::Values v;
+        v.systemMemoryMB = memory;
+        v.graphicsMemoryMB = graphics;
+        v.processorFrequencyMHz = mhz;
+        v.processorCount = cores;
+        engine::SystemInfo::OverrideForTests(v);
+    }
+    void TearDown() override {
+        engine::SystemInfo::OverrideForTests(std::nullopt);
+        CoreTest::TearDown();
+    }
+    // A new process: the saved game is read from storage again.
+    static void Restart() {
+        GameCore::Reset();
+        engine::PlayerPrefs::Reload();
+    }
+};
+
+TEST_F(GameCoreTest, FirstStartFromAnEmptyStoreSetsTheGameUp) {
+    GameCore::LoadGame();
+    ASSERT_TRUE(GameCore::save);
+    const SaveData& s = *GameCore::save;
+    EXPECT_EQ(s.level, 1);
+    EXPECT_EQ(s.stage, 0);
+    EXPECT_EQ(s.characterId, -1);
+    EXPECT_FALSE(s.opponent_name.empty());
+    EXPECT_TRUE(s.settings.quality_setting_checked);
+    EXPECT_TRUE(s.settings.quality_enabled);
+    EXPECT_TRUE(Logged("Setting quality level: 1"));
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+    EXPECT_EQ(CorePlatform::record().tweenCapacity, 1000);
+    EXPECT_EQ(CorePlatform::record().sequenceCapacity, 200);
+    EXPECT_EQ(s.modes.unlocked_modes, (std::vector<HintMode>{HintMode::Question, HintMode::Drawing}));
+    EXPECT_EQ(s.cooldowns.keys_cooldown, 2);
+    EXPECT_EQ(s.cooldowns.accessory_cooldown, 4);
+    EXPECT_EQ(s.cooldowns.slot_machine_cooldown, 3);
+    EXPECT_TRUE(GameCore::accessoriesLocked);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(GameCore::kSaveKey));  // loading writes nothing
+}
+
+TEST_F(GameCoreTest, AGamePlayedAndSavedReadsBackIdentical) {
+    GameCore::LoadGame();
+    SaveData& s = *GameCore::save;
+    s.characterId = 1;
+    s.AddCash(350);
+    s.CompleteStage(HintMode::Question);
+    s.progress.UnlockOutfit(false, 2, true);
+    s.cooldowns.CountStageWon();
+    s.cooldowns.KeysDue();
+    GameCore::SaveGame();
+    const std::string written = engine::PlayerPrefs::GetString(GameCore::kSaveKey);
+    EXPECT_EQ(written, engine::ToJson(s));
+
+    Restart();
+    GameCore::LoadGame();
+    EXPECT_EQ(engine::ToJson(*GameCore::save), written);
+    EXPECT_FALSE(Logged("Setting quality level: 0"));
+}
+
+TEST_F(GameCoreTest, TheDeviceCheckRunsOnTheFirstStartOnly) {
+    Device(1024, 512, 1200, 2);
+    GameCore::LoadGame();
+    EXPECT_FALSE(GameCore::save->settings.quality_enabled);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
+    GameCore::SaveGame();
+    Restart();
+    Device(8192, 2048, 3000, 16);  // a better device later changes nothing
+    GameCore::LoadGame();
+    EXPECT_FALSE(GameCore::save->settings.quality_enabled);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 0);
+}
+
+TEST_F(GameCoreTest, QualityNeedsAllFourDeviceValues) {
+    struct Case {
+        DeviceInfo d;
+        int level;
+    };
+    for (const auto& c : {Case{{2048, 768, 1600, 4}, 1}, Case{{2047, 768, 1600, 4}, 0}, Case{{2048, 767, 1600, 4}, 0},
+                          Case{{2048, 768, 1599, 4}, 0}, Case{{2048, 768, 1600, 3}, 0}}) {
+        EXPECT_EQ(GameCore::PickQualityLevel(c.d, 2), c.level);
+    }
+    EXPECT_EQ(GameCore::PickQualityLevel({4096, 1024, 2000, 8}, 1), 0);
+}
+
+TEST_F(GameCoreTest, AnUnreadableSavedGameIsKeptAsideBeforeAFreshStart) {
+    engine::PlayerPrefs::SetString(GameCore::kSaveKey, "level: 12, not json");
+    GameCore::LoadGame();
+    EXPECT_EQ(GameCore::save->level, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(GameCore::kUnreadableSaveKey), "level: 12, not json");
+    EXPECT_TRUE(Logged("The saved game could not be read"));
+    GameCore::SaveGame();
+    EXPECT_EQ(engine::PlayerPrefs::GetString(GameCore::kSaveKey), engine::ToJson(*GameCore::save));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(GameCore::kUnreadableSaveKey), "level: 12, not json");
+}
+
+TEST_F(GameCoreTest, LoadingRunsOncePerProcess) {
+    remote().level_extras = R"({"questions":[{"answer":"EXTRA","text":"One more"}]})";
+    GameCore::LoadGame();
+    SaveData* first = GameCore::save.get();
+    EXPECT_EQ(resources->wordsData->questions.hints.size(), 4u);
+    remote().level_extras = R"({"questions":[{"answer":"LATE","text":"Too late"}]})";
+    GameCore::LoadGame();
+    EXPECT_EQ(GameCore::save.get(), first);
+    EXPECT_EQ(resources->wordsData->questions.hints.size(), 4u);
+}
+
+TEST_F(GameCoreTest, RestartKillsTweensSavesAndReloadsTheScene) {
+    engine::SceneManager::Register("Level", [](engine::Scene&) {});
+    engine::SceneManager::LoadSceneNow("Level");
+    GameCore::LoadGame();
+    GameCore::save->cash = 77;
+    GameCore::RestartLevel();
+    GameCore::RestartLevel();
+    EXPECT_EQ(CorePlatform::record().tweenKills, 2);
+    EXPECT_NE(engine::PlayerPrefs::GetString(GameCore::kSaveKey).find("\"cash\":77"), std::string::npos);
+    const int handle = engine::SceneManager::GetActiveScene()->handle();
+    runner->Step();
+    EXPECT_NE(engine::SceneManager::GetActiveScene()->handle(), handle);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "Level");
+}
+
+TEST_F(GameCoreTest, TimeScaleIsClampedAndTheFixedStepFollowsIt) {
+    GameCore::SetTimeScale(0);
+    EXPECT_EQ(engine::Time::timeScale(), 0.f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.02f);
+    GameCore::SetTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.01f);
+    GameCore::SetTimeScale(2);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.f);
+    EXPECT_FLOAT_EQ(engine::Time::fixedDeltaTime(), 0.04f);
+}
+
+TEST_F(GameCoreTest, MatchLengthAndAdvertGates) {
+    EXPECT_EQ(GameCore::MaxRounds(), 9);
+    remote().win_requirement = 1;
+    EXPECT_EQ(GameCore::MaxRounds(), 1);
+
+    GameCore::ShowInterstitial("ad_interstitial_next_stage", 2);
+    EXPECT_TRUE(CorePlatform::record().interstitials.empty());
+    GameCore::ShowInterstitial("ad_interstitial_next_stage", 3);
+    EXPECT_EQ(CorePlatform::record().interstitials, std::vector<std::string>{"ad_interstitial_next_stage"});
+
+    int calls = 0;
+    GameCore::ShowRewarded("ad_rewarded_mode_skip_ahead", [&](bool) { ++calls; });
+    EXPECT_EQ(calls, 0);  // none ready: nothing happens
+    CorePlatform::record().rewardedReady = true;
+    GameCore::ShowRewarded("ad_rewarded_mode_skip_ahead", [&](bool earned) { calls += earned ? 1 : 100; });
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GameCoreTest, ParseJsonCallsBackOnceWithAFreshRecordOnFailure) {
+    for (const char* text : {"", "[1,2]", "{broken"}) {
+        int calls = 0;
+        GameCore::ParseJson<Score>(text, [&](bool ok, Score s) {
+            ++calls;
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(s.player_score, 0);
+        });
+        EXPECT_EQ(calls, 1) << text;
+    }
+    GameCore::ParseJson<Score>(R"({"player_score":3})", [](bool ok, Score s) {
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(s.player_score, 3);
+    });
+    bool found = true;
+    GameCore::LoadObject<Score>("missing", [&](bool ok, Score) { found = ok; });
+    EXPECT_FALSE(found);
+}
+
+TEST_F(GameCoreTest, ChestRoomSwitchAndOutfitOrders) {
+    EXPECT_TRUE(GameCore::IsChestRoomEnabled());
+    remote().chestroom_enabled = 0;
+    EXPECT_FALSE(GameCore::IsChestRoomEnabled());
+    EXPECT_EQ(GameCore::ChestRoomOutfitOrder(true), (std::vector<int>{1, 2, 3}));
+    remote().chestroom_player_f_unlock_order = "3, 1";
+    EXPECT_EQ(GameCore::ChestRoomOutfitOrder(false), (std::vector<int>{3, 1}));
+}
+
+}  // namespace
