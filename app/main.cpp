@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/backend/desktop/DesktopBackend.h"
+#include "engine/backend/desktop/GLRenderer.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Core.h"
 #include "engine/io/DataFolder.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         if (!DesktopBackend::ParseSize(size, options.width, options.height))
             Log::Warning("app", Str("--size '", size, "' is not WxH; using 540x960"));
         auto backend = std::make_unique<DesktopBackend>();
+        backend->SetRenderer(std::make_unique<GLRenderer>());
         if (backend->Open(options)) {
             RunDesktop(*backend, frames, Settings::Get("screenshot"));
             return 0;

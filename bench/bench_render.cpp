@@ -1,0 +1,94 @@
+// Frame time of a busy scene drawn by the OpenGL renderer offscreen at
+// 540 x 960: 300 meshes, 200 interface images and 50 texts. Prints the median
+// and 99th percentile in milliseconds (goal: 99th percentile under 8 ms on the
+// software renderer).
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/backend/desktop/DesktopBackend.h"
+#include "engine/backend/desktop/GLRenderer.h"
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+using namespace engine;
+
+void BuildBusyScene() {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    camGo->transform()->SetPosition({0, 6, -14});
+    camGo->transform()->LookAt({0, 0, 0});
+    GameObject::Create("Sun")->AddComponent<Light>();
+    auto mat = Material::Create("Standard");
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = Primitives::CreateObject(i % 3 == 0 ? PrimitiveType::Sphere : PrimitiveType::Cube);
+        go->transform()->SetPosition({float(i % 20) - 10.f, 0.f, float(i / 20) - 7.f});
+        go->transform()->SetLocalScale(Vec3(0.6f));
+        go->GetComponent<MeshRenderer>()->SetSharedMaterial(mat);
+    }
+    Canvas* canvas = Canvas::Create("Canvas");
+    for (int i = 0; i < 250; ++i) {
+        GameObject* go = GameObject::Create("e", canvas->transform());
+        auto* rt = go->AddComponent<RectTransform>();
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetAnchoredPosition({float(40 + (i % 10) * 100), float(60 + (i / 10) * 70)});
+        rt->SetSizeDelta({90, 60});
+        if (i < 200) {
+            go->AddComponent<Image>()->SetColor(Color(0.2f, 0.4f, float(i % 7) / 7.f, 0.8f));
+        } else {
+            auto* t = go->AddComponent<Text>();
+            t->SetText("Level " + std::to_string(i));
+            t->SetFontSize(28);
+        }
+    }
+}
+
+void BM_BusyFrameOffscreen(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine::ResetForTests();
+    Log::SetQuiet(true);
+    DesktopBackend backend;
+    backend.SetRenderer(std::make_unique<GLRenderer>());
+    DesktopBackend::Options o;
+    if (!backend.Open(o)) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    Engine::SetBackend(&backend);
+    SceneManager::Register("Bench", [](Scene&) { BuildBusyScene(); });
+    SceneManager::LoadSceneNow("Bench");
+    for (int i = 0; i < 5; ++i) Engine::Frame(1.f / 60.f);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Engine::Frame(1.f / 60.f);
+        glFinish();  // count the GPU's (llvmpipe's) work in the frame
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    if (!ms.empty()) {
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    }
+    Engine::SetBackend(nullptr);
+    Engine::ResetForTests();
+}
+BENCHMARK(BM_BusyFrameOffscreen)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

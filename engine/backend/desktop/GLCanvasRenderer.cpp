@@ -1,0 +1,266 @@
+#include "engine/backend/desktop/GLCanvasRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/UIDrawItem.h"
+#include "engine/ui/UIMaterial.h"
+
+namespace engine {
+namespace {
+
+constexpr int kAtlasSize = 1024;
+
+// Positions arrive in screen pixels; colours are premultiplied by nothing.
+constexpr const char* kUiVS = R"(
+in vec3 a_pos; in vec3 a_normal; in vec2 a_uv; in vec4 a_color;
+uniform vec2 u_screen;
+out vec2 v_uv; out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_pos.xy / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kUiFS = R"(
+in vec2 v_uv; in vec4 v_color;
+uniform sampler2D u_tex; uniform float u_effect; uniform int u_alphaOnly;
+out vec4 o_color;
+void main() {
+    vec4 t = texture(u_tex, v_uv);
+    if (u_alphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.a);
+    vec4 c = t * v_color;
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    c.rgb = mix(c.rgb, vec3(grey) * 0.7, clamp(u_effect, 0.0, 1.0));
+    o_color = c;
+}
+)";
+
+Vec4 V4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+Color Mul(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
+
+std::size_t GLCanvasRenderer::GlyphKeyHash::operator()(const GlyphKey& k) const {
+    return std::hash<const void*>()(k.font) ^ (std::hash<int>()(k.size) << 1) ^ (std::hash<char32_t>()(k.c) << 7) ^
+           (k.bold ? 0x9e3779b9u : 0u);
+}
+
+GLCanvasRenderer::GLCanvasRenderer(GLResources& res) : res_(res) {}
+GLCanvasRenderer::~GLCanvasRenderer() = default;
+
+bool GLCanvasRenderer::Init() {
+    atlas_ = std::make_shared<Texture>("glyph atlas", kAtlasSize, kAtlasSize);
+    return shader_.Build("ui", kUiVS, kUiFS);
+}
+
+Vec3 GLCanvasRenderer::ToScreen(Canvas& canvas, const Vec3& world) const { return canvas.WorldToScreenPoint(world); }
+
+void GLCanvasRenderer::Draw(int width, int height, const TextureLookup& textureFor) {
+    screenW_ = std::max(1, width);
+    screenH_ = std::max(1, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    shader_.Use();
+    shader_.Set("u_screen", Vec2(float(screenW_), float(screenH_)));
+    shader_.Set("u_tex", 0);
+    for (Canvas* c : Canvas::ActiveCanvases()) DrawCanvas(*c, width, height, textureFor);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+}
+
+void GLCanvasRenderer::DrawCanvas(Canvas& canvas, int, int, const TextureLookup& textureFor) {
+    activeStencils_.clear();
+    glDisable(GL_STENCIL_TEST);
+    for (const UIDrawItem& item : canvas.BuildDrawList()) {
+        if (item.culled || !item.graphic || !item.graphic->isActiveAndEnabled()) continue;
+        if (item.clipped) {
+            // The clip rect is in the root canvas's local space.
+            const Mat4 m = canvas.transform()->localToWorldMatrix();
+            const Vec3 a = ToScreen(canvas, Vec3(m * Vec4(item.clipRect.x, item.clipRect.y, 0, 1)));
+            const Vec3 b = ToScreen(canvas, Vec3(m * Vec4(item.clipRect.x + item.clipRect.width,
+                                                          item.clipRect.y + item.clipRect.height, 0, 1)));
+            const int x0 = int(std::floor(std::min(a.x, b.x))), y0 = int(std::floor(std::min(a.y, b.y)));
+            const int x1 = int(std::ceil(std::max(a.x, b.x))), y1 = int(std::ceil(std::max(a.y, b.y)));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        ApplyStencil(canvas, item, textureFor);
+        if (auto* text = dynamic_cast<Text*>(item.graphic)) DrawText(canvas, item, *text);
+        else DrawGraphic(canvas, item, textureFor);
+    }
+}
+
+void GLCanvasRenderer::ApplyStencil(Canvas& canvas, const UIDrawItem& item, const TextureLookup& textureFor) {
+    std::vector<const Graphic*> wanted(item.stencils.begin(), item.stencils.end());
+    if (wanted.empty()) {
+        glDisable(GL_STENCIL_TEST);
+        activeStencils_.clear();
+        return;
+    }
+    if (wanted != activeStencils_) {
+        // Write each enclosing mask's shape, one level per mask.
+        glEnable(GL_STENCIL_TEST);
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        for (std::size_t level = 0; level < wanted.size(); ++level) {
+            glStencilFunc(GL_EQUAL, static_cast<GLint>(level), 0xFF);
+            UIDrawItem maskItem = item;
+            auto* g = const_cast<Graphic*>(wanted[level]);
+            maskItem.graphic = g;
+            maskItem.localToWorld = g->transform()->localToWorldMatrix();
+            maskItem.multiplier = Color::White();
+            DrawGraphic(canvas, maskItem, textureFor);
+        }
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        activeStencils_ = wanted;
+    }
+    glEnable(GL_STENCIL_TEST);
+    const UIMaterialPtr& mat = item.graphic->material();
+    const bool outside = mat && mat->HasProperty("_StencilComp") && int(mat->GetFloat("_StencilComp")) == 6;
+    glStencilFunc(outside ? GL_NOTEQUAL : GL_EQUAL, static_cast<GLint>(wanted.size()), 0xFF);
+}
+
+void GLCanvasRenderer::Emit(Canvas& canvas, const UIDrawItem& item, const std::vector<GLVertex>& v,
+                            const std::vector<std::uint32_t>& idx, unsigned texture, float effect) {
+    (void)canvas;
+    (void)item;
+    shader_.Use();
+    shader_.Set("u_effect", effect);
+    shader_.Set("u_alphaOnly", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : res_.WhiteTexture());
+    res_.DrawStream(v, idx);
+}
+
+void GLCanvasRenderer::DrawGraphic(Canvas& canvas, const UIDrawItem& item, const TextureLookup& textureFor) {
+    UIMesh mesh;
+    item.graphic->BuildMesh(mesh);
+    if (mesh.indices.empty()) return;
+    std::vector<GLVertex> v(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const UIVertex& u = mesh.vertices[i];
+        const Vec3 world = Vec3(item.localToWorld * Vec4(u.position, 1.f));
+        v[i] = {ToScreen(canvas, world), Vec3(0, 0, 1), u.uv, V4(Mul(u.color, item.multiplier))};
+    }
+    std::shared_ptr<Texture> tex;
+    if (auto* img = dynamic_cast<Image*>(item.graphic); img && img->sprite()) tex = img->sprite()->texture();
+    const UIMaterialPtr& mat = item.graphic->material();
+    if (!tex && mat) tex = mat->GetTexture("_MainTex");
+    const float effect = mat ? mat->GetFloat("_EffectAmount", 0.f) : 0.f;
+    Emit(canvas, item, v, mesh.indices, tex ? textureFor(tex) : res_.WhiteTexture(), effect);
+}
+
+const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::Glyph(const GlyphKey& key, void* faceVoid) {
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end()) return &it->second;
+    auto* face = static_cast<TTF_Font*>(faceVoid);
+    if (!face) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(key.c), white);
+    if (!s) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return nullptr;
+    const int w = rgba->w, h = rgba->h;
+    if (w + 2 > kAtlasSize || h + 2 > kAtlasSize) {
+        SDL_FreeSurface(rgba);
+        return nullptr;
+    }
+    if (penX_ + w + 1 > kAtlasSize) {
+        penX_ = 0;
+        penY_ += rowH_ + 1;
+        rowH_ = 0;
+    }
+    if (penY_ + h + 1 > kAtlasSize) {
+        // Full: start again; glyphs of this frame are packed anew.
+        glyphs_.clear();
+        std::fill(atlas_->mutablePixels().begin(), atlas_->mutablePixels().end(), 0);
+        penX_ = penY_ = rowH_ = 0;
+    }
+    auto& px = atlas_->mutablePixels();
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(px.data() + (static_cast<std::size_t>(penY_ + y) * kAtlasSize + penX_) * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    atlas_->MarkChanged();
+    GlyphSlot slot;
+    // Atlas rows run from the top; uploaded flipped, so v counts from the bottom.
+    const float u0 = float(penX_) / kAtlasSize, u1 = float(penX_ + w) / kAtlasSize;
+    const float vTop = 1.f - float(penY_) / kAtlasSize, vBottom = 1.f - float(penY_ + h) / kAtlasSize;
+    slot.uv = Rect(u0, vBottom, u1 - u0, vTop - vBottom);
+    slot.w = w;
+    slot.h = h;
+    slot.ascent = TTF_FontAscent(face);
+    penX_ += w + 1;
+    rowH_ = std::max(rowH_, h);
+    return &glyphs_.emplace(key, slot).first->second;
+}
+
+void GLCanvasRenderer::DrawText(Canvas& canvas, const UIDrawItem& item, Text& text) {
+    const TextLayout& layout = text.layout();
+    if (!layout.font || layout.glyphs.empty()) return;
+    // Glyphs are rasterised at the size they take on screen, for sharp text.
+    const float scale = std::max(0.01f, canvas.scaleFactor() * glm::length(Vec3(item.localToWorld[0])) /
+                                            std::max(1e-6f, glm::length(Vec3(canvas.transform()->localToWorldMatrix()[0]))));
+    const int visible = text.visibleCharacterCount();
+    std::vector<GLVertex> v;
+    std::vector<std::uint32_t> idx;
+    for (const TextGlyph& g : layout.glyphs) {
+        if (visible >= 0 && g.index >= visible) continue;
+        const int px = std::max(1, int(std::lround(float(g.fontSize) * scale)));
+        void* face = layout.font->Face(px, g.bold);
+        const GlyphSlot* slot = Glyph(GlyphKey{layout.font.get(), px, g.bold, g.character}, face);
+        if (!slot) continue;
+        const float w = float(slot->w) / scale, h = float(slot->h) / scale, top = float(slot->ascent) / scale;
+        const float x0 = g.origin.x, y1 = g.origin.y + top, x1 = x0 + w, y0 = y1 - h;
+        const Color c = Mul(g.color, item.multiplier);
+        const auto base = static_cast<std::uint32_t>(v.size());
+        const Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
+        const Vec2 uvs[4] = {{slot->uv.x, slot->uv.y},
+                             {slot->uv.x, slot->uv.y + slot->uv.height},
+                             {slot->uv.x + slot->uv.width, slot->uv.y + slot->uv.height},
+                             {slot->uv.x + slot->uv.width, slot->uv.y}};
+        for (int k = 0; k < 4; ++k)
+            v.push_back({ToScreen(canvas, Vec3(item.localToWorld * Vec4(corners[k], 1.f))), Vec3(0, 0, 1), uvs[k], V4(c)});
+        idx.insert(idx.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+    }
+    if (v.empty()) return;
+    const unsigned atlas = res_.TextureId(atlas_);
+    shader_.Use();
+    const UIMaterialPtr& mat = text.material();
+    shader_.Set("u_effect", mat ? mat->GetFloat("_EffectAmount", 0.f) : 0.f);
+    shader_.Set("u_alphaOnly", 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    res_.DrawStream(v, idx);
+    shader_.Set("u_alphaOnly", 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// GLRenderer: draws the scene model with OpenGL: every camera in depth order
+// (culling mask, viewport, render texture), meshes with unlit, lit and
+// transparent materials, multi-part characters, sprites, billboards, lines,
+// particles and projected decals; then the interface canvases on top.
+#pragma once
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/desktop/DesktopBackend.h"
+#include "engine/backend/desktop/GLResources.h"
+#include "engine/backend/desktop/GLShader.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class Material;
+class RenderTexture;
+class Texture;
+class Mesh;
+class GLCanvasRenderer;
+
+class GLRenderer : public FrameRenderer {
+public:
+    GLRenderer();
+    ~GLRenderer() override;
+    bool Init() override;
+    void Draw(int width, int height) override;
+    GLResources& resources() { return res_; }
+
+private:
+    struct Target {
+        unsigned fbo = 0, color = 0, depth = 0;
+        int w = 0, h = 0;
+    };
+    struct Item {
+        Renderer* renderer;
+        float distance;
+        bool transparent;
+        int queue;
+    };
+    void DrawCamera(Camera& camera, int screenW, int screenH);
+    void DrawItem(const Item& item, const Camera& camera);
+    void DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, const Mat4& model);
+    void DrawStreamed(const Renderer& r, int materialIndex, const std::vector<GLVertex>& v,
+                      const std::vector<std::uint32_t>& i, const Mat4& model);
+    void ApplyMaterial(const Renderer& r, int materialIndex, const Mat4& model);
+    void DrawLines(const Renderer& r, const Camera& camera);
+    void DrawParticles(const Camera& camera);
+    void DrawDecals(const std::vector<Item>& opaque, const Camera& camera);
+    Target& TargetFor(RenderTexture& rt);
+    unsigned TextureFor(const std::shared_ptr<class Texture>& t);
+
+    GLResources res_;
+    GLShader mesh_, decal_;
+    std::unique_ptr<GLCanvasRenderer> canvas_;
+    std::unordered_map<const Texture*, Target> targets_;  // render textures, by their texture
+    Mat4 view_{1.f}, proj_{1.f};
+    Vec3 eye_{0.f};
+    bool ready_ = false;
+    int frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// GLResources: the OpenGL copies of textures and meshes, uploaded on first use
+// and again when their version changes, dropped when the source is gone.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Texture;
+class Mesh;
+
+// Interleaved vertex: position, normal, uv, colour.
+struct GLVertex {
+    Vec3 pos;
+    Vec3 normal;
+    Vec2 uv;
+    Vec4 color;
+};
+
+struct GLMesh {
+    unsigned vao = 0, vbo = 0, ibo = 0;
+    std::vector<std::pair<int, int>> subMeshes;  // first index, count
+    std::uint64_t version = 0;
+};
+
+class GLResources {
+public:
+    ~GLResources();
+    // 0 when the texture is null or empty.
+    unsigned TextureId(const std::shared_ptr<Texture>& texture);
+    unsigned WhiteTexture();
+    const GLMesh* MeshFor(const std::shared_ptr<Mesh>& mesh);
+    // Forget entries whose source went away.
+    void Collect();
+
+    // A stream buffer for geometry made each frame (lines, particles, sprites, interface).
+    void DrawStream(const std::vector<GLVertex>& vertices, const std::vector<std::uint32_t>& indices);
+
+private:
+    struct TexEntry {
+        std::weak_ptr<Texture> source;
+        unsigned id = 0;
+        std::uint64_t version = 0;
+    };
+    struct MeshEntry {
+        std::weak_ptr<Mesh> source;
+        GLMesh gl;
+    };
+    std::unordered_map<const Texture*, TexEntry> textures_;
+    std::unordered_map<const Mesh*, MeshEntry> meshes_;
+    unsigned white_ = 0;
+    unsigned streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0;
+};
+
+void SetupVertexLayout();
+
+}  // namespace engine

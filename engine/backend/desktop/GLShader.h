@@ -1,0 +1,39 @@
+// GLShader: one compiled and linked OpenGL program with cached uniform
+// locations. Sources are written without a #version line; the right one
+// (desktop 3.3 core or ES 3.0) is prepended.
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GLShader {
+public:
+    GLShader() = default;
+    ~GLShader();
+    GLShader(const GLShader&) = delete;
+    GLShader& operator=(const GLShader&) = delete;
+
+    static void SetES(bool es);
+    bool Build(std::string_view name, std::string_view vertex, std::string_view fragment);
+    bool valid() const { return program_ != 0; }
+    void Use() const;
+
+    void Set(std::string_view name, int v);
+    void Set(std::string_view name, float v);
+    void Set(std::string_view name, const Vec2& v);
+    void Set(std::string_view name, const Vec3& v);
+    void Set(std::string_view name, const Vec4& v);
+    void Set(std::string_view name, const Color& c);
+    void Set(std::string_view name, const Mat4& m);
+
+private:
+    int Location(std::string_view name);
+    unsigned program_ = 0;
+    std::unordered_map<std::string, int> locations_;
+};
+
+}  // namespace engine
