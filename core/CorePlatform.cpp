@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/io/QualitySettings.h"
 #include "engine/io/SystemInfo.h"
+#include "sdk/PlovikKit.h"
 
 namespace {
 struct State {
@@ -37,14 +38,21 @@ void CorePlatform::KillAllTweens() { ++S().record.tweenKills; }
 
 bool CorePlatform::ShowInterstitial(const std::string& placement) {
     S().record.interstitials.push_back(placement);
-    return false;
+    return PlovikKit::showInterstitial(placement);
 }
 
-bool CorePlatform::IsRewardedAvailable(const std::string&) { return S().record.rewardedReady; }
+bool CorePlatform::IsRewardedAvailable(const std::string& placement) {
+    if (S().record.rewardedReady) return *S().record.rewardedReady;
+    return PlovikKit::isRewardedAvailable(placement);
+}
 
 void CorePlatform::ShowRewarded(const std::string& placement, std::function<void(bool)> done) {
     S().record.rewarded.push_back(placement);
-    if (done) done(S().record.rewardedEarned);
+    if (S().record.rewardedReady) {
+        if (done) done(S().record.rewardedEarned);
+        return;
+    }
+    PlovikKit::showRewarded(placement, std::move(done));
 }
 
 CorePlatform::Record& CorePlatform::record() { return S().record; }

@@ -1,9 +1,10 @@
 // CorePlatform: what the game core asks of the device, the tween library and
-// the publisher SDK's adverts, in one small seam. The tween capacity and the
-// SDK facade plug in here; until they do, the calls are recorded (tests read
-// them) and no rewarded advert is ever ready.
+// the publisher SDK's adverts, in one small seam. Every call is also recorded,
+// so tests can see what the game asked for. Until the tween library lands its
+// two calls are only recorded.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ public:
         int tweenKills = 0;
         std::vector<std::string> interstitials;
         std::vector<std::string> rewarded;
-        bool rewardedReady = false;  // tests: pretend an advert is loaded
+        // Tests: answer for the advert layer (ready, and the reward earned).
+        std::optional<bool> rewardedReady;
         bool rewardedEarned = true;
     };
     static Record& record();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CollectionExtensions.h"
 #include "core/QzUtils.h"
 #include "core/RemoteConfig.h"
 #include "core/SerializableMapExtensions.h"
@@ -96,6 +97,49 @@ void Modes::UndoLastCompletion() {
 }
 
 std::int32_t Modes::PlayCount(HintMode kind) const { return SerializableMapExtensions::GetValueOrZero(map, kind); }
+
+HintMode Modes::StageKind(int level, int stage, int stages) {
+    const auto sequence = QzUtils::JsonWrap2<int>::FromJson(RemoteConfig::Get().game_mode_sequence, kBuiltInSequence);
+    const int row = level + skips - 1;
+    if (row >= 0 && row < static_cast<int>(sequence.size()) && stage >= 0 &&
+        stage < static_cast<int>(sequence[static_cast<std::size_t>(row)].size()))
+        return static_cast<HintMode>(sequence[static_cast<std::size_t>(row)][static_cast<std::size_t>(stage)]);
+    if (stage >= 0 && stage < static_cast<int>(current_modes.size()))
+        return current_modes[static_cast<std::size_t>(stage)];
+    GenerateModes(stages);
+    return CollectionExtensions::ElementAtClamped(current_modes, stage);
+}
+
+void Modes::GenerateModes(int stages) {
+    std::vector<HintMode> pool;
+    for (HintMode kind : unlocked_modes)
+        if (kind != HintMode::Invalid) pool.push_back(kind);
+    if (pool.empty()) {
+        // Nothing unlocked (a remote table can leave it so): play questions.
+        engine::Log::Warning("core", "No clue kind is unlocked; the level plays questions");
+        pool.push_back(HintMode::Question);
+    }
+    auto list = CollectionExtensions::Shuffle(pool);
+    if (static_cast<int>(list.size()) < stages) {
+        const int n = stages - static_cast<int>(list.size());
+        if (static_cast<int>(pool.size()) >= n) {
+            const auto more = CollectionExtensions::Shuffle(pool);
+            list.insert(list.end(), more.begin(), more.begin() + n);
+        } else {
+            for (int i = 0; i < n; ++i) list.push_back(CollectionExtensions::RandomElement(pool));
+        }
+    }
+    for (HintMode kind : unlocked_modes) {
+        if (!IsPlayed(kind)) {
+            list.insert(list.begin(), kind);
+            break;
+        }
+    }
+    if (static_cast<int>(list.size()) > stages) list.resize(static_cast<std::size_t>(std::max(stages, 0)));
+    current_modes = list;
+    engine::Log::Info("core", "levels:");
+    CollectionExtensions::LogAll(current_modes);
+}
 
 bool Modes::IsUnlocked(HintMode kind) const { return Contains(unlocked_modes, kind); }
 bool Modes::IsPlayed(HintMode kind) const { return Contains(played_modes, kind); }

@@ -44,6 +44,16 @@ struct Modes {
     void UndoLastCompletion();
     std::int32_t PlayCount(HintMode kind) const;
 
+    // The clue kind of a stage (level from 1, stage from 0, stages of the
+    // match): the remote `game_mode_sequence` at row level + skips - 1 while
+    // the stage lies inside it, else the list generated for this level.
+    HintMode StageKind(int level, int stage, int stages);
+    // Fills current_modes: the unlocked kinds shuffled and padded to `stages`,
+    // a kind not yet played put in front.
+    void GenerateModes(int stages);
+    static constexpr const char* kBuiltInSequence =
+        "[[1,2,1,2,1],[3,2,1,3,2],[1,3,2,3,2],[5,3,2,5,3],[1,2,3,5,2],[3,5,1,2,5]]";
+
     bool IsUnlocked(HintMode kind) const;
     bool IsPlayed(HintMode kind) const;
 

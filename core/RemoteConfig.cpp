@@ -1,16 +1,19 @@
 #include "core/RemoteConfig.h"
 
+#include <optional>
+
 #include "core/CollectionExtensions.h"
 #include "core/MathUtils.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "sdk/PlovikKit.h"
 
 namespace {
-PlovikKitGameConfig& LocalRecord() {
-    static PlovikKitGameConfig record;
+std::optional<PlovikKitGameConfig>& TestRecord() {
+    static std::optional<PlovikKitGameConfig> record;
     return record;
 }
-const engine::ListenerId kResetHook = engine::Engine::resetting().Add([] { LocalRecord() = PlovikKitGameConfig{}; });
+const engine::ListenerId kResetHook = engine::Engine::resetting().Add([] { TestRecord().reset(); });
 
 void WarnFallback(std::string_view name, std::string_view remote, std::string_view builtIn) {
     engine::Log::Warning("core", engine::Str("Remote ", name, " \"", remote, "\" can't be read; using the built-in \"",
@@ -18,8 +21,12 @@ void WarnFallback(std::string_view name, std::string_view remote, std::string_vi
 }
 }  // namespace
 
-const PlovikKitGameConfig& RemoteConfig::Get() { return LocalRecord(); }
-PlovikKitGameConfig& RemoteConfig::Local() { return LocalRecord(); }
+const PlovikKitGameConfig& RemoteConfig::Get() { return TestRecord() ? *TestRecord() : PlovikKit::gameConfig(); }
+
+PlovikKitGameConfig& RemoteConfig::OverrideForTests() {
+    if (!TestRecord()) TestRecord().emplace();
+    return *TestRecord();
+}
 
 const PlovikKitGameConfig& RemoteConfig::BuiltIn() {
     static const PlovikKitGameConfig defaults;

@@ -18,8 +18,8 @@ public:
     // The record the publisher SDK currently holds (built-in defaults until a
     // remote configuration has been applied).
     static const PlovikKitGameConfig& Get();
-    // The record served until the SDK facade serves its own; tests set it.
-    static PlovikKitGameConfig& Local();
+    // Tests: a record served instead of the SDK's until the next engine reset.
+    static PlovikKitGameConfig& OverrideForTests();
     static const PlovikKitGameConfig& BuiltIn();
 
     using TextField = std::string PlovikKitGameConfig::*;

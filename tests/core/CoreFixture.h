@@ -54,7 +54,7 @@ protected:
         return data;
     }
 
-    PlovikKitGameConfig& remote() { return RemoteConfig::Local(); }
+    PlovikKitGameConfig& remote() { return RemoteConfig::OverrideForTests(); }
 
     GameResources* resources = nullptr;
 };

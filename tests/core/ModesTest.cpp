@@ -151,3 +151,60 @@ TEST_F(ModesTest, PlayedCountsSurviveASaveAsParallelArrays) {
 }
 
 }  // namespace
+
+namespace {
+
+class StageKindTest : public core_test::CoreTest {};
+
+TEST_F(StageKindTest, TheRemoteSequenceDecidesWhileTheStageIsInsideIt) {
+    Modes m;
+    m.InitModes();
+    EXPECT_EQ(m.StageKind(1, 0, 9), HintMode::Question);
+    EXPECT_EQ(m.StageKind(1, 1, 9), HintMode::Drawing);
+    EXPECT_EQ(m.StageKind(4, 0, 9), HintMode::Unmask);
+    m.skips = 1;  // a skip-ahead after level 3 makes level 4 play row 5
+    EXPECT_EQ(m.StageKind(4, 3, 9), HintMode::Unmask);
+    EXPECT_EQ(m.StageKind(4, 0, 9), HintMode::Question);
+    EXPECT_TRUE(m.current_modes.empty());
+    remote().game_mode_sequence = "[[9,9";  // unreadable: the built-in sequence
+    m.skips = 0;
+    EXPECT_EQ(m.StageKind(2, 0, 9), HintMode::Puzzle);
+}
+
+TEST_F(StageKindTest, BeyondTheSequenceAListIsGeneratedOnceForTheLevel) {
+    Modes m;
+    m.InitModes();
+    m.played_modes = {HintMode::Question, HintMode::Drawing};
+    const HintMode sixth = m.StageKind(1, 5, 9);
+    ASSERT_EQ(m.current_modes.size(), 9u);
+    EXPECT_EQ(sixth, m.current_modes[5]);
+    for (HintMode k : m.current_modes) EXPECT_TRUE(k == HintMode::Question || k == HintMode::Drawing);
+    EXPECT_TRUE(Logged("levels:"));
+    const auto kept = m.current_modes;
+    EXPECT_EQ(m.StageKind(1, 7, 9), kept[7]);
+    EXPECT_EQ(m.current_modes, kept);
+    // Beyond the generated list the last kind is played.
+    EXPECT_EQ(m.StageKind(1, 12, 9), kept[8]);
+}
+
+TEST_F(StageKindTest, AnUnplayedKindOpensTheGeneratedLevel) {
+    for (int round = 0; round < 20; ++round) {
+        Modes m;
+        m.unlocked_modes = {HintMode::Question, HintMode::Puzzle};
+        m.played_modes = {HintMode::Question};
+        m.GenerateModes(3);
+        ASSERT_EQ(m.current_modes.size(), 3u);
+        EXPECT_EQ(m.current_modes[0], HintMode::Puzzle);
+        EXPECT_EQ(std::count(m.current_modes.begin(), m.current_modes.end(), HintMode::Puzzle), 2);
+    }
+    Modes few;
+    few.unlocked_modes = {HintMode::Question};
+    few.played_modes = {HintMode::Question};
+    few.GenerateModes(5);
+    EXPECT_EQ(few.current_modes, std::vector<HintMode>(5, HintMode::Question));
+    Modes none;
+    none.GenerateModes(2);
+    EXPECT_EQ(none.current_modes, std::vector<HintMode>(2, HintMode::Question));
+}
+
+}  // namespace
