@@ -1,6 +1,7 @@
 #include "core/GameResources.h"
 
 #include "core/GameCore.h"
+#include "core/DataAsset.h"
 #include "core/GameRefs.h"
 #include "core/MathUtils.h"
 #include "core/TransformExtensions.h"
@@ -112,6 +113,49 @@ AccessoryData::HairPick GameResources::GetHair(const AccessoryData::Mask& mask, 
 
 AccessoryData::HairPick GameResources::GetHair(const AccessoryData::Accessory& accessory) const {
     return GetHair(accessory, SavedGenderIsMale());
+}
+
+namespace {
+engine::SpritePtr Picture(const std::string& path) {
+    return path.empty() ? nullptr : engine::Sprite::LoadPNG(engine::AssetFolder::PathOf(path));
+}
+
+template <class T>
+std::shared_ptr<T> Catalogue(const std::string& file) {
+    auto data = std::make_shared<T>();
+    DataAsset::Read("data/catalogues/" + file, *data);
+    return data;
+}
+
+std::shared_ptr<AccessoryData> AccessoryCatalogue(const std::string& file) {
+    auto data = Catalogue<AccessoryData>(file);
+    for (auto& a : data->accessories) a.thumbnail = Picture(a.thumbnailPath);
+    for (auto& m : data->masks) m.thumbnail = Picture(m.thumbnailPath);
+    return data;
+}
+
+std::shared_ptr<ChestRoomRewardsData> OutfitCatalogue(const std::string& file) {
+    auto data = Catalogue<ChestRoomRewardsData>(file);
+    for (auto& r : data->rewards) r.thumbnail = Picture(r.thumbnailPath);
+    return data;
+}
+}  // namespace
+
+void GameResources::LoadFromAssets() {
+    puzzlePieceTemplate = engine::Template{"Puzzle_Piece"};
+    puzzlePieceCornerTemplate = engine::Template{"Puzzle_Piece_Corner"};
+    letter_good = engine::Template{"Letter_Correct"};
+    letter_bad = engine::Template{"Letter_Incorrect"};
+    cashTemplate = engine::Template{"Flying_Cash"};
+    keyTemplate = engine::Template{"Flying_Key"};
+    characters = Catalogue<CharacterData>("characters.json");
+    wordsData = std::make_shared<WordsData>(WordsData::LoadFromAssets());
+    backgrounds = Catalogue<BackgroundData>("backgrounds.json");
+    presenterRewards = OutfitCatalogue("outfits_host.json");
+    maleRewards = OutfitCatalogue("outfits_male.json");
+    femaleRewards = OutfitCatalogue("outfits_female.json");
+    accessoryMale = AccessoryCatalogue("accessories_male.json");
+    accessoryFemale = AccessoryCatalogue("accessories_female.json");
 }
 
 void GameResources::ResetPools() {

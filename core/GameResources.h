@@ -63,6 +63,10 @@ public:
     // Empties the UI trash bin and builds the two feedback pools anew.
     void ResetPools();
 
+    // Fills the fields from the data assets under assets/data, as the game
+    // scene sets them; what can't be read is logged and left empty.
+    void LoadFromAssets();
+
     // The saved gender with the debug offset: true for the male player.
     static bool SavedGenderIsMale();
     static void ResetDebugOffsets();

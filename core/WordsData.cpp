@@ -3,10 +3,9 @@
 #include <cctype>
 
 #include "core/CollectionExtensions.h"
+#include "core/DataAsset.h"
 #include "core/GameCore.h"
 #include "engine/core/Log.h"
-#include "engine/io/AssetFolder.h"
-#include "engine/io/Json.h"
 
 namespace {
 template <class Set>
@@ -24,21 +23,6 @@ const Answer* Wrapped(const Set& set, int index) {
 void NoSuchMode(HintMode kind) { engine::Log::Error("core", engine::Str("No such mode! ", ToText(kind))); }
 
 // [SECTION] Asset files
-
-template <class T>
-bool ReadAsset(const std::string& file, T& into) {
-    auto text = engine::AssetFolder::ReadText(file);
-    if (!text) {
-        engine::Log::Error("core", engine::Str("Data asset ", file, " is missing"));
-        return false;
-    }
-    std::string error;
-    if (!engine::FromJson(*text, into, engine::JsonStrictness::Lenient, &error)) {
-        engine::Log::Error("core", engine::Str("Data asset ", file, " can't be read: ", error));
-        return false;
-    }
-    return true;
-}
 
 struct Letters {
     std::string alphabet;
@@ -143,24 +127,24 @@ std::string WordsData::GetCurrentAnswer(HintMode kind) const {
 WordsData WordsData::LoadFromAssets() {
     WordsData data;
     const std::string dir = "data/words/";
-    ReadAsset(dir + "questions.json", data.questions);
-    ReadAsset(dir + "puzzles.json", data.puzzles);
-    ReadAsset(dir + "descriptions.json", data.descriptions);
-    ReadAsset(dir + "unmasks.json", data.unmasks);
-    ReadAsset(dir + "missing_words.json", data.missingWord);
-    ReadAsset(dir + "flippers.json", data.flippers);
-    ReadAsset(dir + "drawings.json", data.drawings);
-    ReadAsset(dir + "whats_missing.json", data.whatsMissings);
-    ReadAsset(dir + "breakers.json", data.breakers);
-    ReadAsset(dir + "paintballs.json", data.paintballs);
+    DataAsset::Read(dir + "questions.json", data.questions);
+    DataAsset::Read(dir + "puzzles.json", data.puzzles);
+    DataAsset::Read(dir + "descriptions.json", data.descriptions);
+    DataAsset::Read(dir + "unmasks.json", data.unmasks);
+    DataAsset::Read(dir + "missing_words.json", data.missingWord);
+    DataAsset::Read(dir + "flippers.json", data.flippers);
+    DataAsset::Read(dir + "drawings.json", data.drawings);
+    DataAsset::Read(dir + "whats_missing.json", data.whatsMissings);
+    DataAsset::Read(dir + "breakers.json", data.breakers);
+    DataAsset::Read(dir + "paintballs.json", data.paintballs);
     Letters letters;
-    if (ReadAsset(dir + "letters.json", letters)) {
+    if (DataAsset::Read(dir + "letters.json", letters)) {
         data.alphabet = letters.alphabet;
         data.commonLetters = letters.commonLetters;
         data.numeric = letters.numeric;
     }
     KindMap kinds;
-    if (ReadAsset(dir + "clue_kinds.json", kinds)) {
+    if (DataAsset::Read(dir + "clue_kinds.json", kinds)) {
         for (auto& k : kinds.kinds) {
             if (!IsClueKind(k.kind)) {
                 engine::Log::Error("core", engine::Str("Data asset ", dir, "clue_kinds.json names no clue kind ",
