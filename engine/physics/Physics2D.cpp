@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/physics/LiveList.h"
+#include "engine/core/LiveList.h"
 #include "engine/physics/Floor2D.h"
 #include "engine/physics/Rigidbody2D.h"
 

@@ -1,5 +1,5 @@
 // LiveList: the components of one kind that are live now, in the order they
-// came, for a world that steps them. Walk a snapshot when a step may make
+// came, for a registry or a world that walks them. Walk a snapshot when a step may make
 // items leave.
 #pragma once
 #include <algorithm>
