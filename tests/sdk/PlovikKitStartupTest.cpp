@@ -196,7 +196,7 @@ TEST_F(PlovikKitStartupTest, RatePopupsShareOneOncePerInstallGate) {
     EXPECT_TRUE(PlovikKit::showCustomRateAppPopup());
     EXPECT_FALSE(PlovikKit::showRateAppPopup());
     EXPECT_FALSE(PlovikKit::showCustomRateAppPopup());
-    EXPECT_EQ(std::count(native->Methods().begin(), native->Methods().end(), "showRateAppPopup"), 0);
+    EXPECT_EQ(native->CountCalls("showRateAppPopup"), 0);
     Restart();
     EXPECT_FALSE(PlovikKit::showRateAppPopup());
 }

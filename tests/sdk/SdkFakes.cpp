@@ -42,6 +42,11 @@ int FakeNative::Count(const std::string& eventName) const {
                                           [&](const auto& e) { return e.eventName == eventName; }));
 }
 
+int FakeNative::CountCalls(const std::string& method) const {
+    return static_cast<int>(
+        std::count_if(calls.begin(), calls.end(), [&](const NativeCall& c) { return c.method == method; }));
+}
+
 void FakeDevice::RemoveCrashReport(const CrashReport& r) {
     reports.erase(std::remove_if(reports.begin(), reports.end(),
                                  [&](const CrashReport& x) { return x.time == r.time && x.text == r.text; }),

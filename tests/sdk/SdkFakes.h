@@ -64,6 +64,7 @@ public:
     // The last event of that name, or nothing.
     std::optional<PlovikKitInternal::EventRecord> Last(const std::string& name) const;
     int Count(const std::string& eventName) const;
+    int CountCalls(const std::string& method) const;
 
 private:
     void Record(std::string method, std::vector<std::string> args = {}) {
