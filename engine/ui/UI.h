@@ -33,5 +33,6 @@
 #include "engine/ui/UIGradient.h"
 #include "engine/ui/UIMaterial.h"
 #include "engine/ui/UIRaycaster.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/WorldText.h"
