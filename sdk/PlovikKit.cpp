@@ -11,6 +11,7 @@
 #include "sdk/ImpressionRevenueStore.h"
 #include "sdk/PlovikKitAndroidBridge.h"
 #include "sdk/PlovikKitBridje.h"
+#include "sdk/PlovikKitUI.h"
 #include "sdk/PlovikPromo.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/RuntimeInfoManager.h"
@@ -389,4 +390,5 @@ void PlovikKit::ResetForTests() {
     AdsManager::ResetForTests();
     Storage::ResetForTests();
     ImpressionRevenueStore::ResetForTests();
+    PlovikKitUI::answered().Clear();
 }

@@ -1,13 +1,24 @@
 // PlovikKitUI: the consent popup (the question, accept, decline) on its own
-// object that survives scene loads. The object is active exactly while the
-// popup is open, so the start-up scene can wait on it.
+// canvas above everything, on an object that survives scene loads. The
+// object is active exactly while the popup is open, so the start-up scene
+// can wait on it. The dimmed backdrop takes every tap meant for the game.
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+
+namespace engine {
+class Button;
+}
 
 class PlovikKitUI : public engine::Component {
 public:
     static constexpr const char* kObjectName = "[PlovikKitUI]";
+    static constexpr int kSortingOrder = 30000;
+    static constexpr const char* kQuestion =
+        "Quiz Stage is free thanks to adverts. May our advert partners use your device's advertising "
+        "identifier to choose and measure the adverts you see?";
 
     // The single popup, created (closed) on first use.
     static PlovikKitUI& Instance();
@@ -22,6 +33,12 @@ public:
     void Accept();
     void Decline();
 
+    engine::Button* acceptButton() const { return accept_; }
+    engine::Button* declineButton() const { return decline_; }
+
 private:
+    void Build();
     void Close(bool accepted);
+    engine::Button* accept_ = nullptr;
+    engine::Button* decline_ = nullptr;
 };
