@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/PlovikKit.h"
 #include "sdk/PlovikKitAndroidBridge.h"
 
@@ -30,6 +32,21 @@ PlovikKitBanner* PlovikKitBanner::Instance() {
             root->SetName(kObjectName);
             engine::GameObject::DontDestroyOnLoad(root);
             Single() = banner;
+            for (const auto& child : root->children()) {
+                if (auto* image = child->GetComponentInChildren<engine::Image>(true)) {
+                    banner->image_ = image;
+                    break;
+                }
+            }
+            if (engine::Image* image = banner->image_) {
+                // A full-width strip on the bottom edge; Show sets its height.
+                engine::RectTransform* rt = image->rectTransform();
+                rt->SetAnchors({0, 0}, {1, 0});
+                rt->SetPivot({0, 0});
+                rt->SetAnchoredPosition({0, 0});
+                rt->SetSizeDelta({0, 0});
+            }
+            banner->Apply();
             return banner;
         }
     }
@@ -64,8 +81,19 @@ void PlovikKitBanner::Show(float height) {
         0.f, PlovikKitAndroidBridge::GetDensityScale() * (PlovikKitAndroidBridge::GetBannerInset() + height + padding));
     banner->color_ = color;
     banner->visible_ = true;
+    banner->Apply();
 }
 
 void PlovikKitBanner::Hide() {
-    if (PlovikKitBanner* banner = Instance()) banner->visible_ = false;
+    if (PlovikKitBanner* banner = Instance()) {
+        banner->visible_ = false;
+        banner->Apply();
+    }
+}
+
+void PlovikKitBanner::Apply() {
+    if (!image_ || !image_->IsAlive()) return;
+    image_->SetColor(color_);
+    if (engine::RectTransform* rt = image_->rectTransform()) rt->SetSizeDelta({0, frameHeight_});
+    image_->gameObject()->SetActive(visible_);
 }

@@ -1,12 +1,16 @@
 // PlovikKitBanner: the coloured strip behind the advert banner, a full-width
 // frame on the bottom edge. It is found as the first root object of the
-// active scene that carries this component; without one, Show and Hide do
-// nothing.
+// active scene that carries this component, and draws with the first image
+// among its children; without such an object, Show and Hide do nothing.
 #pragma once
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+
+namespace engine {
+class Image;
+}
 
 class PlovikKitBanner : public engine::Component {
 public:
@@ -18,6 +22,7 @@ public:
     static void Hide();
 
     bool visible() const { return visible_; }
+    engine::Image* image() const { return image_; }
     float frameHeight() const { return frameHeight_; }
     engine::Color color() const { return color_; }
 
@@ -25,6 +30,8 @@ public:
     static bool ParseHtmlColor(const std::string& text, engine::Color& out);
 
 private:
+    void Apply();
+    engine::Image* image_ = nullptr;
     bool visible_ = false;
     float frameHeight_ = 0;
     engine::Color color_{1, 1, 1, 1};

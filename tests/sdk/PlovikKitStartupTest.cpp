@@ -83,6 +83,28 @@ TEST_F(PlovikKitStartupTest, ReachesDoneWithoutServerAndCallsTheNativeSideInOrde
     EXPECT_NE(PlovikKitBridje::instance(), nullptr);
 }
 
+TEST_F(PlovikKitStartupTest, CrashReportsOfEarlierRunsAreSentOnce) {
+    device->reports = {{"2026-12-01 10:00", "first crash"}, {"2026-12-02 11:00", "second crash"}};
+    InitAndRun();
+    ASSERT_EQ(native->Count("crash_report"), 2);
+    EXPECT_EQ(native->Last("crash_report")->extra, "second crash");
+    EXPECT_TRUE(device->reports.empty());
+}
+
+TEST_F(PlovikKitStartupTest, PublisherKeyIsASettingThatIsEmptyByDefault) {
+    EXPECT_EQ(SdkAppSettings().secretKey, "");
+    engine::Settings::Set("plovikkit-secret-key", "0123456789abcdef0123456789abcdef");
+    SdkAppSettings settings;
+    EXPECT_EQ(settings.secretKey, "0123456789abcdef0123456789abcdef");
+    settings.appKey = "zentrka";
+    engine::PlayerPrefs::SetInt("plovikKitDebugFlag", 1);
+    PlovikKit::init(settings);
+    runner->RunUntil([] { return PlovikKit::isInitialized(); });
+    engine::Settings::Set("plovikkit-secret-key", "");
+    EXPECT_FALSE(Logged("0123456789abcdef"));
+    for (const auto& e : native->events) EXPECT_EQ(e.extra.find("0123456789abcdef"), std::string::npos);
+}
+
 TEST_F(PlovikKitStartupTest, SecondInitKeepsTheFirstSettings) {
     InitAndRun();
     SdkAppSettings other;

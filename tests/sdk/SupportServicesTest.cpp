@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/io/TextFile.h"
+#include "engine/ui/UI.h"
 #include "sdk/AttributionManager.h"
 #include "sdk/PlovikKit.h"
 #include "sdk/PlovikKitAndroidBridge.h"
@@ -93,7 +94,9 @@ TEST_F(SupportServicesTest, BannerFrameScalesWithDensityAndPadding) {
     PlovikKitBanner::Show(50);  // no banner object: nothing happens
     EXPECT_EQ(PlovikKitBanner::Instance(), nullptr);
 
-    engine::GameObject::Create("banner")->AddComponent<PlovikKitBanner>();
+    engine::GameObject* root = engine::GameObject::Create("banner");
+    root->AddComponent<PlovikKitBanner>();
+    auto* strip = engine::RectTransform::Create("Strip", root->transform())->gameObject()->AddComponent<engine::Image>();
     engine::Screen::SetDpi(320);
     PlovikKitBanner::Show(50);
     PlovikKitBanner* banner = PlovikKitBanner::Instance();
@@ -104,8 +107,14 @@ TEST_F(SupportServicesTest, BannerFrameScalesWithDensityAndPadding) {
     EXPECT_FLOAT_EQ(banner->color().r, 1.f);
     EXPECT_FLOAT_EQ(banner->color().g, 0.f);
     EXPECT_NEAR(banner->color().a, 0.5f, 0.01f);
+    ASSERT_EQ(banner->image(), strip);
+    EXPECT_TRUE(strip->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(strip->rectTransform()->sizeDelta().y, 120.f);
+    EXPECT_EQ(strip->rectTransform()->anchorMax(), engine::Vec2(1, 0));
+    EXPECT_EQ(strip->color(), banner->color());
     PlovikKitBanner::Hide();
     EXPECT_FALSE(banner->visible());
+    EXPECT_FALSE(strip->gameObject()->activeSelf());
 }
 
 TEST_F(SupportServicesTest, AttributionFollowsItsSettings) {
