@@ -9,6 +9,8 @@
 #include <memory>
 #include <thread>
 
+#include "engine/audio/Haptics.h"
+#include "engine/backend/desktop/DesktopAudio.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/desktop/GLRenderer.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -84,7 +86,12 @@ int main(int argc, char** argv) {
         auto backend = std::make_unique<DesktopBackend>();
         backend->SetRenderer(std::make_unique<GLRenderer>());
         if (backend->Open(options)) {
+            DesktopAudio audio;
+            audio.Open();
+            DesktopHaptics haptics;
+            Haptics::SetDevice(&haptics);
             RunDesktop(*backend, frames, Settings::Get("screenshot"));
+            Haptics::SetDevice(nullptr);
             return 0;
         }
         Log::Warning("app", "no window could be opened; running headless");
