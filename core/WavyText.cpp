@@ -1,0 +1,41 @@
+#include "core/WavyText.h"
+
+#include <cmath>
+
+#include "core/QzUtils.h"
+#include "core/TransformExtensions.h"
+#include "engine/core/Time.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+void WavyText::SetupText(const std::string& text) {
+    TransformExtensions::DestroyChildren(transform());
+    letters_.clear();
+    const float length = static_cast<float>(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto* rect = engine::RectTransform::Create("Letter", nullptr);
+        rect->SetParent(transform(), false);
+        engine::GameObject* letter = rect->gameObject();
+        auto* label = QzUtils::GetOrAddComponent<engine::Text>(letter);
+        label->SetText(std::string(1, text[i]));
+        label->SetResizeTextForBestFit(true);
+        label->SetResizeTextMinSize(fontSizeMin);
+        label->SetResizeTextMaxSize(fontSizeMax);
+        label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        label->SetColor(gradient.Evaluate(static_cast<float>(i) / length));
+        if (fontMaterial) label->SetMaterial(fontMaterial);
+        letters_.emplace_back(letter->transform());
+        if (text[i] == ' ') letter->AddComponent<engine::LayoutElement>()->SetPreferredWidth(25);
+    }
+}
+
+void WavyText::Update() {
+    const float t = engine::Time::time();
+    for (std::size_t i = 0; i < letters_.size(); ++i) {
+        engine::Transform* letter = letters_[i].get();
+        if (!letter) continue;
+        const float y = amplitude * std::sin(t * speed + frequency * static_cast<float>(i));
+        letter->SetLocalPosition({letter->localPosition().x, y, 0});
+    }
+}

@@ -1,0 +1,59 @@
+#include "core/WavyText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class WavyTextTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LoadEmptyScene();
+        wavy = engine::RectTransform::Create("Wavy")->gameObject()->AddComponent<WavyText>();
+        wavy->gradient = engine::Gradient({{engine::Color(1, 0, 0), 0}, {engine::Color(0, 0, 1), 1}}, {{1, 0}, {1, 1}});
+    }
+    engine::Text* LetterText(std::size_t i) { return wavy->letters()[i]->gameObject()->GetComponent<engine::Text>(); }
+    WavyText* wavy = nullptr;
+};
+
+TEST_F(WavyTextTest, EachCharacterIsALetterColouredAlongTheGradient) {
+    wavy->SetupText("CORRECT!");
+    ASSERT_EQ(wavy->letters().size(), 8u);
+    EXPECT_EQ(LetterText(0)->text(), "C");
+    EXPECT_EQ(LetterText(7)->text(), "!");
+    EXPECT_EQ(LetterText(0)->color(), wavy->gradient.Evaluate(0));
+    EXPECT_EQ(LetterText(7)->color(), wavy->gradient.Evaluate(7.f / 8.f));
+    EXPECT_TRUE(LetterText(3)->resizeTextForBestFit());
+    EXPECT_EQ(LetterText(3)->resizeTextMaxSize(), 72);
+}
+
+TEST_F(WavyTextTest, SpacesGetAFixedWidthAndASecondTextReplacesTheFirst) {
+    wavy->SetupText("CORRECT!");
+    wavy->SetupText("NICE JOB!");
+    ASSERT_EQ(wavy->letters().size(), 9u);
+    auto* space = wavy->letters()[4]->gameObject()->GetComponent<engine::LayoutElement>();
+    ASSERT_NE(space, nullptr);
+    EXPECT_FLOAT_EQ(space->preferredWidth(), 25.f);
+    EXPECT_EQ(wavy->letters()[3]->gameObject()->GetComponent<engine::LayoutElement>(), nullptr);
+    runner->Step();
+    EXPECT_EQ(wavy->transform()->childCount(), 9);
+}
+
+TEST_F(WavyTextTest, TheLettersBobInATravellingWave) {
+    wavy->SetupText("WAVE");
+    runner->RunFrames(30);
+    const float t = engine::Time::time();
+    EXPECT_NEAR(wavy->letters()[0]->localPosition().y, std::sin(t), 1e-4f);
+    EXPECT_NEAR(wavy->letters()[3]->localPosition().y, std::sin(t + 3.f), 1e-4f);
+    EXPECT_EQ(wavy->letters()[3]->localPosition().z, 0.f);
+}
+
+}  // namespace
