@@ -1,7 +1,12 @@
 // A headless scene with the resources registry and a UI canvas seen through an
 // interface camera, as the game scene has them, and helpers to build panels.
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "audio/SoundEffect.h"
+#include "audio/Sounds.h"
 
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
@@ -50,12 +55,46 @@ protected:
         return panel;
     }
 
+    // An object with a rect transform under the canvas (or a root), built
+    // inactive so that `configure` sets the component before it wakes.
+    template <class T>
+    T* Make(const std::function<void(T&)>& configure = {}, bool activate = true, const std::string& name = "Element") {
+        auto* rect = engine::RectTransform::Create(name, canvas ? canvas->transform() : nullptr);
+        rect->gameObject()->SetActive(false);
+        auto* c = rect->gameObject()->AddComponent<T>();
+        if (configure) configure(*c);
+        if (activate) rect->gameObject()->SetActive(true);
+        return c;
+    }
+
+    // A sound table whose named effects have no clips: each play is heard as
+    // a log line, which Plays() counts.
+    void UseSilentSounds() {
+        sounds = std::make_unique<Sounds>();
+        for (const auto& [name, slot] : Sounds::Slots()) (*sounds).*slot = std::make_shared<SoundEffect>(name);
+        GameRefs::sounds = sounds.get();
+    }
+    int Plays(const std::string& effect) const {
+        int n = 0;
+        for (const auto& line : logLines())
+            if (line.find("sound effect " + effect + ",") != std::string::npos) ++n;
+        return n;
+    }
+
+    void Seconds(float s) { runner->RunSeconds(s); }
+
     UIController* AddController() { return canvas->gameObject()->AddComponent<UIController>(); }
 
     engine::Camera* camera = nullptr;
     engine::Canvas* canvas = nullptr;
     engine::RectTransform* trashBin = nullptr;
     RoutineHost* host = nullptr;
+    std::unique_ptr<Sounds> sounds;
+
+    void TearDown() override {
+        GameRefs::sounds = nullptr;
+        EngineTest::TearDown();
+    }
 };
 
 }  // namespace ui_test
