@@ -1,0 +1,28 @@
+#include "ui/UIScaleVectorAnim.h"
+
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "ui/YoYoButton.h"
+
+void UIScaleVectorAnim::Setup() {
+    UIElement::Setup();
+    transform()->SetLocalScale(startScale);
+}
+
+engine::Tween UIScaleVectorAnim::CreateAnimation() {
+    engine::Ref<YoYoButton> pulse;
+    if (checkYoyo) {
+        pulse = GetComponent<YoYoButton>();
+        if (!pulse) {
+            LogMissing("UIScaleVectorAnim", "a YoYoButton");
+            return {};
+        }
+        pulse->Stop();
+    }
+    currentTween = engine::tween::Scale(transform(), endScale, time);
+    // The pulse resumes when the scale is reached (pulse is empty without checkYoyo).
+    AddCallbacks([pulse] {
+        if (pulse) pulse->Play();
+    });
+    return currentTween;
+}
