@@ -48,9 +48,7 @@ Tween FadeOf(const std::shared_ptr<M>& m, std::string p, float end, float durati
 }  // namespace
 
 Tween MaterialFloat(const MaterialPtr& m, std::string p, float end, float d) { return FloatOf(m, std::move(p), end, d); }
-Tween MaterialFloat(const UIMaterialPtr& m, std::string p, float end, float d) { return FloatOf(m, std::move(p), end, d); }
 Tween MaterialColor(const MaterialPtr& m, std::string p, Color end, float d) { return ColorOf(m, std::move(p), end, d); }
-Tween MaterialColor(const UIMaterialPtr& m, std::string p, Color end, float d) { return ColorOf(m, std::move(p), end, d); }
 Tween MaterialVector(const MaterialPtr& m, std::string p, Vec4 end, float d) { return VectorOf(m, std::move(p), end, d); }
 Tween MaterialVector(const UIMaterialPtr& m, std::string p, Vec4 end, float d) { return VectorOf(m, std::move(p), end, d); }
 Tween MaterialFade(const MaterialPtr& m, float end, float d, std::string p) { return FadeOf(m, std::move(p), end, d); }

@@ -1,6 +1,7 @@
 // Material shortcuts: tweens of a material's named values ("_EffectAmount",
 // "_Alpha", "_TintStrength", "_Tint", "_Offset"...), for scene materials and
-// interface materials alike, and of a projector's size.
+// interface materials (their floats and colours are in engine/ui/UITweens.h),
+// and of a projector's size.
 //
 // The material is the tween's target, so tween::Kill(material.get()) and
 // tween::IsTweening(material.get()) find them. The tween holds the material
@@ -22,9 +23,7 @@ class Projector;
 namespace engine::tween {
 
 Tween MaterialFloat(const MaterialPtr& material, std::string property, float end, float duration);
-Tween MaterialFloat(const UIMaterialPtr& material, std::string property, float end, float duration);
 Tween MaterialColor(const MaterialPtr& material, std::string property, Color end, float duration);
-Tween MaterialColor(const UIMaterialPtr& material, std::string property, Color end, float duration);
 Tween MaterialVector(const MaterialPtr& material, std::string property, Vec4 end, float duration);
 Tween MaterialVector(const UIMaterialPtr& material, std::string property, Vec4 end, float duration);
 // The alpha of a colour property ("_Color" unless named), keeping its hue.

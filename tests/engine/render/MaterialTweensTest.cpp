@@ -6,6 +6,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Projector.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
