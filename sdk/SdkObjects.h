@@ -10,10 +10,9 @@ class SdkObjects {
 public:
     // A root object of that name that survives scene loads, carrying a new T.
     template <class T>
-    static T* CreatePersistent(const std::string& name, bool active = true) {
+    static T* CreatePersistent(const std::string& name) {
         engine::GameObject* go = engine::GameObject::Create(name);
         engine::GameObject::DontDestroyOnLoad(go);
-        if (!active) go->SetActive(false);
         return go->AddComponent<T>();
     }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/TextFile.h"
 #include "sdk/AdsManager.h"
 #include "sdk/FpsReporter.h"
 #include "sdk/PlovikKit.h"
@@ -103,6 +104,39 @@ TEST_F(PlovikKitStartupTest, PublisherKeyIsASettingThatIsEmptyByDefault) {
     engine::Settings::Set("plovikkit-secret-key", "");
     EXPECT_FALSE(Logged("0123456789abcdef"));
     for (const auto& e : native->events) EXPECT_EQ(e.extra.find("0123456789abcdef"), std::string::npos);
+}
+
+TEST_F(PlovikKitStartupTest, ShippedConfigurationHoldsEveryPlacementAndTheDefaultGroup) {
+    InitAndRun();
+    const auto& config = PlovikKit::remoteConfig();
+    for (const char* place :
+         {PlovikKitApp::kInterstitialNextStage, PlovikKitApp::kInterstitialFailLevel,
+          PlovikKitApp::kInterstitialNextLevel, PlovikKitApp::kRewardedPlayerMaleGetKeys1,
+          PlovikKitApp::kRewardedPlayerMaleGetKeys2, PlovikKitApp::kRewardedPlayerFemaleGetKeys1,
+          PlovikKitApp::kRewardedPlayerFemaleGetKeys2, PlovikKitApp::kRewardedPresenterGetKeys1,
+          PlovikKitApp::kRewardedPresenterGetKeys2, PlovikKitApp::kRewardedPlayerMaleGetAccessory,
+          PlovikKitApp::kRewardedPlayerFemaleGetAccessory, PlovikKitApp::kRewardedModeSkipAhead,
+          PlovikKitApp::kRewardedSlotMachineGetCash}) {
+        const auto* entry = config.findAdsPlace(place);
+        ASSERT_NE(entry, nullptr) << place;
+        EXPECT_EQ(entry->group, "default");
+        ASSERT_NE(config.findAdsGroup(*entry->group), nullptr);
+    }
+    EXPECT_EQ(config.ads_places->size(), 13u);
+    EXPECT_EQ(config.runtime.status, 1);
+    EXPECT_NE(config.runtime.gdpr_applicable, 0);  // consent is asked, never assumed
+    EXPECT_EQ(PlovikKit::gameConfig().ToJson(), PlovikKitGameConfig{}.ToJson());
+}
+
+TEST_F(PlovikKitStartupTest, DesktopStandInReceivesTheStartUpEvents) {
+    PlovikKitNative::SetCurrent(nullptr);  // the desktop stand-in
+    InitAndRun();
+    ASSERT_TRUE(PlovikKit::isInitialized());
+    const std::string log = engine::TextFile::Read(DataPath("plovikkit_native.log")).value_or("");
+    EXPECT_NE(log.find(R"("method":"init","args":["zentrka","2021051200","1.0.0",0])"), std::string::npos);
+    EXPECT_NE(log.find(R"("eventName":"app_start")"), std::string::npos);
+    EXPECT_NE(log.find(R"("eventName":"plovikkit_loaded")"), std::string::npos);
+    EXPECT_NE(log.find(R"("method":"pingSocial")"), std::string::npos);
 }
 
 TEST_F(PlovikKitStartupTest, SecondInitKeepsTheFirstSettings) {
