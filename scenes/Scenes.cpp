@@ -1,12 +1,14 @@
 #include "scenes/Scenes.h"
 
 #include "engine/core/Scene.h"
+#include "scenes/GameplayScene.h"
+#include "scenes/StartupScene.h"
 
 namespace scenes {
 
 void RegisterAll() {
-    // The start-up scene; its loading screen is composed here as it grows.
-    engine::SceneManager::Register(kStartupScene, [](engine::Scene&) {});
+    engine::SceneManager::Register(kStartupScene, BuildStartupScene);
+    engine::SceneManager::Register(kGameplayScene, BuildGameplayScene);
 }
 
 }  // namespace scenes

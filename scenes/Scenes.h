@@ -4,8 +4,10 @@
 namespace scenes {
 
 inline constexpr const char* kStartupScene = "Startup";
+inline constexpr const char* kGameplayScene = "__Gameplay";
 
-// Registers the scenes in build order (the start-up scene is index 0).
+// Registers the scenes in build order (the start-up scene is index 0, the
+// game scene index 1).
 void RegisterAll();
 
 }  // namespace scenes
