@@ -17,6 +17,7 @@
 #include "engine/core/Core.h"
 #include "engine/io/DataFolder.h"
 #include "scenes/Scenes.h"
+#include "sdk/PlovikKitApp.h"
 
 namespace {
 volatile std::sig_atomic_t gSignalled = 0;
@@ -28,6 +29,7 @@ bool ShouldStop() { return gSignalled || engine::Engine::quitRequested(); }
 void RunHeadless(int frames, bool fast) {
     using namespace engine;
     HeadlessRunner runner(1.f / 60.f);
+    PlovikKitApp::Init();  // the publisher SDK starts with the game, before the first scene
     SceneManager::LoadSceneNow(scenes::kStartupScene);
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
@@ -47,6 +49,7 @@ void RunDesktop(engine::DesktopBackend& backend, int frames, const std::string& 
     Time::SetClock(std::make_shared<SystemClock>());
     Time::Reset();
     Engine::SetBackend(&backend);
+    PlovikKitApp::Init();  // the publisher SDK starts with the game, before the first scene
     SceneManager::LoadSceneNow(scenes::kStartupScene);
     double last = Time::clock().MonotonicSeconds();
     for (int frame = 0; (frames < 0 || frame < frames) && !ShouldStop(); ++frame) {
