@@ -14,6 +14,13 @@ Tween AnchorPos(RectTransform* rect, Vec2 end, float duration, bool snapping) {
         .SetSnapping(snapping);
 }
 
+Tween AnchorPosY(RectTransform* rect, float end, float duration, bool snapping) {
+    return To(
+               rect, [rect] { return rect->anchoredPosition().y; },
+               [rect](float y) { rect->SetAnchoredPosition({rect->anchoredPosition().x, y}); }, end, duration)
+        .SetSnapping(snapping);
+}
+
 Tween Fade(CanvasGroup* group, float end, float duration) {
     return To(
         group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, end, duration);

@@ -15,6 +15,8 @@ class RectTransform;
 namespace engine::tween {
 
 Tween AnchorPos(RectTransform* rect, Vec2 end, float duration, bool snapping = false);
+// Only the y of the anchored position; x is left to whatever else moves it.
+Tween AnchorPosY(RectTransform* rect, float end, float duration, bool snapping = false);
 Tween Fade(CanvasGroup* group, float end, float duration);
 Tween Fade(Graphic* graphic, float endAlpha, float duration);
 Tween GraphicColor(Graphic* graphic, Color end, float duration);
