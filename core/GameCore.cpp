@@ -12,6 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 
 std::unique_ptr<SaveData> GameCore::save;
 bool GameCore::accessoriesLocked = false;
@@ -130,4 +133,26 @@ void GameCore::ShowRewarded(const std::string& placement, std::function<void(boo
     // Not ready: the caller asked IsRewardedAvailable first and does not wait.
     if (!IsRewardedAvailable(placement)) return;
     CorePlatform::ShowRewarded(placement, std::move(done));
+}
+
+// [SECTION] 3D object in a UI box
+
+void GameCore::ResizeObjectForUI(engine::GameObject* target, engine::Transform* scaled, float depth, float baseScale,
+                                 float halfWidth, float halfHeight) {
+    if (!target || !scaled) return;
+    engine::Bounds box({0, 0, 0}, {0, 0, 0});
+    for (auto* filter : target->GetComponentsInChildren<engine::MeshFilter>()) {
+        if (!filter->gameObject()->activeSelf() || !filter->sharedMesh()) continue;
+        engine::Bounds b = filter->sharedMesh()->bounds();
+        b.center += filter->transform()->localPosition();
+        box.Encapsulate(b);
+    }
+    if (box.extents.x <= 0 || box.extents.y <= 0) {
+        // Nothing to measure: an unbounded scale would blow the object up.
+        engine::Log::Warning("core", engine::Str("ResizeObjectForUI: ", target->name(), " has no active mesh"));
+        return;
+    }
+    const float factor = std::min(halfWidth / box.extents.x, halfHeight / box.extents.y);
+    scaled->SetLocalScale(engine::Vec3(1, 1, 1) * baseScale * factor);
+    target->transform()->SetLocalPosition({-box.center.x, -box.center.y, depth});
 }

@@ -12,6 +12,8 @@
 
 #include "core/CorePlatform.h"
 #include "core/SaveData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/io/Json.h"
 #include "engine/io/PlayerPrefs.h"
 
@@ -79,6 +81,13 @@ public:
     // Shows the rewarded advert when one is ready; otherwise nothing happens
     // and `done` is not called.
     static void ShowRewarded(const std::string& placement, std::function<void(bool)> done);
+
+    // [SECTION] 3D object in a UI box
+    // Scales `scaled` so the target's active meshes fit half-extents of
+    // (halfWidth, halfHeight) and centres the target at `depth`. A target
+    // without active meshes is left as it is.
+    static void ResizeObjectForUI(engine::GameObject* target, engine::Transform* scaled, float depth, float baseScale,
+                                  float halfWidth, float halfHeight);
 
     // [SECTION] Quality
     static int PickQualityLevel(const DeviceInfo& device, int levelCount);

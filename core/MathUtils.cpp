@@ -81,6 +81,10 @@ engine::Color MathUtils::ColorWithAlpha(const engine::Color& color, float alpha)
     return {color.r, color.g, color.b, alpha};
 }
 
+engine::Gradient MathUtils::SolidGradient(const engine::Color& color) {
+    return engine::Gradient({{color, 0}, {color, 1}}, {{1, 0}, {1, 1}});
+}
+
 std::vector<engine::Vec3> MathUtils::ToVector3Array(const std::vector<engine::Vec2>& points) {
     std::vector<engine::Vec3> out;
     out.reserve(points.size());

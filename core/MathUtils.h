@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Gradient.h"
 
 class MathUtils {
 public:
@@ -31,5 +32,7 @@ public:
     static std::optional<int> RandomInRangeString(std::string_view text, char separator);
 
     static engine::Color ColorWithAlpha(const engine::Color& color, float alpha);
+    // The colour, fully opaque, along the whole gradient.
+    static engine::Gradient SolidGradient(const engine::Color& color);
     static std::vector<engine::Vec3> ToVector3Array(const std::vector<engine::Vec2>& points);
 };

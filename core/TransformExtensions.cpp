@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 
 using engine::GameObject;
@@ -64,5 +65,24 @@ std::vector<GameObject*> TransformExtensions::FindChildrenWithTag(const Transfor
         auto below = FindChildrenWithTag(child, tag);
         out.insert(out.end(), below.begin(), below.end());
     }
+    return out;
+}
+
+namespace {
+engine::Vec3 cornersBuffer[4];
+}  // namespace
+
+engine::Vec3 TransformExtensions::RectWorldCenter(const engine::RectTransform& rect) {
+    rect.GetWorldCorners(cornersBuffer);
+    return (cornersBuffer[0] + cornersBuffer[1] + cornersBuffer[2] + cornersBuffer[3]) / 4.f;
+}
+
+engine::Rect TransformExtensions::RectToScreenRect(const engine::RectTransform& rect) {
+    const engine::Vec3 scale = rect.lossyScale();
+    const engine::Vec2 size = rect.rect().size() * engine::Vec2(scale.x, scale.y);
+    const engine::Vec3 position = rect.position();
+    engine::Rect out(position.x, static_cast<float>(engine::Screen::height()) - position.y, size.x, size.y);
+    out.x -= size.x * rect.pivot().x;
+    out.y -= size.y * (1.f - rect.pivot().y);
     return out;
 }

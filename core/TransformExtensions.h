@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/RectTransform.h"
 
 class TransformExtensions {
 public:
@@ -24,6 +26,12 @@ public:
     static engine::Transform* FindClosest(const std::vector<engine::Transform*>& transforms, const engine::Vec3& point);
     // Pre-order, depth first: each child when tagged, then its tagged descendants.
     static std::vector<engine::GameObject*> FindChildrenWithTag(const engine::Transform* t, std::string_view tag);
+
+    // The mean of the rect's four world corners (one shared corner buffer:
+    // not to be entered twice at once).
+    static engine::Vec3 RectWorldCenter(const engine::RectTransform& rect);
+    // The rect on screen, measured from the top of the screen.
+    static engine::Rect RectToScreenRect(const engine::RectTransform& rect);
 
     // First direct child with the component, else the same search under each
     // child in order.

@@ -1,5 +1,6 @@
 #include "core/Utilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,8 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Gradient.h"
 
 using engine::GameObject;
 using engine::Templates;
@@ -64,6 +67,10 @@ GameObject* Utilities::LoadObjectOnUI(const engine::Template& t, Transform* pare
     made->transform()->SetLocalPosition({0, 0, 0});
     SetLayer(made, engine::Layers::kUI);
     return made;
+}
+
+Vec3 Utilities::WorldToWorld(const Vec3& point, const engine::Camera& from, const engine::Camera& to) {
+    return to.ViewportToWorldPoint(from.WorldToViewportPoint(point));
 }
 
 // [SECTION] Randomness
@@ -186,6 +193,44 @@ std::optional<std::vector<int>> Utilities::Split(std::string_view text, char sep
 
 std::string Utilities::Red(std::string_view value) { return engine::Str("<color=red>", value, "</color>"); }
 std::string Utilities::Green(std::string_view value) { return engine::Str("<color=green>", value, "</color>"); }
+
+// [SECTION] Gradients
+
+namespace {
+engine::Gradient LerpGradientKeys(const engine::Gradient& a, const engine::Gradient& b, float t, bool skipAlpha,
+                                  bool skipColor) {
+    std::vector<float> times;
+    auto add = [&times](float time) {
+        if (std::find(times.begin(), times.end(), time) == times.end()) times.push_back(time);
+    };
+    if (!skipColor) {
+        for (const auto& k : a.colorKeys()) add(k.time);
+        for (const auto& k : b.colorKeys()) add(k.time);
+    }
+    if (!skipAlpha) {
+        for (const auto& k : a.alphaKeys()) add(k.time);
+        for (const auto& k : b.alphaKeys()) add(k.time);
+    }
+    std::vector<engine::GradientColorKey> colors;
+    std::vector<engine::GradientAlphaKey> alphas;
+    for (float time : times) {
+        const engine::Color c = engine::Color::Lerp(a.Evaluate(time), b.Evaluate(time), t);
+        colors.push_back({c, time});
+        alphas.push_back({c.a, time});
+    }
+    return engine::Gradient(colors, alphas);
+}
+}  // namespace
+
+engine::Gradient Utilities::LerpGradient(const engine::Gradient& a, const engine::Gradient& b, float t) {
+    return LerpGradientKeys(a, b, t, false, false);
+}
+engine::Gradient Utilities::LerpGradientNoAlpha(const engine::Gradient& a, const engine::Gradient& b, float t) {
+    return LerpGradientKeys(a, b, t, true, false);
+}
+engine::Gradient Utilities::LerpGradientNoColor(const engine::Gradient& a, const engine::Gradient& b, float t) {
+    return LerpGradientKeys(a, b, t, false, true);
+}
 
 // [SECTION] Geometry
 

@@ -12,6 +12,11 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 
+namespace engine {
+class Camera;
+class Gradient;
+}  // namespace engine
+
 class MTRandom;
 
 class Utilities {
@@ -31,6 +36,10 @@ public:
     // Under the parent at local zero with the given scale, on the "UI" layer.
     static engine::GameObject* LoadObjectOnUI(const engine::Template& t, engine::Transform* parent,
                                               const engine::Vec3& localScale);
+
+    // The viewport point of a world point in one camera, back into a world
+    // point by the other (its distance in front of the camera carried over).
+    static engine::Vec3 WorldToWorld(const engine::Vec3& point, const engine::Camera& from, const engine::Camera& to);
 
     // [SECTION] Randomness
     // min + (n mod (max - min + 1)) with n the generator's next Next(); both
@@ -53,6 +62,13 @@ public:
     static std::optional<std::vector<int>> Split(std::string_view text, char separator);
     static std::string Red(std::string_view value);
     static std::string Green(std::string_view value);
+
+    // [SECTION] Gradients
+    // Keys at every colour and alpha time of both gradients (in gathering
+    // order), each the colour blend of a and b at that time.
+    static engine::Gradient LerpGradient(const engine::Gradient& a, const engine::Gradient& b, float t);
+    static engine::Gradient LerpGradientNoAlpha(const engine::Gradient& a, const engine::Gradient& b, float t);
+    static engine::Gradient LerpGradientNoColor(const engine::Gradient& a, const engine::Gradient& b, float t);
 
     // [SECTION] Geometry
     static engine::Vec3 GetQuadraticCoordinates(float t, const engine::Vec3& p0, const engine::Vec3& p1,

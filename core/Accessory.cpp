@@ -1,0 +1,26 @@
+#include "core/Accessory.h"
+
+#include "engine/core/GameObject.h"
+
+namespace {
+engine::Transform* Anchor(const char* name, engine::Transform* parent) {
+    auto* anchor = engine::GameObject::Create(name, parent)->transform();
+    anchor->SetLocalPosition({0, 0, 0});
+    anchor->SetLocalRotation({1, 0, 0, 0});
+    anchor->SetLocalScale({1, 1, 1});
+    return anchor;
+}
+}  // namespace
+
+void Accessory::Prepare() {
+    if (transform()->childCount() != 1) return;
+    engine::Transform* standart = Anchor("Standart", transform());
+    if (visual) visual->SetParent(standart, true);
+    Anchor("Customize", transform());
+    Anchor("Unlock", transform());
+}
+
+void Accessory::Setup(int slot) {
+    if (slot < 0 || slot >= transform()->childCount() || !visual) return;
+    visual->SetParent(transform()->GetChild(slot), false);
+}
