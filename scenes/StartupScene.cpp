@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/Scenes.h"
-#include "sdk/PlovikKitApp.h"
 #include "sdk/PlovikKitUI.h"
 
 namespace scenes {
@@ -44,9 +43,7 @@ engine::Text* MakeLabel(const char* name, engine::Transform* parent, const char*
     return label;
 }
 void BuildStartupScene(engine::Scene&) {
-    // The SDK starts its own initialisation once per run; the loading screen only watches it.
-    PlovikKitApp::Init();
-
+    // The SDK starts with the game (app/main.cpp); the loading screen only watches it.
     auto* canvas = engine::Canvas::Create("Canvas");
     auto* backdrop = Stretched("Backdrop", canvas->transform())->gameObject()->AddComponent<engine::Image>();
     backdrop->SetColor({0.16f, 0.07f, 0.36f, 1});

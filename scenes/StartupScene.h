@@ -1,5 +1,5 @@
-// The start-up scene: starts the publisher SDK, shows the loading bar and
-// loads the game scene in the background.
+// The start-up scene: shows the loading bar, loads the game scene in the
+// background and switches over once the publisher SDK and its consent allow.
 #pragma once
 
 #include "engine/core/Math.h"
