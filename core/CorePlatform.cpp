@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/io/QualitySettings.h"
+#include "engine/tween/Tweens.h"
 #include "engine/io/SystemInfo.h"
 #include "sdk/PlovikKit.h"
 
@@ -32,9 +33,13 @@ bool CorePlatform::isEditor() { return engine::Application::isEditor(); }
 void CorePlatform::SetTweenCapacity(int tweens, int sequences) {
     S().record.tweenCapacity = tweens;
     S().record.sequenceCapacity = sequences;
+    engine::tween::SetCapacity(tweens, sequences);
 }
 
-void CorePlatform::KillAllTweens() { ++S().record.tweenKills; }
+void CorePlatform::KillAllTweens() {
+    ++S().record.tweenKills;
+    engine::tween::KillAll(false);
+}
 
 bool CorePlatform::ShowInterstitial(const std::string& placement) {
     S().record.interstitials.push_back(placement);

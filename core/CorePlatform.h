@@ -1,7 +1,6 @@
 // CorePlatform: what the game core asks of the device, the tween library and
 // the publisher SDK's adverts, in one small seam. Every call is also recorded,
-// so tests can see what the game asked for. Until the tween library lands its
-// two calls are only recorded.
+// so tests can see what the game asked for.
 #pragma once
 #include <functional>
 #include <optional>

@@ -4,6 +4,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
 class UISlicedProgress : public engine::Component {
@@ -12,6 +13,12 @@ public:
     void SetFill(float value);
     // The last value given, unclamped.
     float GetFill() const { return fillValue; }
+    // A tween of the fill from where it stands to `target`; its target is the
+    // bar's rect, so DOKill stops it. The caller may add a delay, ease and
+    // completion.
+    engine::Tween DOFill(float target, float duration);
+    // Stops the bar's tweens where they stand.
+    void DOKill();
 
     engine::Ref<engine::RectTransform> barRect;
     engine::Ref<engine::RectTransform> parentRect;

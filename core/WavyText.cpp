@@ -5,6 +5,7 @@
 #include "core/QzUtils.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,20 @@ void WavyText::SetupText(const std::string& text) {
         letters_.emplace_back(letter->transform());
         if (text[i] == ' ') letter->AddComponent<engine::LayoutElement>()->SetPreferredWidth(25);
     }
+}
+
+void WavyText::OnEnable() {
+    engine::tween::Kill(static_cast<const engine::Object*>(transform()));
+    transform()->SetLocalScale({0, 0, 0});
+    engine::tween::Scale(transform(), 1.f, 0.25f).SetEase(engine::Ease::OutBack);
+}
+
+void WavyText::Hide() {
+    engine::tween::Kill(static_cast<const engine::Object*>(transform()));
+    engine::Ref<engine::GameObject> self(gameObject());
+    engine::tween::Scale(transform(), 0.f, 0.15f).OnComplete([self] {
+        if (self) self->SetActive(false);
+    });
 }
 
 void WavyText::Update() {

@@ -23,6 +23,10 @@ public:
 
     // Replaces the letters: the old ones are destroyed at the end of the frame.
     void SetupText(const std::string& text);
+    // Scales out over 0.15 s, then deactivates the object.
+    void Hide();
+    // Pops in from scale 0 every time it is enabled.
+    void OnEnable() override;
     void Update() override;
 
     const std::vector<engine::Ref<engine::Transform>>& letters() const { return letters_; }

@@ -6,6 +6,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/QualitySettings.h"
 #include "engine/io/SystemInfo.h"
+#include "engine/tween/Tweens.h"
 #include "tests/core/CoreFixture.h"
 
 namespace {
@@ -48,6 +49,7 @@ TEST_F(GameCoreTest, FirstStartFromAnEmptyStoreSetsTheGameUp) {
     EXPECT_TRUE(Logged("Setting quality level: 1"));
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
     EXPECT_EQ(CorePlatform::record().tweenCapacity, 1000);
+    EXPECT_GE(engine::tween::Capacity(), 1000);
     EXPECT_EQ(CorePlatform::record().sequenceCapacity, 200);
     EXPECT_EQ(s.modes.unlocked_modes, (std::vector<HintMode>{HintMode::Question, HintMode::Drawing}));
     EXPECT_EQ(s.cooldowns.keys_cooldown, 2);
@@ -128,7 +130,11 @@ TEST_F(GameCoreTest, RestartKillsTweensSavesAndReloadsTheScene) {
     engine::SceneManager::LoadSceneNow("Level");
     GameCore::LoadGame();
     GameCore::save->cash = 77;
+    float value = 0;
+    engine::tween::Float(0, 1, 5, [&](float v) { value = v; });
+    runner->Step();
     GameCore::RestartLevel();
+    EXPECT_EQ(engine::tween::ActiveCount(), 0);
     GameCore::RestartLevel();
     EXPECT_EQ(CorePlatform::record().tweenKills, 2);
     EXPECT_NE(engine::PlayerPrefs::GetString(GameCore::kSaveKey).find("\"cash\":77"), std::string::npos);

@@ -1,5 +1,7 @@
 #include "core/WavyText.h"
 
+#include "core/UISlicedProgress.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,6 +56,57 @@ TEST_F(WavyTextTest, TheLettersBobInATravellingWave) {
     EXPECT_NEAR(wavy->letters()[0]->localPosition().y, std::sin(t), 1e-4f);
     EXPECT_NEAR(wavy->letters()[3]->localPosition().y, std::sin(t + 3.f), 1e-4f);
     EXPECT_EQ(wavy->letters()[3]->localPosition().z, 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+class ProgressTweenTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LoadEmptyScene();
+        auto* parent = engine::RectTransform::Create("Bar");
+        parent->SetSizeDelta({400, 20});
+        fill = engine::RectTransform::Create("Fill", parent);
+        bar = fill->gameObject()->AddComponent<UISlicedProgress>();
+    }
+    engine::RectTransform* fill = nullptr;
+    UISlicedProgress* bar = nullptr;
+};
+
+TEST_F(ProgressTweenTest, DOFillMovesThroughTheMiddleToTheFullWidth) {
+    bar->SetFill(0.4f);
+    bar->DOFill(1, 1);
+    runner->RunSeconds(0.5f);
+    EXPECT_GT(fill->sizeDelta().x, 160.f);
+    EXPECT_LT(fill->sizeDelta().x, 400.f);
+    runner->RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(fill->sizeDelta().x, 400.f);
+    EXPECT_FLOAT_EQ(bar->GetFill(), 1.f);
+}
+
+TEST_F(ProgressTweenTest, DOKillStopsTheBarWhereItStandsEvenBeforeAnyFill) {
+    bar->DOFill(1, 1);  // never filled before: the tween still belongs to the bar
+    runner->RunSeconds(0.3f);
+    bar->DOKill();
+    const float stopped = fill->sizeDelta().x;
+    EXPECT_GT(stopped, 0.f);
+    runner->RunSeconds(1);
+    EXPECT_FLOAT_EQ(fill->sizeDelta().x, stopped);
+}
+
+TEST_F(WavyTextTest, ItPopsInWhenEnabledAndHidesByScalingOut) {
+    runner->Step();
+    wavy->gameObject()->SetActive(false);
+    wavy->gameObject()->SetActive(true);
+    EXPECT_EQ(wavy->transform()->localScale(), engine::Vec3(0, 0, 0));
+    runner->RunSeconds(0.4f);
+    EXPECT_NEAR(wavy->transform()->localScale().x, 1.f, 1e-4f);
+    wavy->Hide();
+    runner->RunSeconds(0.3f);
+    EXPECT_FALSE(wavy->gameObject()->activeSelf());
 }
 
 }  // namespace
