@@ -1,0 +1,325 @@
+#include "scenes/GameplayUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "core/PanelType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "scenes/StartupScene.h"
+#include "ui/BlurImage.h"
+#include "ui/ButtonScale.h"
+#include "ui/ChildToggle.h"
+#include "ui/Fader.h"
+#include "ui/TranslucentSource.h"
+#include "ui/UIBackground.h"
+#include "ui/UIBlurHelper.h"
+#include "ui/UIController.h"
+#include "ui/UIFadeAnim.h"
+#include "ui/UIFader.h"
+#include "ui/UIMoveAnim.h"
+#include "ui/UIPanel.h"
+#include "ui/YoYoButton.h"
+
+// [SECTION] Shapes
+// [SECTION] Backdrop
+// [SECTION] How to play
+// [SECTION] Faders
+// [SECTION] Composition
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Vec2;
+
+// ---------------------------------------------------------------------------
+// [SECTION] Shapes
+// ---------------------------------------------------------------------------
+
+// A white rounded square, nine-sliced at its corners (a circle when the
+// radius is half the size). Edges are smoothed over one pixel.
+engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius) {
+    auto texture = std::make_shared<engine::Texture>(name, size, size);
+    const float half = size * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // Distance outside the rounded square, in pixels.
+            const float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.f);
+            const float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.f);
+            const float outside = std::sqrt(dx * dx + dy * dy) - radius;
+            texture->SetPixel(x, y, Color(1, 1, 1, std::clamp(0.5f - outside, 0.f, 1.f)));
+        }
+    engine::SpriteDef def;
+    def.border = engine::Vec4(radius);
+    def.meshType = engine::SpriteMeshType::FullRect;
+    return engine::Sprite::Create(name, texture, def);
+}
+
+const engine::SpritePtr& Rounded() {
+    static const engine::SpritePtr sprite = RoundedSprite("Rounded", 64, 24);
+    return sprite;
+}
+const engine::SpritePtr& Round() {
+    static const engine::SpritePtr sprite = RoundedSprite("Round", 64, 32);
+    return sprite;
+}
+
+RectTransform* Stretched(const char* name, engine::Transform* parent) {
+    auto* rect = RectTransform::Create(name, parent);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+template <class G = engine::Image>
+G* Box(const char* name, engine::Transform* parent, Vec2 position, Vec2 size, Color color,
+       const engine::SpritePtr& sprite = nullptr) {
+    auto* rect = RectTransform::Create(name, parent);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    auto* image = rect->gameObject()->AddComponent<G>();
+    image->SetColor(color);
+    if (sprite) {
+        image->SetSprite(sprite);
+        image->SetType(engine::Image::Type::Sliced);
+    }
+    return image;
+}
+
+// A round-cornered button with a label. Its face shrinks while pressed; with
+// `pulse` the whole button also grows and shrinks endlessly.
+engine::Button* MakeButton(const char* name, engine::Transform* parent, Vec2 position, Vec2 size, const char* label,
+                           int fontSize, Color color, bool pulse) {
+    auto* rect = RectTransform::Create(name, parent);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    auto* face = Box("Face", rect, {0, 0}, size, color, size.x == size.y ? Round() : Rounded());
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(face);
+    rect->gameObject()->AddComponent<ButtonScale>()->content_sprite = face->gameObject();
+    if (pulse) rect->gameObject()->AddComponent<YoYoButton>();
+    engine::Text* text = MakeLabel("Label", face->transform(), label, fontSize, {0, 0});
+    static_cast<RectTransform*>(text->transform())->SetSizeDelta(size);
+    text->SetFontStyle(engine::Text::FontStyle::Bold);
+    text->SetRaycastTarget(false);
+    return button;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Backdrop
+// ---------------------------------------------------------------------------
+
+// The studio: a deep stage colour, a row of chasing marquee bulbs, light beams
+// that flash on won stages, the stage platform and the audience in front.
+UIBackground* BuildBackdrop(engine::Transform* canvas) {
+    RectTransform* root = Stretched("Background", canvas);
+    root->SetAsFirstSibling();
+    auto* base = root->gameObject()->AddComponent<engine::Image>();
+    base->SetColor({0.12f, 0.05f, 0.3f, 1});
+    base->SetRaycastTarget(false);
+
+    RectTransform* bulbs = RectTransform::Create("Marquee", root);
+    bulbs->SetAnchors({0.5f, 1}, {0.5f, 1});
+    bulbs->SetAnchoredPosition({0, -40});
+    for (int i = 0; i < 9; ++i) {
+        // Two looks per bulb; neighbours start on opposite looks, so the lights chase.
+        auto* bulb = RectTransform::Create("Bulb", bulbs);
+        bulb->SetAnchoredPosition({(i - 4) * 120.f, 0});
+        bulb->gameObject()->AddComponent<ChildToggle>();
+        Box("Lit", bulb, {0, 0}, {44, 44}, {1, 0.85f, 0.35f, 1}, Round())->SetRaycastTarget(false);
+        Box("Dim", bulb, {0, 0}, {44, 44}, {0.45f, 0.3f, 0.15f, 1}, Round())->SetRaycastTarget(false);
+    }
+
+    RectTransform* flashes = Stretched("Flashes", root);
+    auto* flashGroup = flashes->gameObject()->AddComponent<engine::CanvasGroup>();
+    flashGroup->SetBlocksRaycasts(false);
+    for (int i = 0; i < 4; ++i) {
+        const float x = (i - 1.5f) * 280.f;
+        auto* beam = Box("Beam", flashes, {x, 300}, {160, 1900}, {1, 0.95f, 0.75f, 0.22f});
+        beam->transform()->SetLocalEulerAngles({0, 0, (i - 1.5f) * -12.f});
+        beam->SetRaycastTarget(false);
+    }
+
+    auto* platform = Box("Platform", root, {0, -560}, {980, 170}, {0.85f, 0.55f, 0.2f, 1}, Rounded());
+    platform->SetRaycastTarget(false);
+    Box("Edge", platform->transform(), {0, -60}, {980, 50}, {0.55f, 0.3f, 0.1f, 1}, Rounded())->SetRaycastTarget(false);
+
+    RectTransform* audience = RectTransform::Create("Audience", root);
+    audience->SetAnchors({0.5f, 0}, {0.5f, 0});
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 9; ++i) {
+            const float x = (i - 4) * 125.f + (row ? 62.f : 0.f);
+            const float y = row ? 60.f : 150.f;
+            const Color shade = row ? Color(0.04f, 0.01f, 0.1f, 1) : Color(0.08f, 0.03f, 0.18f, 1);
+            Box("Head", audience, {x, y + 70}, {90, 90}, shade, Round())->SetRaycastTarget(false);
+            Box("Body", audience, {x, y}, {130, 110}, shade, Rounded())->SetRaycastTarget(false);
+        }
+
+    auto* background = root->gameObject()->AddComponent<UIBackground>();
+    background->flashes = flashGroup;
+    background->platform = platform->gameObject();
+    background->audience = audience->gameObject();
+    return background;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] How to play
+// ---------------------------------------------------------------------------
+
+constexpr const char* kRules =
+    "Every stage hides an answer\n"
+    "behind a row of letter tiles.\n"
+    "A clue reveals it step by step.\n\n"
+    "You and your opponent pick letters\n"
+    "in turn: a right letter keeps the turn,\n"
+    "a wrong one or a timeout passes it.\n\n"
+    "Find the last letter to win the stage.\n"
+    "Win enough stages to win the level!";
+
+// A dimmed, blurred overlay that fades in, with a card that slides up into
+// place; "GOT IT" closes it.
+UIPanel* BuildHowToPlay(engine::Transform* canvas, UIController* controller, BlurSource* blur) {
+    RectTransform* root = Stretched("HowToPlay", canvas);
+    auto* panel = root->gameObject()->AddComponent<UIPanel>();
+    panel->type = PanelType::Invalid;
+    root->gameObject()->AddComponent<engine::CanvasGroup>();
+    auto* fade = root->gameObject()->AddComponent<UIFadeAnim>();
+    fade->time = 0.2f;
+    auto* dim = root->gameObject()->AddComponent<BlurImage>();
+    dim->SetColor({0.02f, 0.0f, 0.08f, 0.7f});
+    dim->source = blur;
+    root->gameObject()->AddComponent<UIBlurHelper>();
+
+    auto* card = Box("Card", root, {0, 0}, {900, 1100}, {0.98f, 0.95f, 1, 1}, Rounded());
+    auto* slide = card->gameObject()->AddComponent<UIMoveAnim>();
+    slide->moveFrom = {0, -1500};
+    slide->moveTo = {0, 0};
+    slide->time = 0.5f;
+    slide->easing = engine::Ease::OutSine;
+
+    Box("Banner", card->transform(), {0, 440}, {900, 220}, {0.95f, 0.3f, 0.45f, 1}, Rounded());
+    engine::Text* title = MakeLabel("Title", card->transform(), "HOW TO PLAY", 84, {0, 450});
+    title->SetFontStyle(engine::Text::FontStyle::Bold);
+    engine::Text* rules = MakeLabel("Rules", card->transform(), kRules, 44, {0, 20});
+    static_cast<RectTransform*>(rules->transform())->SetSizeDelta({820, 620});
+    rules->SetColor({0.16f, 0.07f, 0.36f, 1});
+
+    engine::Button* close =
+        MakeButton("GotIt", card->transform(), {0, -420}, {460, 140}, "GOT IT", 60, {0.2f, 0.75f, 0.4f, 1}, true);
+    engine::Ref<UIController> switcher = controller;
+    close->onClick.AddPersistentListener([switcher] {
+        if (switcher) switcher->Hide(PanelType::Invalid);
+    });
+
+    root->gameObject()->SetActive(false);
+    return panel;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Faders
+// ---------------------------------------------------------------------------
+
+// A root overlay above every other canvas with a full-screen black image that
+// never takes taps.
+engine::Image* Overlay(const char* name, int sortingOrder) {
+    engine::Canvas* canvas = engine::Canvas::Create(name);
+    canvas->sortingOrder = sortingOrder;
+    auto* image = Stretched("Overlay", canvas->transform())->gameObject()->AddComponent<engine::Image>();
+    image->SetColor({0, 0, 0, 1});
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+Fader* BuildFader() {
+    engine::Image* image = Overlay("Fader", 100);
+    auto* group = image->canvas()->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+    return image->canvas()->gameObject()->AddComponent<Fader>();
+}
+
+UIFader* BuildRestartFader() {
+    engine::Image* image = Overlay("UIFader", 101);
+    image->SetColor({0, 0, 0, 0});
+    auto* fader = image->canvas()->gameObject()->AddComponent<UIFader>();
+    fader->img = image;
+    return fader;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// [SECTION] Composition
+// ---------------------------------------------------------------------------
+
+GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
+    GameplayUI ui;
+    if (!canvas) {
+        engine::Log::Error("scenes", "The game interface needs a canvas");
+        return ui;
+    }
+    // Everything made here wakes together, after its fields are set.
+    engine::BuildScope scope;
+
+    ui.uiCamera = dynamic_cast<engine::Camera*>(canvas->worldCamera());
+    if (!ui.uiCamera) {
+        auto* cameraObject = engine::GameObject::Create("UICamera");
+        ui.uiCamera = cameraObject->AddComponent<engine::Camera>();
+        ui.uiCamera->orthographic = true;
+        ui.uiCamera->clearFlags = engine::CameraClearFlags::Depth;
+        ui.uiCamera->cullingMask = (1u << engine::Layers::kUI) | (1u << engine::Layers::kTopUI);
+        ui.uiCamera->depth = 10;
+        canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+        canvas->SetWorldCamera(ui.uiCamera);
+    }
+    // The blur source behind blurred panels, switched on while one is open.
+    auto* blurObject = engine::GameObject::Create("TranslucentSource");
+    auto* blur = blurObject->AddComponent<BlurSource>();
+    blur->SetEnabled(false);
+    blurObject->AddComponent<TranslucentSource>();
+
+    ui.background = BuildBackdrop(canvas->transform());
+    ui.controller = canvas->gameObject()->AddComponent<UIController>();
+
+    engine::Ref<UIController> switcher = ui.controller;
+    engine::Button* help = MakeButton("HowToPlayButton", canvas->transform(), {0, 0}, {130, 130}, "?", 80,
+                                      {0.95f, 0.3f, 0.45f, 1}, false);
+    auto* helpRect = static_cast<RectTransform*>(help->transform());
+    helpRect->SetAnchors({1, 1}, {1, 1});
+    helpRect->SetAnchoredPosition({-100, -150});
+    help->onClick.AddPersistentListener([switcher] {
+        if (switcher) switcher->TryToShow(PanelType::Invalid);
+    });
+    ui.howToPlay = BuildHowToPlay(canvas->transform(), ui.controller, blur);
+
+    Stretched(UIController::kTrashBinName, canvas->transform());
+
+    // From the second load on, the faders of the first live on and these
+    // copies remove themselves when they wake.
+    BuildFader();
+    BuildRestartFader();
+    return ui;
+}
+
+void FadeLevelIn() {
+    if (Fader* fader = Fader::Instance.get()) {
+        fader->SetAlpha(1);
+        fader->FadeIn(0.25f);
+    }
+}
+
+}  // namespace scenes
