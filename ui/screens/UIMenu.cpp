@@ -1,25 +1,16 @@
 #include "ui/screens/UIMenu.h"
 
-#include "audio/SoundEffect.h"
-#include "audio/Sounds.h"
 #include "core/GameCore.h"
-#include "core/GameRefs.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "ui/UISound.h"
 
 namespace tween = engine::tween;
 using engine::Ease;
-
-namespace {
-void PlayWhoosh() {
-    if (Sounds* table = GameRefs::sounds)
-        if (const auto& effect = table->whooshOut) effect->Play(1);
-}
-}  // namespace
 
 void UIMenu::Awake() {
     if (top) top->gameObject()->SetActive(false);
@@ -44,7 +35,7 @@ void UIMenu::Show() {
     if (engine::RectTransform* rect = top.get())
         tween::AnchorPosY(rect, 0, 0.4f).From(rect->rect().height).SetEase(Ease::OutBack).SetDelay(0.2f);
     if (btn) btn->SetInteractable(true);
-    PlayWhoosh();
+    ui_sound::Play(&Sounds::whooshOut);
 }
 
 void UIMenu::Hide() {
@@ -62,5 +53,5 @@ void UIMenu::Hide() {
             if (group) group->gameObject()->SetActive(false);
         });
     }
-    PlayWhoosh();
+    ui_sound::Play(&Sounds::whooshOut);
 }

@@ -1,0 +1,9 @@
+#include "ui/screens/UILevelFailed.h"
+
+#include "core/GameCore.h"
+
+void UILevelFailed::OnRestart() {
+    // The restart does not wait for the advert.
+    GameCore::ShowInterstitial(kInterstitialPlace, GameCore::save ? GameCore::save->completions : 0);
+    GameCore::RestartLevel();
+}

@@ -1,0 +1,35 @@
+// UISettings: the settings panel. It switches music, sound effects and haptic
+// feedback, keeps the three switches in the saved game's Settings and saves
+// the game at every change, and withdraws the player's advertising consent.
+// It leaves the game clock alone.
+//
+// Each switch object holds, as its child 1, a container whose child 0 is the
+// "on" look and child 1 the "off" look; exactly one of them shows.
+#pragma once
+#include "core/Settings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "ui/UIPanel.h"
+
+class UISettings : public UIPanel {
+public:
+    engine::Ref<engine::GameObject> hapticToggle;
+    engine::Ref<engine::GameObject> soundsToggle;
+    engine::Ref<engine::GameObject> musicToggle;
+
+    // Opens and shows the saved switches; the audio states are applied again
+    // and the game is saved.
+    void Show() override;
+    void Exit() { Hide(); }
+    void OnMusic();
+    void OnSounds();
+    void OnHaptic();
+    void OnWithdraw();
+    void OnQuality() {}
+
+    static void SetToggleView(engine::GameObject* toggle, bool on);
+
+private:
+    void RefreshToggles();
+    void Flip(bool Settings::*flag);
+};
