@@ -1,0 +1,437 @@
+// [SECTION] Building blocks
+// [SECTION] Menu and stand-in HUD
+// [SECTION] Tutorial cards
+// [SECTION] Rewarded-advert button
+// [SECTION] Level-end panels
+// [SECTION] Rate, pause and settings
+// [SECTION] Composition
+#include "scenes/GameplayScreens.h"
+
+#include <functional>
+#include <string>
+
+#include "core/GameRefs.h"
+#include "core/PanelType.h"
+#include "core/UISlicedProgress.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/ButtonScale.h"
+#include "ui/UIController.h"
+#include "ui/UIFadeAnim.h"
+#include "ui/YoYoButton.h"
+#include "ui/screens/BackButton.h"
+#include "ui/screens/BackButtonHandler.h"
+#include "ui/screens/ButtonTimer.h"
+#include "ui/screens/UILevelCompleted.h"
+#include "ui/screens/UILevelFailed.h"
+#include "ui/screens/UIMenu.h"
+#include "ui/screens/UIPause.h"
+#include "ui/screens/UIRate.h"
+#include "ui/screens/UISettings.h"
+#include "ui/screens/UITutorial.h"
+#include "ui/screens/UITutorialControl.h"
+#include "ui/screens/UIUnlockedMode.h"
+#include "ui/screens/WatchAdButton.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vec2;
+
+// ---------------------------------------------------------------------------
+// [SECTION] Building blocks
+// ---------------------------------------------------------------------------
+
+namespace palette {
+constexpr Color kDim{0.02f, 0.f, 0.08f, 0.72f};
+constexpr Color kCard{0.22f, 0.1f, 0.45f, 1};
+constexpr Color kRow{0.3f, 0.17f, 0.56f, 1};
+constexpr Color kGold{1.f, 0.78f, 0.2f, 1};
+constexpr Color kInk{0.18f, 0.07f, 0.3f, 1};
+constexpr Color kViolet{0.45f, 0.33f, 0.75f, 1};
+constexpr Color kRed{0.9f, 0.3f, 0.35f, 1};
+constexpr Color kGreen{0.3f, 0.78f, 0.42f, 1};
+constexpr Color kGrey{0.45f, 0.45f, 0.52f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+}  // namespace palette
+
+struct ButtonStyle {
+    Color fill;
+    Color ink;
+};
+constexpr ButtonStyle kPrimary{palette::kGold, palette::kInk};
+constexpr ButtonStyle kSecondary{palette::kViolet, palette::kWhite};
+constexpr ButtonStyle kDanger{palette::kRed, palette::kWhite};
+constexpr Vec2 kButtonSize{640, 150};
+
+// A rect of the given size, centred on its parent's centre plus `position`.
+RectTransform* Box(const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
+    auto* rect = RectTransform::Create(name, parent);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+RectTransform* Stretched(const std::string& name, Transform* parent) {
+    auto* rect = RectTransform::Create(name, parent);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+engine::Image* Paint(RectTransform* rect, Color color, bool catchesTaps = true) {
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(catchesTaps);
+    return image;
+}
+
+engine::Text* Write(const std::string& name, Transform* parent, const std::string& text, int size, Vec2 position,
+                    Vec2 box, Color color = palette::kWhite, bool bold = true) {
+    auto* label = Box(name, parent, position, box)->gameObject()->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// Texts the game fills at run time shrink to fit their box, down to `smallest`.
+engine::Text* Fitting(engine::Text* label, int smallest) {
+    label->SetResizeTextForBestFit(true);
+    label->SetResizeTextMinSize(smallest);
+    label->SetResizeTextMaxSize(label->fontSize());
+    return label;
+}
+
+// A coloured button with a centred label; `onClick` is bound as the scene's listener.
+engine::Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vec2 position,
+                           ButtonStyle style, std::function<void()> onClick, Vec2 size = kButtonSize) {
+    auto* rect = Box(name, parent, position, size);
+    Paint(rect, style.fill);
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    rect->gameObject()->AddComponent<ButtonScale>();
+    if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
+    Write("Label", rect, label, 60, {0, 0}, size, style.ink);
+    return button;
+}
+
+// The back key presses this button while its object is enabled.
+void BackPresses(engine::Button* button) {
+    button->gameObject()->AddComponent<BackButton>()->buttonToCall = button;
+}
+
+// A call on a scene component that is skipped once the component is gone.
+template <class T>
+std::function<void()> Call(T* target, void (T::*method)()) {
+    engine::Ref<T> ref = target;
+    return [ref, method] {
+        if (T* t = ref.get()) (t->*method)();
+    };
+}
+
+struct PanelParts {
+    RectTransform* root;
+    RectTransform* card;
+};
+
+// A closed panel of `kind`: a dimmed backdrop that takes the taps meant for
+// the game under it, and a centred card with a title.
+template <class P>
+P* MakePanel(const std::string& name, Transform* parent, PanelType kind, float cardHeight, const std::string& title,
+             PanelParts& parts, Color titleColor = palette::kGold) {
+    parts.root = Stretched(name, parent);
+    Paint(parts.root, palette::kDim);
+    parts.card = Box("Card", parts.root, {0, 0}, {920, cardHeight});
+    Paint(parts.card, palette::kCard);
+    if (!title.empty()) Write("Title", parts.card, title, 84, {0, cardHeight / 2 - 130}, {860, 160}, titleColor);
+    auto* panel = parts.root->gameObject()->AddComponent<P>();
+    panel->type = kind;
+    parts.root->gameObject()->SetActive(false);
+    return panel;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Menu and stand-in HUD
+// ---------------------------------------------------------------------------
+
+UIMenu* BuildMenu(Transform* parent) {
+    auto* root = Stretched("Menu", parent);
+    auto* menu = root->gameObject()->AddComponent<UIMenu>();
+
+    // Anchored to the top edge with its pivot there: y = its height is just above the screen.
+    auto* top = RectTransform::Create("Top", root);
+    top->SetAnchors({0, 1}, {1, 1});
+    top->SetPivot({0.5f, 1});
+    top->SetSizeDelta({0, 460});
+    Paint(top, {palette::kCard.r, palette::kCard.g, palette::kCard.b, 0.92f}, false);
+    Write("Title", top, "QUIZ STAGE", 120, {0, 70}, {1000, 170}, palette::kGold);
+    menu->level = Write("Level", top, "LEVEL 1", 80, {0, -100}, {1000, 130});
+    menu->top = top;
+
+    auto* bottom = RectTransform::Create("Bottom", root);
+    bottom->SetAnchors({0.5f, 0}, {0.5f, 0});
+    bottom->SetPivot({0.5f, 0});
+    bottom->SetAnchoredPosition({0, 180});
+    bottom->SetSizeDelta({720, 220});
+    menu->btn = MakeButton("Play", bottom, "PLAY", {0, 0}, kPrimary, nullptr, {720, 220});
+    menu->bottom = bottom;
+
+    root->gameObject()->SetActive(false);
+    return menu;
+}
+
+// Does what the in-level HUD will: shows the menu when the level is ready.
+class StandInHud : public engine::Component {
+public:
+    engine::Ref<UIMenu> menu;
+    void Start() override {
+        if (!menu) return;
+        menu->gameObject()->SetActive(true);
+        menu->Show();
+    }
+};
+
+engine::Button* CornerButton(const std::string& name, Transform* parent, const std::string& label, Vec2 anchor,
+                             PanelType opens) {
+    auto* button = MakeButton(name, parent, label, {0, 0}, kSecondary,
+                              [opens] {
+                                  if (UIController* switcher = GameRefs::uiController.get()) switcher->Show(opens);
+                              },
+                              {150, 150});
+    auto* rect = static_cast<RectTransform*>(button->transform());
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition({anchor.x > 0.5f ? -40.f : 40.f, -40});
+    return button;
+}
+
+void BuildStandInHud(Transform* parent, UIMenu* menu, GameplayScreens& out) {
+    auto* hud = Stretched("StandInHud", parent);
+    hud->gameObject()->AddComponent<StandInHud>()->menu = menu;
+    out.pauseButton = CornerButton("Pause", hud, "II", {0, 1}, PanelType::Pause);
+    out.settingsButton = CornerButton("Settings", hud, "\xE2\x98\xB0", {1, 1}, PanelType::Settings);  // ☰
+    menu->btn->onClick.AddPersistentListener(Call(menu, &UIMenu::Hide));
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Tutorial cards
+// ---------------------------------------------------------------------------
+
+UITutorial* BuildTutorialCard(Transform* parent) {
+    // At the bottom edge: it slides up from one card height below the screen.
+    auto* rect = RectTransform::Create("Tutorial", parent);
+    rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect->SetPivot({0.5f, 0});
+    rect->SetSizeDelta({1000, 660});
+    rect->SetLocalScale(engine::Vec3(0.9f));
+    Paint(rect, palette::kCard);
+    auto* tutorial = rect->gameObject()->AddComponent<UITutorial>();
+    Write("Title", rect, "NEW CLUE KIND!", 70, {0, 240}, {940, 110}, palette::kGold);
+    tutorial->explain = Fitting(Write("Explain", rect, "", 50, {0, 40}, {900, 280}, palette::kWhite, false), 30);
+    BackPresses(MakeButton("Confirm", rect, "GOT IT", {0, -220}, kPrimary, Call(tutorial, &UITutorial::OnConfirm)));
+    rect->gameObject()->SetActive(false);
+    return tutorial;
+}
+
+UITutorialControl* BuildTutorialControl(Transform* parent) {
+    auto* holder = Stretched("TutorialControl", parent);
+    auto* control = holder->gameObject()->AddComponent<UITutorialControl>();
+
+    // Over the breaker clue: it lets every drag through to the cube.
+    auto* card = Box("BreakerTutorial", holder, {0, 560}, {940, 280});
+    Paint(card, {0, 0, 0, 0.6f}, false);
+    auto* group = card->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    group->SetInteractable(false);
+    // The control fades the card out and leaves it transparent: it fades itself in again.
+    card->gameObject()->AddComponent<UIFadeAnim>()->time = 0.3f;
+    Write("Hint", card, "\xE2\x86\xBB  DRAG THE CUBE TO TURN IT", 56, {0, 40}, {900, 110});  // ↻
+    Write("More", card, "then tap it to break off pieces", 44, {0, -60}, {900, 90}, palette::kGold, false);
+    card->gameObject()->SetActive(false);
+    control->breakerTutorial = card->gameObject();
+    return control;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Rewarded-advert button
+// ---------------------------------------------------------------------------
+
+// The watch look, and the wait look with its countdown; it pulses while an advert is ready.
+WatchAdButton* BuildWatchAdButton(const std::string& name, Transform* parent, Vec2 position) {
+    const Vec2 size{640, 170};
+    auto* rect = Box(name, parent, position, size);
+    Paint(rect, palette::kGreen);
+    rect->gameObject()->AddComponent<engine::Button>();
+    rect->gameObject()->AddComponent<ButtonScale>();
+    rect->gameObject()->AddComponent<YoYoButton>()->playOnEnable = false;
+    auto* button = rect->gameObject()->AddComponent<WatchAdButton>();
+
+    auto* watch = Stretched("Watch", rect);
+    Write("Label", watch, "\xE2\x96\xB6  WATCH AD", 60, {0, 0}, size);  // ▶
+    auto* wait = Stretched("Wait", rect);
+    Write("Label", wait, "ADVERT LOADING", 46, {0, 30}, {620, 80});
+    auto* countdown = Write("Countdown", wait, "", 46, {0, -40}, {300, 70}, palette::kInk);
+    countdown->gameObject()->AddComponent<ButtonTimer>();
+    wait->gameObject()->SetActive(false);
+
+    button->_watchAd = watch->gameObject();
+    button->_waitForAd = wait->gameObject();
+    return button;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Level-end panels
+// ---------------------------------------------------------------------------
+
+UILevelCompleted* BuildLevelCompleted(Transform* parent) {
+    PanelParts parts{};
+    auto* panel = MakePanel<UILevelCompleted>("LevelCompleted", parent, PanelType::LevelCompleted, 1400, "", parts);
+    RectTransform* card = parts.card;
+    panel->lvlText = Fitting(Write("Headline", card, "LEVEL 1\n COMPLETED!", 92, {0, 500}, {880, 260}, palette::kGold), 56);
+
+    auto* progress = Box("NewMode", card, {0, 190}, {860, 260});
+    Write("Caption", progress, "NEXT CLUE KIND", 52, {0, 80}, {860, 90});
+    auto* frame = Box("Bar", progress, {0, -30}, {800, 80});
+    Paint(frame, palette::kInk, false);
+    auto* fill = RectTransform::Create("Fill", frame);
+    fill->SetAnchors({0, 0.5f}, {0, 0.5f});
+    fill->SetPivot({0, 0.5f});
+    fill->SetSizeDelta({0, 80});
+    Paint(fill, palette::kGold, false);
+    panel->progressFill = fill->gameObject()->AddComponent<UISlicedProgress>();
+    panel->progressText = Write("Progress", frame, "", 52, {0, 0}, {800, 80});
+    progress->gameObject()->SetActive(false);
+    panel->newMode = progress->gameObject();
+
+    auto* offer = Box("Unlock", card, {0, -130}, {860, 300});
+    Write("Caption", offer, "UNLOCK IT NOW!", 52, {0, 100}, {860, 90});
+    panel->watchAd = BuildWatchAdButton("WatchAd", offer, {0, -40});
+    offer->gameObject()->SetActive(false);
+    panel->unlock = offer->gameObject();
+
+    auto* next = MakeButton("Next", card, "NEXT", {0, -510}, kPrimary, Call(panel, &UILevelCompleted::OnRestart));
+    BackPresses(next);
+    panel->nextBtn = next->gameObject();
+    auto* passive =
+        MakeButton("NextPassive", card, "NO, THANKS", {0, -510}, kSecondary, Call(panel, &UILevelCompleted::OnRestart));
+    BackPresses(passive);
+    passive->gameObject()->SetActive(false);
+    panel->nextPassiveBtn = passive->gameObject();
+    return panel;
+}
+
+UILevelFailed* BuildLevelFailed(Transform* parent) {
+    PanelParts parts{};
+    auto* panel = MakePanel<UILevelFailed>("LevelFailed", parent, PanelType::LevelFailed, 900, "LEVEL FAILED", parts,
+                                           palette::kRed);
+    Write("Body", parts.card, "So close! Give it another go.", 54, {0, 40}, {860, 160}, palette::kWhite, false);
+    BackPresses(MakeButton("Restart", parts.card, "TRY AGAIN", {0, -280}, kPrimary,
+                           Call(panel, &UILevelFailed::OnRestart)));
+    return panel;
+}
+
+UIUnlockedMode* BuildUnlockedMode(Transform* parent) {
+    PanelParts parts{};
+    auto* panel =
+        MakePanel<UIUnlockedMode>("UnlockedMode", parent, PanelType::UnlockedMode, 1100, "NEW CLUE KIND!", parts);
+    auto* icon = Paint(Box("Icon", parts.card, {0, 90}, {380, 380}), palette::kWhite, false);
+    icon->SetPreserveAspect(true);
+    panel->gameModeImage = icon;
+    panel->gameModeText = Fitting(Write("Name", parts.card, "UNLOCKED!", 72, {0, -200}, {880, 130}), 40);
+    BackPresses(MakeButton("Continue", parts.card, "CONTINUE", {0, -400}, kPrimary, Call<UIPanel>(panel, &UIPanel::Hide)));
+    return panel;
+}
+
+// ---------------------------------------------------------------------------
+// [SECTION] Rate, pause and settings
+// ---------------------------------------------------------------------------
+
+UIRate* BuildRate(Transform* parent) {
+    PanelParts parts{};
+    auto* panel = MakePanel<UIRate>("Rate", parent, PanelType::Rate, 1150, "ENJOYING THE SHOW?", parts);
+    auto* heart = Write("Heart", parts.card, "\xE2\x99\xA5", 320, {0, 150}, {420, 380}, palette::kRed);  // ♥
+    panel->heart = heart->transform();
+    Write("Body", parts.card, "Give Quiz Stage a rating on the store!", 48, {0, -110}, {860, 140}, palette::kWhite,
+          false);
+    MakeButton("Rate", parts.card, "RATE", {0, -280}, kPrimary, Call(panel, &UIRate::Rate));
+    BackPresses(MakeButton("Close", parts.card, "NOT NOW", {0, -450}, kSecondary, Call<UIPanel>(panel, &UIPanel::Hide)));
+    return panel;
+}
+
+UIPause* BuildPause(Transform* parent) {
+    PanelParts parts{};
+    auto* panel = MakePanel<UIPause>("Pause", parent, PanelType::Pause, 1100, "PAUSED", parts);
+    BackPresses(MakeButton("Resume", parts.card, "RESUME", {0, 190}, kPrimary, Call(panel, &UIPause::OnPlay)));
+    MakeButton("Customize", parts.card, "CUSTOMIZE", {0, 10}, kSecondary, Call(panel, &UIPause::OnCustomize));
+    MakeButton("Quit", parts.card, "QUIT LEVEL", {0, -170}, kDanger, Call(panel, &UIPause::OnQuit));
+    Write("Note", parts.card, "Quitting starts this level again from its first stage.", 38, {0, -350}, {860, 120},
+          palette::kWhite, false);
+    return panel;
+}
+
+// A row that flips one switch: the name (child 0) and the on and off looks (child 1).
+engine::GameObject* BuildToggle(const std::string& name, Transform* parent, float y, std::function<void()> flip) {
+    const Vec2 size{780, 140};
+    auto* row = Box(name, parent, {0, y}, size);
+    Paint(row, palette::kRow);
+    row->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(flip));
+    auto* label = Write("Name", row, name, 60, {-150, 0}, {440, 120});
+    label->SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto* looks = Box("Looks", row, {240, 0}, {240, 100});
+    auto* on = Stretched("On", looks);
+    Paint(on, palette::kGreen, false);
+    Write("Label", on, "ON", 56, {0, 0}, {240, 100});
+    auto* off = Stretched("Off", looks);
+    Paint(off, palette::kGrey, false);
+    Write("Label", off, "OFF", 56, {0, 0}, {240, 100});
+    off->gameObject()->SetActive(false);
+    return row->gameObject();
+}
+
+UISettings* BuildSettings(Transform* parent) {
+    PanelParts parts{};
+    auto* panel = MakePanel<UISettings>("Settings", parent, PanelType::Settings, 1300, "SETTINGS", parts);
+    panel->musicToggle = BuildToggle("MUSIC", parts.card, 300, Call(panel, &UISettings::OnMusic));
+    panel->soundsToggle = BuildToggle("SOUNDS", parts.card, 140, Call(panel, &UISettings::OnSounds));
+    panel->hapticToggle = BuildToggle("HAPTICS", parts.card, -20, Call(panel, &UISettings::OnHaptic));
+    auto* withdraw = MakeButton("Withdraw", parts.card, "WITHDRAW AD CONSENT", {0, -240}, kSecondary,
+                                Call(panel, &UISettings::OnWithdraw), {780, 130});
+    withdraw->gameObject()->GetComponentInChildren<engine::Text>(true)->SetFontSize(46);
+    BackPresses(MakeButton("Close", parts.card, "CLOSE", {0, -460}, kPrimary, Call(panel, &UISettings::Exit)));
+    return panel;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// [SECTION] Composition
+// ---------------------------------------------------------------------------
+
+GameplayScreens BuildGameplayScreens(engine::Transform* uiCanvas, const GameplayScreensOptions& options) {
+    GameplayScreens out;
+    out.menu = BuildMenu(uiCanvas);
+    if (options.standInHud) BuildStandInHud(uiCanvas, out.menu, out);
+    out.tutorialControl = BuildTutorialControl(uiCanvas);
+    out.tutorial = BuildTutorialCard(uiCanvas);
+    out.levelCompleted = BuildLevelCompleted(uiCanvas);
+    out.levelFailed = BuildLevelFailed(uiCanvas);
+    out.unlockedMode = BuildUnlockedMode(uiCanvas);
+    out.rate = BuildRate(uiCanvas);
+    out.pause = BuildPause(uiCanvas);
+    out.settings = BuildSettings(uiCanvas);
+    out.backKey = engine::GameObject::Create("BackKey", uiCanvas)->AddComponent<BackButtonHandler>();
+    return out;
+}
+
+}  // namespace scenes

@@ -1,0 +1,60 @@
+// The screens around a level, composed under the UI canvas of "__Gameplay"
+// (the object that carries the panel switcher): the start menu, the tutorial
+// cards, the level-end panels, the unlocked-kind panel, the rate prompt, the
+// pause and settings panels and the back key's handler, laid out for the
+// portrait 1080 x 1920 canvas, in that drawing order (later ones on top).
+//
+// Build them inside the scene builder, before the switcher wakes, so that it
+// registers every panel:
+//
+//   auto* canvas = ...;  // the UI canvas with its UIController
+//   const scenes::GameplayScreens screens = scenes::BuildGameplayScreens(canvas->transform());
+//
+// The menu starts inactive: the in-level HUD activates it and runs Show when
+// the level is set up, and its button (`menu->btn`) is bound by the HUD to
+// its level start. Until that HUD exists, `standInHud` gives the screens a
+// pause and a settings button and shows the menu on the first frame, its
+// button only hiding it.
+#pragma once
+
+namespace engine {
+class Button;
+class Transform;
+}  // namespace engine
+
+class BackButtonHandler;
+class UILevelCompleted;
+class UILevelFailed;
+class UIMenu;
+class UIPause;
+class UIRate;
+class UISettings;
+class UITutorial;
+class UITutorialControl;
+class UIUnlockedMode;
+
+namespace scenes {
+
+struct GameplayScreensOptions {
+    bool standInHud = false;
+};
+
+struct GameplayScreens {
+    UIMenu* menu = nullptr;
+    UITutorial* tutorial = nullptr;
+    UITutorialControl* tutorialControl = nullptr;
+    UILevelCompleted* levelCompleted = nullptr;
+    UILevelFailed* levelFailed = nullptr;
+    UIUnlockedMode* unlockedMode = nullptr;
+    UIRate* rate = nullptr;
+    UIPause* pause = nullptr;
+    UISettings* settings = nullptr;
+    BackButtonHandler* backKey = nullptr;
+    // The stand-in HUD's buttons; none without it.
+    engine::Button* pauseButton = nullptr;
+    engine::Button* settingsButton = nullptr;
+};
+
+GameplayScreens BuildGameplayScreens(engine::Transform* uiCanvas, const GameplayScreensOptions& options = {});
+
+}  // namespace scenes
