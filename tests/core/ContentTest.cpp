@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "core/GameResources.h"
 #include "core/MathUtils.h"
 #include "core/RemoteConfig.h"
@@ -60,6 +62,22 @@ TEST_F(ContentTest, TextCluesHaveEnoughPlayableAnswers) {
         EXPECT_GE(MathUtils::SplitParts(d.text, ',').size(), 3u) << d.text;
     }
     EXPECT_TRUE(logLines().empty()) << logLines().front();
+}
+
+TEST_F(ContentTest, DrawingsAreDrawingJsonOfTheirAnswer) {
+    const WordsData& words = *resources->wordsData;
+    EXPECT_GE(words.drawings.hints.size(), 20u);
+    for (const auto& d : words.drawings.hints) {
+        SCOPED_TRACE(d.answer);
+        ExpectPlayable(d, words);
+        const auto drawing = nlohmann::json::parse(d.json, nullptr, false);
+        ASSERT_TRUE(drawing.is_object());
+        EXPECT_EQ(drawing.value("answer", ""), d.answer);
+        ASSERT_TRUE(drawing["parts"].is_array());
+        EXPECT_EQ(drawing.value("total_parts", -1), static_cast<int>(drawing["parts"].size()));
+        for (const auto& part : drawing["parts"])
+            for (const auto& stroke : part["e"]) EXPECT_GE(stroke["p"].size(), 2u);
+    }
 }
 
 TEST_F(ContentTest, MissingWordSentencesAreValidFormatTexts) {
