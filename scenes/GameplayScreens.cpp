@@ -154,7 +154,8 @@ P* MakePanel(const std::string& name, Transform* parent, PanelType kind, float c
     Paint(parts.root, palette::kDim);
     parts.card = Box("Card", parts.root, {0, 0}, {920, cardHeight});
     Paint(parts.card, palette::kCard);
-    if (!title.empty()) Write("Title", parts.card, title, 84, {0, cardHeight / 2 - 130}, {860, 160}, titleColor);
+    if (!title.empty())
+        Fitting(Write("Title", parts.card, title, 84, {0, cardHeight / 2 - 130}, {860, 160}, titleColor), 56);
     auto* panel = parts.root->gameObject()->AddComponent<P>();
     panel->type = kind;
     parts.root->gameObject()->SetActive(false);
@@ -173,10 +174,11 @@ UIMenu* BuildMenu(Transform* parent) {
     auto* top = RectTransform::Create("Top", root);
     top->SetAnchors({0, 1}, {1, 1});
     top->SetPivot({0.5f, 1});
-    top->SetSizeDelta({0, 460});
+    top->SetSizeDelta({0, 600});
     Paint(top, {palette::kCard.r, palette::kCard.g, palette::kCard.b, 0.92f}, false);
-    Write("Title", top, "QUIZ STAGE", 120, {0, 70}, {1000, 170}, palette::kGold);
-    menu->level = Write("Level", top, "LEVEL 1", 80, {0, -100}, {1000, 130});
+    // Below the corner buttons of the HUD.
+    Write("Title", top, "QUIZ STAGE", 120, {0, 0}, {1000, 170}, palette::kGold);
+    menu->level = Write("Level", top, "LEVEL 1", 80, {0, -160}, {1000, 130});
     menu->top = top;
 
     auto* bottom = RectTransform::Create("Bottom", root);
@@ -256,7 +258,7 @@ UITutorialControl* BuildTutorialControl(Transform* parent) {
     group->SetInteractable(false);
     // The control fades the card out and leaves it transparent: it fades itself in again.
     card->gameObject()->AddComponent<UIFadeAnim>()->time = 0.3f;
-    Write("Hint", card, "\xE2\x86\xBB  DRAG THE CUBE TO TURN IT", 56, {0, 40}, {900, 110});  // ↻
+    Fitting(Write("Hint", card, "\xE2\x86\xBB  DRAG THE CUBE TO TURN IT", 56, {0, 40}, {900, 110}), 40);  // ↻
     Write("More", card, "then tap it to break off pieces", 44, {0, -60}, {900, 90}, palette::kGold, false);
     card->gameObject()->SetActive(false);
     control->breakerTutorial = card->gameObject();
@@ -362,8 +364,7 @@ UIRate* BuildRate(Transform* parent) {
     auto* panel = MakePanel<UIRate>("Rate", parent, PanelType::Rate, 1150, "ENJOYING THE SHOW?", parts);
     auto* heart = Write("Heart", parts.card, "\xE2\x99\xA5", 320, {0, 150}, {420, 380}, palette::kRed);  // ♥
     panel->heart = heart->transform();
-    Write("Body", parts.card, "Give Quiz Stage a rating on the store!", 48, {0, -110}, {860, 140}, palette::kWhite,
-          false);
+    Write("Body", parts.card, "Rate Quiz Stage on the store!", 48, {0, -110}, {860, 100}, palette::kWhite, false);
     MakeButton("Rate", parts.card, "RATE", {0, -280}, kPrimary, Call(panel, &UIRate::Rate));
     BackPresses(MakeButton("Close", parts.card, "NOT NOW", {0, -450}, kSecondary, Call<UIPanel>(panel, &UIPanel::Hide)));
     return panel;

@@ -10,7 +10,14 @@ std::string UIRate::DefaultStoreUrl() {
     return "https://play.google.com/store/apps/details?id=" + engine::Application::identifier();
 }
 
-std::string UIRate::StoreUrl() { return engine::Settings::Get(kStoreUrlSetting, DefaultStoreUrl()); }
+std::string UIRate::StoreUrl() {
+    const std::string url = engine::Settings::Get(kStoreUrlSetting, DefaultStoreUrl());
+    if (engine::LinkOpener::IsWebAddress(url)) return url;
+    // Only a web page is ever opened for the player.
+    engine::Log::Warning("ui", engine::Str("The setting ", kStoreUrlSetting,
+                                           " is no http or https address; the game's own store page opens instead"));
+    return DefaultStoreUrl();
+}
 
 void UIRate::Awake() { AnimateHeart(); }
 

@@ -4,7 +4,8 @@
 // its onClose lets the level flow go on. A heart on it pulses without end.
 //
 // The store page is the setting "store-url" (--store-url URL or
-// QUIZSTAGE_STORE_URL), by default the game's own page on the store.
+// QUIZSTAGE_STORE_URL), by default the game's own page on the store; a
+// value that is no http or https address is logged and the default opens.
 #pragma once
 #include <string>
 
@@ -20,7 +21,7 @@ public:
 
     void Rate();
 
-    // The address the rate button opens.
+    // The address the rate button opens: the setting when it is a web address.
     static std::string StoreUrl();
     static std::string DefaultStoreUrl();
 
