@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -73,9 +74,16 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 void Routine::WaitAwaiter::await_suspend(Handle h) {
-    RoutineEntry* e = h.promise().entry;
+    RoutineWait wait;
+    wait.kind = kind;
+    wait.until = seconds;
+    if (kind == RoutineWait::Kind::Condition) {
+        auto fn = PendingConditions::Take(condition);
+        if (negate && fn) wait.done = [fn = std::move(fn)] { return !fn(); };
+        else wait.done = std::move(fn);
+    }
     Prepare(wait);
-    if (e) {
+    if (RoutineEntry* e = h.promise().entry) {
         e->wait = std::move(wait);
         e->current = h;
     }
@@ -91,29 +99,52 @@ std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle h) {
     return child->handle();
 }
 
-Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
-    return {RoutineWait{RoutineWait::Kind::NextFrame}};
-}
-Routine::WaitAwaiter Routine::promise_type::await_transform(EndOfFrame) {
-    return {RoutineWait{RoutineWait::Kind::EndOfFrame}};
-}
+Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame) { return {RoutineWait::Kind::NextFrame}; }
+Routine::WaitAwaiter Routine::promise_type::await_transform(EndOfFrame) { return {RoutineWait::Kind::EndOfFrame}; }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
-    return {RoutineWait{RoutineWait::Kind::GameSeconds, w.seconds}};
+    return {RoutineWait::Kind::GameSeconds, w.seconds};
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-    return {RoutineWait{RoutineWait::Kind::RealSeconds, w.seconds}};
+    return {RoutineWait::Kind::RealSeconds, w.seconds};
 }
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
-    return {RoutineWait{RoutineWait::Kind::Condition, 0, 0, std::move(w.done)}};
+Routine::WaitAwaiter Routine::promise_type::await_transform(const WaitUntil& w) {
+    return {RoutineWait::Kind::Condition, 0, w.id, false};
 }
-Routine::WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
-    auto busy = std::move(w.busy);
-    return {RoutineWait{RoutineWait::Kind::Condition, 0, 0, [busy] { return !busy || !busy(); }}};
+Routine::WaitAwaiter Routine::promise_type::await_transform(const WaitWhile& w) {
+    return {RoutineWait::Kind::Condition, 0, w.id, true};
 }
 Routine::WaitAwaiter Routine::promise_type::await_transform(const RoutineHandle& h) {
-    auto weak = h.entry;
-    return {RoutineWait{RoutineWait::Kind::Condition, 0, 0, [weak] { return !RoutineHandle{weak}.IsRunning(); }}};
+    std::weak_ptr<RoutineEntry> weak = h.entry;
+    return {RoutineWait::Kind::Condition, 0,
+            PendingConditions::Put([weak] { return !RoutineHandle{weak}.IsRunning(); }), false};
 }
+
+// ---- pending conditions ----
+
+namespace {
+std::unordered_map<std::uint64_t, std::function<bool()>>& Pending() {
+    static std::unordered_map<std::uint64_t, std::function<bool()>> table;
+    return table;
+}
+std::uint64_t gNextCondition = 0;
+}  // namespace
+
+std::uint64_t PendingConditions::Put(std::function<bool()> condition) {
+    const std::uint64_t id = ++gNextCondition;
+    Pending().emplace(id, std::move(condition));
+    return id;
+}
+
+std::function<bool()> PendingConditions::Take(std::uint64_t id) {
+    auto it = Pending().find(id);
+    if (it == Pending().end()) return {};
+    std::function<bool()> fn = std::move(it->second);
+    Pending().erase(it);
+    return fn;
+}
+
+std::size_t PendingConditions::Count() { return Pending().size(); }
+void PendingConditions::Clear() { Pending().clear(); }
 
 bool RoutineHandle::IsRunning() const {
     auto e = entry.lock();
@@ -217,6 +248,7 @@ std::size_t RoutineScheduler::Count() {
 void RoutineScheduler::Reset() {
     for (auto& e : Entries()) e->stopRequested = true;
     Sweep();
+    PendingConditions::Clear();  // waits made but never awaited
 }
 
 }  // namespace engine

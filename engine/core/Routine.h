@@ -11,8 +11,17 @@
 //
 // A routine runs at once until its first wait. Waits are tested once per frame
 // after Update; EndOfFrame resumes after LateUpdate.
+//
+// g++ 12 mishandles temporaries that own something (a lambda capturing a
+// shared_ptr or a string by value) written inside a co_await expression: it
+// can copy them bit for bit and release them twice. Name such a lambda
+// before awaiting it (auto ready = [p] {...}; co_await WaitUntil{ready};), or
+// make the wait in a plain function, as WebRequest::WaitForDone does. Waits
+// themselves own nothing (see PendingConditions), so they are safe to await.
 #pragma once
 #include <coroutine>
+#include <cstdint>
+#include <type_traits>
 #include <functional>
 #include <memory>
 
@@ -31,11 +40,28 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds = 0;
 };
+// Conditions waited on. g++ 12 can duplicate a temporary of a co_await
+// operand bit for bit and destroy both copies, so whatever is awaited must
+// own nothing: a wait hands its callable at once to the scheduler's table of
+// pending conditions and keeps only the number it got.
+class PendingConditions {
+public:
+    static std::uint64_t Put(std::function<bool()> condition);
+    // The condition, removed from the table (empty when unknown).
+    static std::function<bool()> Take(std::uint64_t id);
+    static std::size_t Count();
+    static void Clear();
+};
+
 struct WaitUntil {
-    std::function<bool()> done;
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<bool, F&>>>
+    WaitUntil(F&& done) : id(PendingConditions::Put(std::function<bool()>(std::forward<F>(done)))) {}
+    std::uint64_t id = 0;
 };
 struct WaitWhile {
-    std::function<bool()> busy;
+    template <class F, class = std::enable_if_t<std::is_invocable_r_v<bool, F&>>>
+    WaitWhile(F&& busy) : id(PendingConditions::Put(std::function<bool()>(std::forward<F>(busy)))) {}
+    std::uint64_t id = 0;
 };
 
 struct RoutineWait {
@@ -57,8 +83,12 @@ public:
         void await_resume() noexcept {}
     };
 
+    // Owns nothing (see PendingConditions): a condition travels by number.
     struct WaitAwaiter {
-        RoutineWait wait;
+        RoutineWait::Kind kind = RoutineWait::Kind::NextFrame;
+        double seconds = 0;
+        std::uint64_t condition = 0;
+        bool negate = false;
         bool await_ready() { return false; }
         void await_suspend(Handle h);
         void await_resume() {}
@@ -84,8 +114,8 @@ public:
         WaitAwaiter await_transform(EndOfFrame);
         WaitAwaiter await_transform(WaitForSeconds w);
         WaitAwaiter await_transform(WaitForSecondsRealtime w);
-        WaitAwaiter await_transform(WaitUntil w);
-        WaitAwaiter await_transform(WaitWhile w);
+        WaitAwaiter await_transform(const WaitUntil& w);
+        WaitAwaiter await_transform(const WaitWhile& w);
         WaitAwaiter await_transform(const struct RoutineHandle& h);
         ChildAwaiter await_transform(Routine&& child) { return ChildAwaiter{&child}; }
         ChildAwaiter await_transform(Routine& child) { return ChildAwaiter{&child}; }

@@ -165,6 +165,32 @@ TEST_F(RoutineTest, ExceptionEndsTheRoutineWithALogLine) {
     EXPECT_TRUE(Logged("broken step"));
 }
 
+WaitUntil Above(std::shared_ptr<int> value, int n) {
+    return WaitUntil{[value, n] { return *value > n; }};
+}
+
+template <class T>
+Routine WaitOnShared(std::shared_ptr<T> value, T* seen) {
+    co_await Above(value, 2);  // a wait made by a function, as requests and tweens make theirs
+    auto low = [value] { return *value < 5; };
+    co_await WaitWhile{low};
+    *seen = *value;
+}
+
+TEST_F(RoutineTest, ConditionsOwningSharedStateAreReleasedExactlyOnce) {
+    auto value = std::make_shared<int>(0);
+    int seen = 0;
+    host->StartCoroutine(WaitOnShared<int>(value, &seen));
+    for (int i = 0; i < 8; ++i) {
+        ++*value;
+        runner->Step();
+    }
+    EXPECT_EQ(seen, 5);
+    runner->Step();
+    EXPECT_EQ(value.use_count(), 1) << "the routine and its waits let go of the value once each";
+    EXPECT_EQ(PendingConditions::Count(), 0u);
+}
+
 TEST_F(RoutineTest, StopCoroutineAndStopAll) {
     int a = 0, b = 0;
     auto loop = [](int& t) -> Routine {
