@@ -10,6 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "audio/AudioSetup.h"
+#include "scenes/GameplayScreens.h"
+#include "scenes/GameplayUI.h"
 #include "scenes/StartupScene.h"
 
 namespace scenes {
@@ -29,6 +32,9 @@ public:
         if (levelLabel) levelLabel->SetText(engine::Str("LEVEL ", GameCore::save->level));
     }
 
+    // The level driver fades the level in when it starts.
+    void Start() override { FadeLevelIn(); }
+
     void OnApplicationPause(bool paused) override {
         if (paused) GameCore::SaveGame();
     }
@@ -43,17 +49,20 @@ void BuildGameplayScene(engine::Scene&) {
         registry->AddComponent<GameResources>()->LoadFromAssets();
     }
 
+    // Sound arrives with the first scene that builds it and stays for the run.
+    AudioSetup::Create();
+
     auto* canvas = engine::Canvas::Create("Canvas");
-    auto* backdrop = engine::RectTransform::Create("Backdrop", canvas->transform());
-    backdrop->SetAnchors({0, 0}, {1, 1});
-    backdrop->SetSizeDelta({0, 0});
-    backdrop->gameObject()->AddComponent<engine::Image>()->SetColor({0.12f, 0.05f, 0.3f, 1});
-    auto* level = MakeLabel("Level", canvas->transform(), "LEVEL", 110, {0, 120});
-    MakeLabel("Subtitle", canvas->transform(), "QUIZ STAGE", 48, {0, -40});
+    // The panel switcher, backdrop and faders, then the screens around a level,
+    // registered by the switcher when the build ends.
+    BuildGameplayUI(canvas);
+    GameplayScreensOptions screens;
+    screens.standInHud = true;  // pause and settings buttons until the in-level display exists
+    BuildGameplayScreens(canvas->transform(), screens);
 
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::GameObject::Create("Trashbin", gameplay->transform());
-    gameplay->AddComponent<LevelStand>()->levelLabel = level;
+    gameplay->AddComponent<LevelStand>();  // the menu shows the saved level
 }
 
 }  // namespace scenes

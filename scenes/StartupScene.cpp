@@ -1,5 +1,7 @@
 #include "scenes/StartupScene.h"
 
+#include "audio/AudioSetup.h"
+
 #include "core/LoadingController.h"
 #include "core/UISlicedProgress.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +46,7 @@ engine::Text* MakeLabel(const char* name, engine::Transform* parent, const char*
 }
 void BuildStartupScene(engine::Scene&) {
     // The SDK starts with the game (app/main.cpp); the loading screen only watches it.
+    AudioSetup::Create();
     auto* canvas = engine::Canvas::Create("Canvas");
     auto* backdrop = Stretched("Backdrop", canvas->transform())->gameObject()->AddComponent<engine::Image>();
     backdrop->SetColor({0.16f, 0.07f, 0.36f, 1});
