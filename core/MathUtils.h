@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Gradient.h"
 
 class MathUtils {
@@ -35,4 +37,18 @@ public:
     // The colour, fully opaque, along the whole gradient.
     static engine::Gradient SolidGradient(const engine::Color& color);
     static std::vector<engine::Vec3> ToVector3Array(const std::vector<engine::Vec2>& points);
+    // The tween, its completion now running the callback it had before (if
+    // any) and then deactivating the object (unless the object is gone).
+    template <class T>
+    static T DisableObjOnComplete(T tween, engine::GameObject* object);
 };
+
+template <class T>
+T MathUtils::DisableObjOnComplete(T tween, engine::GameObject* object) {
+    engine::TweenCallback before = tween.GetOnComplete();
+    engine::Ref<engine::GameObject> target(object);
+    return tween.OnComplete([before = std::move(before), target] {
+        if (before) before();
+        if (engine::GameObject* go = target.get()) go->SetActive(false);
+    });
+}

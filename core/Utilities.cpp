@@ -73,6 +73,17 @@ Vec3 Utilities::WorldToWorld(const Vec3& point, const engine::Camera& from, cons
     return to.ViewportToWorldPoint(from.WorldToViewportPoint(point));
 }
 
+Vec3 Utilities::WorldToAnotherCameraWorld(const Vec3& point, std::string_view tag) {
+    const engine::Camera* from = engine::Camera::main();
+    engine::GameObject* holder = engine::GameObject::FindWithTag(tag);
+    const engine::Camera* to = holder ? holder->GetComponent<engine::Camera>() : nullptr;
+    if (!from || !to) {
+        engine::Log::Warning("core", engine::Str("No camera to carry a point to for the tag '", tag, "'"));
+        return point;
+    }
+    return WorldToWorld(point, *from, *to);
+}
+
 // [SECTION] Randomness
 
 int Utilities::RandomRange(MTRandom& generator, int min, int max) {

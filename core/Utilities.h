@@ -40,6 +40,9 @@ public:
     // The viewport point of a world point in one camera, back into a world
     // point by the other (its distance in front of the camera carried over).
     static engine::Vec3 WorldToWorld(const engine::Vec3& point, const engine::Camera& from, const engine::Camera& to);
+    // WorldToWorld from the main camera to the camera on the first object with
+    // the tag; the point unchanged (logged) when either camera is missing.
+    static engine::Vec3 WorldToAnotherCameraWorld(const engine::Vec3& point, std::string_view tag);
 
     // [SECTION] Randomness
     // min + (n mod (max - min + 1)) with n the generator's next Next(); both

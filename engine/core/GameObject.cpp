@@ -84,6 +84,20 @@ void GameObject::DestroyImmediate(Object* target) {
     World::DestroyNow(target);
 }
 
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    GameObject* found = nullptr;
+    for (Scene* scene : {SceneManager::GetActiveScene(), SceneManager::PersistentScene()}) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            root->Visit(false, [&](const GameObject* go) {
+                if (!found && go->IsAlive() && go->tag_ == tag) found = const_cast<GameObject*>(go);
+                return found == nullptr;
+            });
+            if (found) return found;
+        }
+    }
+    return nullptr;
+}
+
 void GameObject::DontDestroyOnLoad(GameObject* object) {
     if (!object || !object->IsAlive()) return;
     if (object->parent_) {

@@ -64,6 +64,9 @@ public:
     static void DestroyImmediate(Object* target);
     // Moves a root object to the holder that survives scene loads.
     static void DontDestroyOnLoad(GameObject* object);
+    // The first active object with the tag, in hierarchy order, in the active
+    // scene and then among the objects that survive scene loads; null when none.
+    static GameObject* FindWithTag(std::string_view tag);
 
 private:
     friend class Transform;

@@ -290,6 +290,11 @@ Self TweenHandle<Self>::OnComplete(TweenCallback fn) const {
     return self();
 }
 template <class Self>
+TweenCallback TweenHandle<Self>::GetOnComplete() const {
+    Slot* s = Find(ref());
+    return s && (s->callbacks & kOnComplete) ? s->cold->onComplete : TweenCallback();
+}
+template <class Self>
 Self TweenHandle<Self>::OnKill(TweenCallback fn) const {
     SetCallback(ref(), &SlotCold::onKill, kOnKill, std::move(fn));
     return self();

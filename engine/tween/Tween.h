@@ -117,6 +117,9 @@ public:
     // After the last loop; never for endless loops, never for a killed tween
     // (unless killed with completing).
     Self OnComplete(TweenCallback fn) const;
+    // The completion callback set now (empty when none or when the handle is stale),
+    // so that a caller can chain its own after it.
+    TweenCallback GetOnComplete() const;
     // When it is killed, auto-kill included; not when its target is destroyed
     // (nothing of a dead object is touched).
     Self OnKill(TweenCallback fn) const;

@@ -1,6 +1,11 @@
 // The helpers that need cameras, rects, meshes or gradients.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/Vector3Extensions.h"
+#include "engine/physics/BoxCollider.h"
+
 #include "core/Accessory.h"
 #include "core/GameCore.h"
 #include "core/MathUtils.h"
@@ -34,6 +39,39 @@ TEST_F(SceneHelpersTest, WorldToWorldKeepsTheScreenPlaceAndTheDepth) {
     EXPECT_NEAR(inB.x, inA.x, 1e-4f);
     EXPECT_NEAR(inB.y, inA.y, 1e-4f);
     EXPECT_NEAR(inB.z, 10.f, 1e-3f);
+}
+
+TEST_F(SceneHelpersTest, WorldToAnotherCameraWorldFindsTheTaggedCamera) {
+    auto* main = engine::GameObject::Create("Main")->AddComponent<engine::Camera>();
+    main->gameObject()->SetTag(engine::Camera::kMainCameraTag);
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    auto* ui = engine::GameObject::Create("UICam", holder->transform())->AddComponent<engine::Camera>();
+    ui->gameObject()->SetTag("UICamera");
+    ui->transform()->SetPosition({20, 0, 0});
+    const engine::Vec3 point(1, 1, 8);
+    const engine::Vec3 moved = Utilities::WorldToAnotherCameraWorld(point, "UICamera");
+    EXPECT_NEAR(moved.x, 21.f, 1e-3f);
+    EXPECT_NEAR(moved.z, 8.f, 1e-3f);
+    EXPECT_EQ(engine::GameObject::FindWithTag("UICamera"), ui->gameObject());
+    ui->gameObject()->SetActive(false);
+    EXPECT_EQ(engine::GameObject::FindWithTag("UICamera"), nullptr) << "inactive objects are not found";
+    EXPECT_EQ(Utilities::WorldToAnotherCameraWorld(point, "UICamera"), point);
+    EXPECT_TRUE(Logged("No camera"));
+}
+
+TEST_F(SceneHelpersTest, RandomPointsInABoxStayInsideItsTurnedScaledVolume) {
+    engine::GameObject* crate = engine::GameObject::Create("Crate");
+    crate->transform()->SetPosition({10, 0, 0});
+    crate->transform()->SetEulerAngles({0, 90, 0});
+    crate->transform()->SetLocalScale({2, 1, 1});
+    auto* box = crate->AddComponent<engine::BoxCollider>();
+    box->size = {1, 4, 6};
+    for (int i = 0; i < 200; ++i) {
+        const engine::Vec3 local = crate->transform()->InverseTransformPoint(Vector3Extensions::RandomPointInBox(*box));
+        ASSERT_LE(std::abs(local.x), 0.5001f);
+        ASSERT_LE(std::abs(local.y), 2.0001f);
+        ASSERT_LE(std::abs(local.z), 3.0001f);
+    }
 }
 
 TEST_F(SceneHelpersTest, GradientBlendsGatherEveryKeyTimeOnce) {
