@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/SingleInstance.h"
-#include "ui/UITweens.h"
+#include "engine/ui/UITweens.h"
 
 engine::Ref<Fader> Fader::Instance;
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/UITweens.h"
+#include "engine/ui/UITweens.h"
 
 void UIBackground::OnEnable() {
     if (engine::CanvasGroup* group = flashes.get()) group->SetAlpha(0);

@@ -4,7 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "ui/UISound.h"
-#include "ui/UITweens.h"
+#include "engine/ui/UITweens.h"
 
 engine::Image* UIBlinker::Img() {
     if (!image_) {
@@ -21,7 +21,7 @@ void UIBlinker::Blink() {
         return;
     }
     engine::tween::Kill(img);
-    engine::tween::GraphicColor(img, to, time)
+    engine::tween::ToColor(img, to, time)
         .From(initial, true)
         .SetEase(easing)
         .SetLoops(-1, engine::LoopType::Yoyo)

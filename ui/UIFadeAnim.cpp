@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/UITweens.h"
+#include "engine/ui/UITweens.h"
 
 engine::Tween UIFadeAnim::CreateAnimation() {
     auto* g = GetComponent<engine::CanvasGroup>();

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "ui/UITweens.h"
+#include "engine/ui/UITweens.h"
 
 void UIFadeLoop::Awake() {
     canvasGroup = GetComponent<engine::CanvasGroup>();

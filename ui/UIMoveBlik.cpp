@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UITweens.h"
+#include "engine/ui/UITweens.h"
 
 engine::Tween UIMoveBlik::CreateAnimation() {
     auto* r = dynamic_cast<engine::RectTransform*>(transform());

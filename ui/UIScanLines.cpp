@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UITweens.h"
+#include "engine/ui/UITweens.h"
 
 void UIScanLines::Awake() {
     auto* container = dynamic_cast<engine::RectTransform*>(transform());

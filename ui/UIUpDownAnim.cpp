@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UITweens.h"
+#include "engine/ui/UITweens.h"
 
 engine::Tween UIUpDownAnim::CreateAnimation() {
     // A tween held from an earlier build counts even once it has finished.
