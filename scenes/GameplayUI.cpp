@@ -300,7 +300,7 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
                                       {0.95f, 0.3f, 0.45f, 1}, false);
     auto* helpRect = static_cast<RectTransform*>(help->transform());
     helpRect->SetAnchors({1, 1}, {1, 1});
-    helpRect->SetAnchoredPosition({-100, -150});
+    helpRect->SetAnchoredPosition({-110, -700});  // below the menu's title band, clear of the corner buttons
     help->onClick.AddPersistentListener([switcher] {
         if (switcher) switcher->TryToShow(PanelType::Invalid);
     });

@@ -81,7 +81,10 @@ void GLCanvasRenderer::Draw(int width, int height, const TextureLookup& textureF
     shader_.Use();
     shader_.Set("u_screen", Vec2(float(screenW_), float(screenH_)));
     shader_.Set("u_tex", 0);
+    clipOn_ = false;
+    glDisable(GL_SCISSOR_TEST);
     for (Canvas* c : Canvas::ActiveCanvases()) DrawCanvas(*c, width, height, textureFor);
+    Flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
@@ -100,24 +103,58 @@ void GLCanvasRenderer::DrawCanvas(Canvas& canvas, int, int, const TextureLookup&
                                                           item.clipRect.y + item.clipRect.height, 0, 1)));
             const int x0 = int(std::floor(std::min(a.x, b.x))), y0 = int(std::floor(std::min(a.y, b.y)));
             const int x1 = int(std::ceil(std::max(a.x, b.x))), y1 = int(std::ceil(std::max(a.y, b.y)));
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+            SetClip(true, x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
         } else {
-            glDisable(GL_SCISSOR_TEST);
+            SetClip(false, 0, 0, 0, 0);
         }
         ApplyStencil(canvas, item, textureFor);
         if (auto* text = dynamic_cast<Text*>(item.graphic)) DrawText(canvas, item, *text);
         else DrawGraphic(canvas, item, textureFor);
     }
+    Flush();  // the next canvas starts with its own masks
+}
+
+void GLCanvasRenderer::SetClip(bool clipped, int x, int y, int w, int h) {
+    const int want[4] = {x, y, w, h};
+    if (clipped == clipOn_ && (!clipped || std::equal(want, want + 4, clip_))) return;
+    Flush();
+    clipOn_ = clipped;
+    std::copy(want, want + 4, clip_);
+    if (clipped) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+void GLCanvasRenderer::Flush() {
+    if (batchI_.empty()) return;
+    shader_.Use();
+    shader_.Set("u_effect", batchEffect_);
+    shader_.Set("u_alphaOnly", batchAlphaOnly_ ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    res_.DrawStream(batchV_, batchI_);
+    batchV_.clear();
+    batchI_.clear();
 }
 
 void GLCanvasRenderer::ApplyStencil(Canvas& canvas, const UIDrawItem& item, const TextureLookup& textureFor) {
     std::vector<const Graphic*> wanted(item.stencils.begin(), item.stencils.end());
+    const UIMaterialPtr& mat = item.graphic->material();
+    const bool outside = mat && mat->HasProperty("_StencilComp") && int(mat->GetFloat("_StencilComp")) == 6;
     if (wanted.empty()) {
-        glDisable(GL_STENCIL_TEST);
-        activeStencils_.clear();
+        if (!activeStencils_.empty()) {
+            Flush();
+            glDisable(GL_STENCIL_TEST);
+            activeStencils_.clear();
+        }
         return;
     }
+    // The stencil test of what is queued must not change under it.
+    if (wanted != activeStencils_ || outside != stencilOutside_) Flush();
+    stencilOutside_ = outside;
     if (wanted != activeStencils_) {
         // Write each enclosing mask's shape, one level per mask.
         glEnable(GL_STENCIL_TEST);
@@ -133,27 +170,26 @@ void GLCanvasRenderer::ApplyStencil(Canvas& canvas, const UIDrawItem& item, cons
             maskItem.localToWorld = g->transform()->localToWorldMatrix();
             maskItem.multiplier = Color::White();
             DrawGraphic(canvas, maskItem, textureFor);
+            Flush();
         }
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         activeStencils_ = wanted;
     }
     glEnable(GL_STENCIL_TEST);
-    const UIMaterialPtr& mat = item.graphic->material();
-    const bool outside = mat && mat->HasProperty("_StencilComp") && int(mat->GetFloat("_StencilComp")) == 6;
     glStencilFunc(outside ? GL_NOTEQUAL : GL_EQUAL, static_cast<GLint>(wanted.size()), 0xFF);
 }
 
-void GLCanvasRenderer::Emit(Canvas& canvas, const UIDrawItem& item, const std::vector<GLVertex>& v,
-                            const std::vector<std::uint32_t>& idx, unsigned texture, float effect) {
-    (void)canvas;
-    (void)item;
-    shader_.Use();
-    shader_.Set("u_effect", effect);
-    shader_.Set("u_alphaOnly", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture : res_.WhiteTexture());
-    res_.DrawStream(v, idx);
+void GLCanvasRenderer::Emit(const std::vector<GLVertex>& v, const std::vector<std::uint32_t>& idx, unsigned texture,
+                            float effect, bool alphaOnly) {
+    if (!texture) texture = res_.WhiteTexture();
+    if (!batchI_.empty() && (texture != batchTexture_ || effect != batchEffect_ || alphaOnly != batchAlphaOnly_)) Flush();
+    batchTexture_ = texture;
+    batchEffect_ = effect;
+    batchAlphaOnly_ = alphaOnly;
+    const auto base = static_cast<std::uint32_t>(batchV_.size());
+    batchV_.insert(batchV_.end(), v.begin(), v.end());
+    for (std::uint32_t i : idx) batchI_.push_back(base + i);
 }
 
 void GLCanvasRenderer::DrawGraphic(Canvas& canvas, const UIDrawItem& item, const TextureLookup& textureFor) {
@@ -171,7 +207,7 @@ void GLCanvasRenderer::DrawGraphic(Canvas& canvas, const UIDrawItem& item, const
     const UIMaterialPtr& mat = item.graphic->material();
     if (!tex && mat) tex = mat->GetTexture("_MainTex");
     const float effect = mat ? mat->GetFloat("_EffectAmount", 0.f) : 0.f;
-    Emit(canvas, item, v, mesh.indices, tex ? textureFor(tex) : res_.WhiteTexture(), effect);
+    Emit(v, mesh.indices, tex ? textureFor(tex) : res_.WhiteTexture(), effect, false);
 }
 
 const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::Glyph(const GlyphKey& key, void* faceVoid) {
@@ -196,7 +232,9 @@ const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::Glyph(const GlyphKey& key, 
         rowH_ = 0;
     }
     if (penY_ + h + 1 > kAtlasSize) {
-        // Full: start again; glyphs of this frame are packed anew.
+        // Full: start again; glyphs of this frame are packed anew. What is
+        // queued still points into the old atlas, so it goes out first.
+        Flush();
         glyphs_.clear();
         std::fill(atlas_->mutablePixels().begin(), atlas_->mutablePixels().end(), 0);
         penX_ = penY_ = rowH_ = 0;
@@ -252,15 +290,8 @@ void GLCanvasRenderer::DrawText(Canvas& canvas, const UIDrawItem& item, Text& te
         idx.insert(idx.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     }
     if (v.empty()) return;
-    const unsigned atlas = res_.TextureId(atlas_);
-    shader_.Use();
     const UIMaterialPtr& mat = text.material();
-    shader_.Set("u_effect", mat ? mat->GetFloat("_EffectAmount", 0.f) : 0.f);
-    shader_.Set("u_alphaOnly", 1);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlas);
-    res_.DrawStream(v, idx);
-    shader_.Set("u_alphaOnly", 0);
+    Emit(v, idx, res_.TextureId(atlas_), mat ? mat->GetFloat("_EffectAmount", 0.f) : 0.f, true);
 }
 
 }  // namespace engine

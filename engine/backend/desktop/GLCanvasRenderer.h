@@ -48,8 +48,11 @@ private:
     void DrawGraphic(Canvas& canvas, const UIDrawItem& item, const TextureLookup& textureFor);
     void DrawText(Canvas& canvas, const UIDrawItem& item, Text& text);
     void ApplyStencil(Canvas& canvas, const UIDrawItem& item, const TextureLookup& textureFor);
-    void Emit(Canvas& canvas, const UIDrawItem& item, const std::vector<GLVertex>& v,
-              const std::vector<std::uint32_t>& idx, unsigned texture, float effect);
+    // Consecutive elements with the same texture and look go out in one draw.
+    void Emit(const std::vector<GLVertex>& v, const std::vector<std::uint32_t>& idx, unsigned texture, float effect,
+              bool alphaOnly);
+    void Flush();
+    void SetClip(bool clipped, int x, int y, int w, int h);
     const GlyphSlot* Glyph(const GlyphKey& key, void* face);
     Vec3 ToScreen(Canvas& canvas, const Vec3& world) const;
 
@@ -59,6 +62,14 @@ private:
     std::unordered_map<GlyphKey, GlyphSlot, GlyphKeyHash> glyphs_;
     int penX_ = 0, penY_ = 0, rowH_ = 0;
     std::vector<const Graphic*> activeStencils_;
+    std::vector<GLVertex> batchV_;
+    std::vector<std::uint32_t> batchI_;
+    unsigned batchTexture_ = 0;
+    float batchEffect_ = 0;
+    bool batchAlphaOnly_ = false;
+    bool clipOn_ = false;
+    bool stencilOutside_ = false;
+    int clip_[4] = {0, 0, 0, 0};
     int screenW_ = 1, screenH_ = 1;
 };
 
