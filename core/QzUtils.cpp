@@ -40,20 +40,7 @@ engine::Quat QzUtils::GetRotationBetween(const engine::Vec3& a, const engine::Ve
 }
 
 float QzUtils::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    // Never overshoot the goal.
-    if ((target - current > 0.f) == (output > target)) {
-        output = target;
-        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0.f;
-    }
-    return output;
+    return engine::math::SmoothDamp(current, target, velocity, smoothTime, deltaTime);
 }
 
 engine::Vec3 QzUtils::SmoothDampVec3(const engine::Vec3& current, const engine::Vec3& goal, engine::Vec3& velocity,

@@ -30,6 +30,22 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8);
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.f / smoothTime;
+    const float x = omega * deltaTime;
+    const float exp = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    float output = target + (change + temp) * exp;
+    if ((target - current > 0.f) == (output > target)) {
+        output = target;
+        velocity = deltaTime > 0 ? (output - target) / deltaTime : 0.f;
+    }
+    return output;
+}
+
 Quat AngleAxis(float degrees, const Vec3& axis) {
     const float len = glm::length(axis);
     if (len < 1e-8f) return Quat(1, 0, 0, 0);

@@ -47,6 +47,9 @@ float Repeat(float t, float length);
 float DeltaAngle(float current, float target);
 float MoveTowards(float current, float target, float maxDelta);
 bool Approximately(float a, float b);
+// A critically damped spring from current towards target that never overshoots;
+// velocity carries between calls.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 // Rotation from Euler angles in degrees, applied z, then x, then y.
 Quat Euler(const Vec3& degrees);

@@ -17,22 +17,6 @@ float RubberDelta(float over, float viewSize) {
     return (1 - 1 / (std::abs(over) * 0.55f / viewSize + 1)) * viewSize * (over < 0 ? -1.f : 1.f);
 }
 
-// A critically damped spring towards the target.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float out = target + (change + temp) * e;
-    if ((target - current > 0) == (out > target)) {
-        out = target;
-        velocity = dt > 0 ? (out - target) / dt : 0;
-    }
-    return out;
-}
 }  // namespace
 
 RectTransform* ScrollRect::viewport() const {
@@ -138,7 +122,7 @@ void ScrollRect::LateUpdate() {
         for (int a = 0; a < 2; ++a) {
             if (movementType == MovementType::Elastic && offset[a] != 0) {
                 float v = velocity_[a];
-                position[a] = SmoothDamp(position[a], position[a] + offset[a], v, elasticity, dt);
+                position[a] = math::SmoothDamp(position[a], position[a] + offset[a], v, elasticity, dt);
                 velocity_[a] = std::abs(v) < 1 ? 0 : v;
             } else if (inertia) {
                 velocity_[a] *= std::pow(decelerationRate, dt);

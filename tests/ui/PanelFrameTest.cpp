@@ -2,19 +2,15 @@
 // the OpenGL renderer and compared with the picture kept in
 // tests/data/ui-game. Set QS_UPDATE_REFERENCES=1 to write a new picture after
 // a deliberate change.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "engine/backend/desktop/DesktopBackend.h"
-#include "engine/backend/desktop/GLRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ReferenceFrame.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/UIFadeAnim.h"
 #include "ui/UIMoveAnim.h"
@@ -23,42 +19,12 @@ using engine::RectTransform;
 
 namespace {
 
-// Pixels whose worst channel is off by more than `slack`, as a share of all.
-double ShareOff(SDL_Surface* got, SDL_Surface* want, int slack) {
-    long long off = 0;
-    for (int y = 0; y < got->h; ++y) {
-        const auto* a = static_cast<const Uint8*>(got->pixels) + y * got->pitch;
-        const auto* b = static_cast<const Uint8*>(want->pixels) + y * want->pitch;
-        for (int i = 0; i < got->w * 4; i += 4)
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(int(a[i + c]) - int(b[i + c])) > slack) {
-                    ++off;
-                    break;
-                }
-    }
-    return double(off) / (double(got->w) * got->h);
-}
-
-SDL_Surface* LoadRgba(const std::string& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    return rgba;
-}
-
 class PanelFrameTest : public ui_test::UITest {
 protected:
     void SetUp() override {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         UITest::SetUp();
-        backend = std::make_unique<engine::DesktopBackend>();
-        backend->SetRenderer(std::make_unique<engine::GLRenderer>());
-        engine::DesktopBackend::Options o;
-        o.width = 270;
-        o.height = 480;
-        ASSERT_TRUE(backend->Open(o));
-        engine::Engine::SetBackend(backend.get());
+        backend = testing_support::OpenOffscreenBackend(270, 480);
+        ASSERT_TRUE(backend);
     }
     void TearDown() override {
         engine::Engine::SetBackend(nullptr);
@@ -67,27 +33,12 @@ protected:
     }
 
     void ExpectFrameMatches(const std::string& name) {
-        const auto got = std::filesystem::temp_directory_path() / ("quizstage_ui_" + name + ".png");
-        backend->CaptureNextFrame(got.string());
-        runner->Step();
-        ASSERT_TRUE(backend->lastCaptureOk());
-        const std::string want = std::string(QS_TEST_DATA_DIR) + "/ui-game/" + name + ".png";
-        const char* update = std::getenv("QS_UPDATE_REFERENCES");
-        const bool updating = update && std::string(update) == "1";
-        if (updating || !std::filesystem::exists(want)) {
-            std::filesystem::copy_file(got, want, std::filesystem::copy_options::overwrite_existing);
-            if (!updating) FAIL() << "no reference picture yet; wrote " << want;
-            return;
-        }
-        SDL_Surface* a = LoadRgba(got.string());
-        SDL_Surface* b = LoadRgba(want);
-        ASSERT_TRUE(a && b);
-        ASSERT_EQ(a->w, b->w);
-        ASSERT_EQ(a->h, b->h);
+        const auto d =
+            testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); }, "ui-game/" + name + ".png");
         // Text edges and blending may differ by a shade between drivers.
-        EXPECT_LT(ShareOff(a, b, 24), 0.01) << name;
-        SDL_FreeSurface(a);
-        SDL_FreeSurface(b);
+        if (d) {
+            EXPECT_LT(d->shareOff, 0.01) << name;
+        }
     }
 
     std::unique_ptr<engine::DesktopBackend> backend;

@@ -1,15 +1,10 @@
 // Frames rendered offscreen by the OpenGL renderer, compared with reference
 // pictures in tests/data/render within a small tolerance. Set
 // QS_UPDATE_REFERENCES=1 to write new references after a deliberate change.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "engine/backend/desktop/DesktopBackend.h"
-#include "engine/backend/desktop/GLRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -24,49 +19,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReferenceFrame.h"
 
 using namespace engine;
 
 namespace {
 
-struct Diff {
-    double mean = 0;
-    double farOff = 0;  // share of pixels off by more than 24 in some channel
-};
-
-Diff Compare(SDL_Surface* a, SDL_Surface* b) {
-    Diff d;
-    const int n = a->w * a->h;
-    long long sum = 0, far = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x) {
-            const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4;
-            const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4;
-            int worst = 0;
-            for (int c = 0; c < 3; ++c) {
-                const int e = std::abs(int(pa[c]) - int(pb[c]));
-                sum += e;
-                worst = std::max(worst, e);
-            }
-            if (worst > 24) ++far;
-        }
-    d.mean = double(sum) / (3.0 * n);
-    d.farOff = double(far) / n;
-    return d;
-}
-
 class GLRendererTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         EngineTest::SetUp();
-        backend = std::make_unique<DesktopBackend>();
-        backend->SetRenderer(std::make_unique<GLRenderer>());
-        DesktopBackend::Options o;
-        o.width = 270;
-        o.height = 480;
-        ASSERT_TRUE(backend->Open(o));
-        Engine::SetBackend(backend.get());
+        backend = testing_support::OpenOffscreenBackend(270, 480);
+        ASSERT_TRUE(backend);
         LoadEmptyScene();
     }
     void TearDown() override {
@@ -76,27 +40,11 @@ protected:
     }
 
     void ExpectMatchesReference(const std::string& name) {
-        const auto out = std::filesystem::temp_directory_path() / ("quizstage_" + name + ".png");
-        backend->CaptureNextFrame(out.string());
-        Engine::Frame(1.f / 60.f);
-        ASSERT_TRUE(backend->lastCaptureOk());
-        const std::string ref = std::string(QS_TEST_DATA_DIR) + "/render/" + name + ".png";
-        const char* update = std::getenv("QS_UPDATE_REFERENCES");
-        if ((update && std::string(update) == "1") || !std::filesystem::exists(ref)) {
-            std::filesystem::copy_file(out, ref, std::filesystem::copy_options::overwrite_existing);
-            if (!(update && std::string(update) == "1")) FAIL() << "no reference yet; wrote " << ref;
-            return;
-        }
-        SDL_Surface* a = SDL_ConvertSurfaceFormat(IMG_Load(out.string().c_str()), SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_Surface* b = SDL_ConvertSurfaceFormat(IMG_Load(ref.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
-        ASSERT_TRUE(a && b);
-        ASSERT_EQ(a->w, b->w);
-        ASSERT_EQ(a->h, b->h);
-        const Diff d = Compare(a, b);
-        EXPECT_LT(d.mean, 2.0) << name;
-        EXPECT_LT(d.farOff, 0.01) << name;
-        SDL_FreeSurface(a);
-        SDL_FreeSurface(b);
+        const auto d = testing_support::CompareFrameWithReference(
+            *backend, [] { Engine::Frame(1.f / 60.f); }, "render/" + name + ".png");
+        if (!d) return;
+        EXPECT_LT(d->mean, 2.0) << name;
+        EXPECT_LT(d->shareOff, 0.01) << name;
     }
 
     std::unique_ptr<DesktopBackend> backend;
