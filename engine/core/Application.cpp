@@ -1,10 +1,7 @@
 #include "engine/core/Application.h"
 
 #include "engine/core/World.h"
-
-#ifndef QS_APP_VERSION
-#define QS_APP_VERSION "0.0.0"
-#endif
+#include "BuildPaths.h"
 
 namespace engine {
 namespace {

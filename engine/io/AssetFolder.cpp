@@ -3,10 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/io/TextFile.h"
-
-#ifndef QS_ASSETS_DIR
-#define QS_ASSETS_DIR "assets"
-#endif
+#include "BuildPaths.h"
 
 namespace engine {
 namespace {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "BuildPaths.h"
 
 namespace engine {
 

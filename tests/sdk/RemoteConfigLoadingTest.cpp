@@ -12,6 +12,7 @@
 #include "sdk/SdkLog.h"
 #include "tests/sdk/SdkFakes.h"
 #include "tests/sdk/TestHttpServer.h"
+#include "BuildPaths.h"
 
 namespace {
 using PlovikKitInternal::ConnectivityCheck;

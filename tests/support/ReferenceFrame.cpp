@@ -10,6 +10,7 @@
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/desktop/GLRenderer.h"
 #include "engine/core/Engine.h"
+#include "BuildPaths.h"
 
 namespace testing_support {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/io/AssetFolder.h"
 #include "engine/io/TextFile.h"
 #include "tests/engine/io/IoTestSupport.h"
+#include "BuildPaths.h"
 
 namespace {
 using engine::DataFolder;

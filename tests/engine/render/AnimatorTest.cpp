@@ -7,6 +7,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineFixture.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 

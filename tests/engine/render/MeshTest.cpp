@@ -5,6 +5,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/support/EngineFixture.h"
+#include "BuildPaths.h"
 
 using namespace engine;
 
