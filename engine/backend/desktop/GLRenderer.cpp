@@ -189,12 +189,16 @@ GLRenderer::Target& GLRenderer::TargetFor(RenderTexture& rt) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("gl", Str("render texture '", rt.name(), "' is incomplete"));
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     return t;
 }
 
 void GLRenderer::Draw(int width, int height) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The screen is whatever framebuffer the backend bound (the window's canvas box).
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    screenFbo_ = static_cast<unsigned>(screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -207,7 +211,7 @@ void GLRenderer::Draw(int width, int height) {
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
     for (Camera* c : cameras)
         if (c && c->isActiveAndEnabled()) DrawCamera(*c, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, width, height);
     canvas_->Draw(width, height, [this](const std::shared_ptr<Texture>& t) { return TextureFor(t); });
     if (++frame_ % 300 == 0) res_.Collect();
@@ -221,7 +225,7 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
         tw = t.w;
         th = t.h;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     }
     const Rect px = camera.pixelRect();
     const int x = static_cast<int>(px.x), y = static_cast<int>(px.y);
