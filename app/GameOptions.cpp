@@ -18,8 +18,8 @@ const std::vector<OptionSpec>& GameOptions() {
          engine::Str("stop after N frames, from 1 to ", kMaxFrames, "; in a window they are paced frames"),
          1, kMaxFrames},
         {"fast", Kind::Switch, "", "off",
-         "run frames as fast as possible instead of at the target frame rate of 60 a second (the game's clocks "
-         "still advance by 1/60 s a frame headless)"},
+         "run frames as fast as possible instead of paced at 60 a second (headless, the game's clocks still "
+         "advance by 1/60 s a frame)"},
         {"size", Kind::Size, "WxH", "`540x960`, fitted to the display's usable height",
          engine::Str("the window's size, each side from ", kMinWindowSide, " to ", kMaxWindowSide,
                      "; the portrait game is boxed inside it; F11 toggles full screen"),

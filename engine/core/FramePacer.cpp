@@ -20,8 +20,9 @@ void FramePacer::Wait() {
     const double period = 1.0 / fps_;
     const double now = clock_.MonotonicSeconds();
     if (next_ < 0 || now - next_ > period) {
-        // First frame, or far behind (a slow frame, a stop in a debugger): start afresh.
-        next_ = now + period;
+        // First frame, or far behind (a slow frame, a stop in a debugger): the next
+        // frame is due now, and the rhythm starts afresh from it.
+        next_ = now;
     } else {
         next_ += period;
     }
