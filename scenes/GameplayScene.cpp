@@ -14,6 +14,7 @@
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/StartupScene.h"
+#include "ui/UILayer.h"
 
 namespace scenes {
 namespace {
@@ -59,6 +60,7 @@ void BuildGameplayScene(engine::Scene&) {
     GameplayScreensOptions screens;
     screens.standInHud = true;  // pause and settings buttons until the in-level display exists
     BuildGameplayScreens(canvas->transform(), screens);
+    UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards
 
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::GameObject::Create("Trashbin", gameplay->transform());

@@ -24,6 +24,7 @@
 #include "ui/UIController.h"
 #include "ui/UIFadeAnim.h"
 #include "ui/YoYoButton.h"
+#include "ui/UILayer.h"
 #include "ui/screens/BackButton.h"
 #include "ui/screens/BackButtonHandler.h"
 #include "ui/screens/ButtonTimer.h"
@@ -151,6 +152,7 @@ template <class P>
 P* MakePanel(const std::string& name, Transform* parent, PanelType kind, float cardHeight, const std::string& title,
              PanelParts& parts, Color titleColor = palette::kGold) {
     parts.root = Stretched(name, parent);
+    UILayer::Set(parts.root->gameObject(), UILayer::Order::Panel);
     Paint(parts.root, palette::kDim);
     parts.card = Box("Card", parts.root, {0, 0}, {920, cardHeight});
     Paint(parts.card, palette::kCard);
@@ -220,6 +222,7 @@ engine::Button* CornerButton(const std::string& name, Transform* parent, const s
 
 void BuildStandInHud(Transform* parent, UIMenu* menu, GameplayScreens& out) {
     auto* hud = Stretched("StandInHud", parent);
+    UILayer::Set(hud->gameObject(), UILayer::Order::Hud);
     hud->gameObject()->AddComponent<StandInHud>()->menu = menu;
     out.pauseButton = CornerButton("Pause", hud, "II", {0, 1}, PanelType::Pause);
     out.settingsButton = CornerButton("Settings", hud, "\xE2\x98\xB0", {1, 1}, PanelType::Settings);  // ☰
@@ -233,6 +236,7 @@ void BuildStandInHud(Transform* parent, UIMenu* menu, GameplayScreens& out) {
 UITutorial* BuildTutorialCard(Transform* parent) {
     // At the bottom edge: it slides up from one card height below the screen.
     auto* rect = RectTransform::Create("Tutorial", parent);
+    UILayer::Set(rect->gameObject(), UILayer::Order::Card);
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
     rect->SetPivot({0.5f, 0});
     rect->SetSizeDelta({1000, 660});
@@ -248,6 +252,7 @@ UITutorial* BuildTutorialCard(Transform* parent) {
 
 UITutorialControl* BuildTutorialControl(Transform* parent) {
     auto* holder = Stretched("TutorialControl", parent);
+    UILayer::Set(holder->gameObject(), UILayer::Order::Hud);
     auto* control = holder->gameObject()->AddComponent<UITutorialControl>();
 
     // Over the breaker clue: it lets every drag through to the cube.
@@ -432,6 +437,8 @@ GameplayScreens BuildGameplayScreens(engine::Transform* uiCanvas, const Gameplay
     out.pause = BuildPause(uiCanvas);
     out.settings = BuildSettings(uiCanvas);
     out.backKey = engine::GameObject::Create("BackKey", uiCanvas)->AddComponent<BackButtonHandler>();
+    // The drawing order follows the layers, not the order of the calls above.
+    UILayer::Arrange(uiCanvas);
     return out;
 }
 

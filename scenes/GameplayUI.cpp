@@ -29,6 +29,8 @@
 #include "ui/UIController.h"
 #include "ui/UIFadeAnim.h"
 #include "ui/UIFader.h"
+#include "ui/UILayer.h"
+#include "ui/screens/BackButton.h"
 #include "ui/UIMoveAnim.h"
 #include "ui/UIPanel.h"
 #include "ui/YoYoButton.h"
@@ -127,7 +129,7 @@ engine::Button* MakeButton(const char* name, engine::Transform* parent, Vec2 pos
 // that flash on won stages, the stage platform and the audience in front.
 UIBackground* BuildBackdrop(engine::Transform* canvas) {
     RectTransform* root = Stretched("Background", canvas);
-    root->SetAsFirstSibling();
+    UILayer::Set(root->gameObject(), UILayer::Order::Backdrop);
     auto* base = root->gameObject()->AddComponent<engine::Image>();
     base->SetColor({0.12f, 0.05f, 0.3f, 1});
     base->SetRaycastTarget(false);
@@ -194,6 +196,8 @@ constexpr const char* kRules =
 // place; "GOT IT" closes it.
 UIPanel* BuildHowToPlay(engine::Transform* canvas, UIController* controller, BlurSource* blur) {
     RectTransform* root = Stretched("HowToPlay", canvas);
+    // A card over whatever screen is open: above it, and its dim backdrop takes every tap.
+    UILayer::Set(root->gameObject(), UILayer::Order::Card);
     auto* panel = root->gameObject()->AddComponent<UIPanel>();
     panel->type = PanelType::Invalid;
     root->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -224,6 +228,7 @@ UIPanel* BuildHowToPlay(engine::Transform* canvas, UIController* controller, Blu
     close->onClick.AddPersistentListener([switcher] {
         if (switcher) switcher->Hide(PanelType::Invalid);
     });
+    close->gameObject()->AddComponent<BackButton>()->buttonToCall = close;  // the back key closes it too
 
     root->gameObject()->SetActive(false);
     return panel;
@@ -298,6 +303,7 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     engine::Ref<UIController> switcher = ui.controller;
     engine::Button* help = MakeButton("HowToPlayButton", canvas->transform(), {0, 0}, {130, 130}, "?", 80,
                                       {0.95f, 0.3f, 0.45f, 1}, false);
+    UILayer::Set(help->gameObject(), UILayer::Order::Hud);
     auto* helpRect = static_cast<RectTransform*>(help->transform());
     helpRect->SetAnchors({1, 1}, {1, 1});
     helpRect->SetAnchoredPosition({-110, -700});  // below the menu's title band, clear of the corner buttons
