@@ -15,6 +15,7 @@
 #include "engine/io/DataFolder.h"
 #include "scenes/Scenes.h"
 #include "sdk/PlovikKitApp.h"
+#include "ui/Look.h"
 
 namespace {
 volatile std::sig_atomic_t gSignalled = 0;
@@ -106,6 +107,9 @@ int main(int argc, char** argv) {
         DesktopBackend::Options options;
         options.canvasWidth = 1080;  // the portrait canvas, boxed in any window
         options.canvasHeight = 1920;
+        options.barColor[0] = look::kStudioDark.r;  // the bars in the studio's dark colour
+        options.barColor[1] = look::kStudioDark.g;
+        options.barColor[2] = look::kStudioDark.b;
         options.sizeGiven = Settings::Find("size").has_value();
         if (options.sizeGiven)
             DesktopBackend::ParseSize(Settings::Get("size"), options.width, options.height);  // checked above

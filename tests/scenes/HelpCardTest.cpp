@@ -3,48 +3,18 @@
 // back key closes it.
 #include <gtest/gtest.h>
 
-#include "core/GameCore.h"
-#include "engine/core/Core.h"
-#include "engine/io/DataFolder.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
-#include "scenes/Scenes.h"
-#include "tests/support/EngineFixture.h"
-#include "ui/screens/UIMenu.h"
+#include "tests/scenes/GameSceneFixture.h"
 
 namespace {
 
 using engine::Transform;
 
-class HelpCardTest : public testing_support::EngineTest {
+class HelpCardTest : public scenes_test::GameSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::DataFolder::UseForTests("");
-        scenes::RegisterAll();
-        engine::SceneManager::LoadSceneNow(scenes::kGameplayScene);
-        runner->RunSeconds(1.5f);  // the menu slides in
-        for (engine::Canvas* c : engine::Canvas::ActiveCanvases())
-            if (c->gameObject()->name() == "Canvas") canvas = c->transform();
-        ASSERT_NE(canvas, nullptr);
+        GameSceneTest::SetUp();
+        LoadGame();
     }
-
-    Transform* Find(const char* path) const { return canvas->Find(path); }
-
-    engine::Vec2 CentreOf(Transform* t) const {
-        auto* rect = dynamic_cast<engine::RectTransform*>(t);
-        return engine::RectTransformUtility::WorldToScreenPoint(rect, engine::RectTransformUtility::WorldCenter(rect));
-    }
-
-    // The element's index in the canvas's drawing order (later is on top).
-    static int DrawIndex(Transform* t, Transform* canvas) {
-        while (t->parent() != canvas) t = t->parent();
-        return t->GetSiblingIndex();
-    }
-
-    Transform* canvas = nullptr;
 };
 
 TEST_F(HelpCardTest, TheCardDrawsAboveTheMenuTakesItsTapsAndClosesWithTheBackKey) {
@@ -60,8 +30,8 @@ TEST_F(HelpCardTest, TheCardDrawsAboveTheMenuTakesItsTapsAndClosesWithTheBackKey
     runner->Tap(CentreOf(Find("HowToPlayButton")));
     runner->RunSeconds(0.8f);
     ASSERT_TRUE(card->gameObject()->activeSelf());
-    EXPECT_GT(DrawIndex(card, canvas), DrawIndex(menu, canvas));
-    EXPECT_GT(DrawIndex(card, canvas), DrawIndex(Find("StandInHud"), canvas)) << "over the corner buttons too";
+    EXPECT_GT(DrawIndex(card), DrawIndex(menu));
+    EXPECT_GT(DrawIndex(card), DrawIndex(Find("StandInHud"))) << "over the corner buttons too";
 
     // PLAY is under the card: its tap lands on the card.
     runner->Tap(CentreOf(play));
@@ -87,8 +57,8 @@ TEST_F(HelpCardTest, DrawingOrderFollowsTheLayersNotTheBuildOrder) {
     for (const char* name : bottomToTop) {
         Transform* t = Find(name);
         ASSERT_NE(t, nullptr) << name;
-        EXPECT_GT(DrawIndex(t, canvas), last) << name;
-        last = DrawIndex(t, canvas);
+        EXPECT_GT(DrawIndex(t), last) << name;
+        last = DrawIndex(t);
     }
 }
 
