@@ -172,21 +172,36 @@ int DesktopBackend::FingerIndex(long long sdlFinger, bool release) {
 }
 
 void DesktopBackend::ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    const bool full = fullscreen_;
+    // On X11 full screen is a borderless window over the whole display: that
+    // works with a window manager and without one (where SDL's own full screen
+    // leaves the window as it was). Elsewhere SDL's full screen serves.
+    const bool byHand = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
     if (!full) {
         SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
         SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
-    }
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        Log::Info("desktop", Str("full screen could not be toggled: ", SDL_GetError()));
-        return;
-    }
-    if (full && windowedW_ > 0) {
+        SDL_Rect bounds{};
+        if (byHand && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+            SDL_RaiseWindow(window_);
+        } else if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            Log::Info("desktop", Str("full screen could not be entered: ", SDL_GetError()));
+            return;
+        }
+    } else {
+        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
         // Without a window manager nothing puts the window back: do it ourselves.
-        SDL_SetWindowSize(window_, windowedW_, windowedH_);
-        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        if (windowedW_ > 0) {
+            SDL_SetWindowSize(window_, windowedW_, windowedH_);
+            SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        }
     }
-    Screen::SetFullScreen(!full);
+    fullscreen_ = !full;
+    Screen::SetFullScreen(fullscreen_);
     UpdateScreenSize();
 }
 

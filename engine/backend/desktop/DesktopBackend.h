@@ -87,6 +87,7 @@ private:
     unsigned boxFbo_ = 0, boxColor_ = 0, boxDepth_ = 0;
     int boxFboW_ = 0, boxFboH_ = 0;
     // The window's place before full screen, to come back to without a window manager.
+    bool fullscreen_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };
 
