@@ -9,7 +9,10 @@
 
 bool UIStageBulbKey::UseSmallKey() { return RemoteConfig::Get().win_requirement > 6; }
 
-void UIStageBulbKey::Awake() {
+void UIStageBulbKey::Awake() { PickLook(); }
+
+void UIStageBulbKey::PickLook() {
+    if (shownKey) return;
     if (small) small->gameObject()->SetActive(false);
     if (large) large->gameObject()->SetActive(false);
     shownKey = UseSmallKey() ? small : large;
@@ -17,6 +20,7 @@ void UIStageBulbKey::Awake() {
 }
 
 void UIStageBulbKey::SetActive(bool on) {
+    PickLook();
     if (!lit && on) ActivateInactive(shownKey ? shownKey->gameObject() : nullptr);
     lit = on;
 }

@@ -27,4 +27,7 @@ protected:
 
 private:
     static bool UseSmallKey();
+    // Picks the look once; a bulb made under a hidden display wakes only when
+    // the display is shown, and may be lit before that.
+    void PickLook();
 };
