@@ -39,7 +39,7 @@ constexpr Color kUnlitCore{0.22f, 0.15f, 0.38f, 1};
 constexpr Color kWire{0.12f, 0.05f, 0.26f, 1};
 constexpr Color kPlayerGlow{1.f, 0.75f, 0.2f, 1};
 constexpr Color kOpponentGlow{0.95f, 0.35f, 0.45f, 1};
-constexpr Color kSlot{0.12f, 0.05f, 0.26f, 0.9f};
+constexpr Color kSlot{0.33f, 0.22f, 0.6f, 0.95f};
 }  // namespace palette
 
 constexpr float kRowWidth = 650;  // the bulb rows; UIProgress's mask sizes assume it
@@ -161,8 +161,8 @@ void RegisterProgressTemplates() {
         // Both looks are unlit bulbs showing the key they hold; the bulb picks one when made.
         engine::GameObject* large = UnlitCover("Large", rect, kBulb);
         Picture("KeyIcon", large->transform(), art::Key(), {0, 0}, {76, 76}, palette::kGold);
-        engine::GameObject* small = UnlitCover("Small", rect, 66);
-        Picture("KeyIcon", small->transform(), art::Key(), {0, 0}, {52, 52}, palette::kGold);
+        engine::GameObject* small = UnlitCover("Small", rect, kBulb);
+        Picture("KeyIcon", small->transform(), art::Key(), {0, 0}, {50, 50}, palette::kGold);
         bulb->large = static_cast<RectTransform*>(large->transform());
         bulb->small = static_cast<RectTransform*>(small->transform());
         bulb->key = Box("Key", rect, {0, 0}, {70, 70});

@@ -25,7 +25,7 @@ engine::SpritePtr Draw(const std::string& name, int size, const Shape& shape, en
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx) {
                     const float x = ((px + (sx + 0.5f) / kSamples) / size) * 2 - 1;
-                    const float y = ((py + (sy + 0.5f) / kSamples) / size) * 2 - 1;
+                    const float y = 1 - ((py + (sy + 0.5f) / kSamples) / size) * 2;  // texture rows run downwards
                     if (auto c = shape(x, y)) {
                         r += c->r * c->a;
                         g += c->g * c->a;
