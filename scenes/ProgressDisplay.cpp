@@ -28,6 +28,7 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Transform;
 using engine::Vec2;
+using art::Picture;
 
 namespace palette {
 constexpr Color kCard{0.2f, 0.09f, 0.42f, 0.96f};
@@ -50,15 +51,6 @@ RectTransform* Box(const std::string& name, Transform* parent, Vec2 position, Ve
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
     return rect;
-}
-
-engine::Image* Picture(const std::string& name, Transform* parent, const engine::SpritePtr& sprite, Vec2 position,
-                       Vec2 size, Color color = {1, 1, 1, 1}) {
-    auto* image = Box(name, parent, position, size)->gameObject()->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
 }
 
 engine::Text* Write(const std::string& name, Transform* parent, const std::string& text, int size, Vec2 position,

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Texture.h"
 
 namespace scenes::art {
@@ -140,6 +142,18 @@ const engine::SpritePtr& Panel() {
         },
         engine::Vec4(24));
     return s;
+}
+
+engine::Image* Picture(const std::string& name, engine::Transform* parent, const engine::SpritePtr& sprite,
+                       engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+    auto* rect = engine::RectTransform::Create(name, parent);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->SetSprite(sprite);
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return image;
 }
 
 }  // namespace scenes::art

@@ -3,7 +3,15 @@
 // the suitcase and a sparkle. White shapes are tinted by their image colour;
 // the coin, key, crown and suitcase carry their own colours.
 #pragma once
+#include <string>
+
+#include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
+
+namespace engine {
+class Image;
+class Transform;
+}  // namespace engine
 
 namespace scenes::art {
 
@@ -15,5 +23,10 @@ const engine::SpritePtr& Suitcase();
 const engine::SpritePtr& Sparkle();
 // A white rounded rectangle, nine-sliced.
 const engine::SpritePtr& Panel();
+
+// An image of `sprite` that takes no taps, `size` canvas units, centred at
+// `position` from its parent's centre.
+engine::Image* Picture(const std::string& name, engine::Transform* parent, const engine::SpritePtr& sprite,
+                       engine::Vec2 position, engine::Vec2 size, engine::Color color = {1, 1, 1, 1});
 
 }  // namespace scenes::art

@@ -18,25 +18,14 @@ namespace {
 
 using engine::RectTransform;
 using engine::Vec2;
-
-engine::Image* Picture(const char* name, engine::Transform* parent, const engine::SpritePtr& sprite, Vec2 size,
-                       Vec2 position = {0, 0}, engine::Color color = {1, 1, 1, 1}) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetColor(color);
-    image->SetRaycastTarget(false);
-    return image;
-}
+using art::Picture;
 
 // A flying reward: a root that flies and a "visual" child that pops and spins.
 void FlyingReward(engine::GameObject& root, const engine::SpritePtr& sprite, float size, const char* spawn,
                   const char* count) {
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetSizeDelta({size, size});
-    Picture("visual", rect, sprite, {size, size});
+    Picture("visual", rect, sprite, {0, 0}, {size, size});
     auto* flying = root.AddComponent<FlyingCurrency>();
     flying->spawnSfx = SoundAssets::Effect(spawn);
     flying->countSfx = SoundAssets::Effect(count);
@@ -69,7 +58,7 @@ UICurrencies* BuildCurrencyRow(engine::Transform* uiCanvas) {
     pill->SetType(engine::Image::Type::Sliced);
     pill->SetColor({0.08f, 0.03f, 0.2f, 0.85f});
     pill->SetRaycastTarget(false);
-    engine::Image* icon = Picture("Icon", cash, art::Coin(), {100, 100}, {-125, 0});
+    engine::Image* icon = Picture("Icon", cash, art::Coin(), {-125, 0}, {100, 100});
     auto* label = RectTransform::Create("Value", cash);
     label->SetAnchoredPosition({45, 0});
     label->SetSizeDelta({230, 100});

@@ -16,6 +16,14 @@
 
 namespace meta_test {
 
+// The coins of every flight now on screen under the trash bin, in the order they set off.
+inline std::vector<FlyingCurrency*> CoinsOnScreen(const engine::Transform* trashBin) {
+    std::vector<FlyingCurrency*> out;
+    for (auto* c : trashBin->gameObject()->GetComponentsInChildren<FlyingCurrency>(true))
+        if (c->IsAlive() && !c->landed()) out.push_back(c);
+    return out;
+}
+
 class MetaTest : public ui_test::UITest {
 protected:
     void SetUp() override {
@@ -49,13 +57,7 @@ protected:
         return rect;
     }
 
-    // The coins of every flight now on screen.
-    std::vector<FlyingCurrency*> Coins() const {
-        std::vector<FlyingCurrency*> out;
-        for (auto* c : trashBin->gameObject()->GetComponentsInChildren<FlyingCurrency>(true))
-            if (c->IsAlive() && !c->landed()) out.push_back(c);
-        return out;
-    }
+    std::vector<FlyingCurrency*> Coins() const { return CoinsOnScreen(trashBin); }
 
     const engine::Template coin{"Test_Coin"};
 };

@@ -1,6 +1,6 @@
 // The level's progress display as the game scene composes it, on a headless
 // UI canvas with the panel switcher, a fresh saved game, silent sounds and
-// the flying key; and a scripted stage end that drives the display the way
+// the flying key (see MetaFixture.h); and a scripted stage end that drives the display the way
 // the letter-guessing stage's closing sequence does.
 #pragma once
 #include <memory>
@@ -12,7 +12,6 @@
 #include "core/GameResources.h"
 #include "core/RemoteConfig.h"
 #include "engine/core/Core.h"
-#include "engine/io/DataFolder.h"
 #include "engine/ui/RectTransform.h"
 #include "match/UIProgress.h"
 #include "match/UIStageBulb.h"
@@ -20,30 +19,26 @@
 #include "meta/FlyingCurrency.h"
 #include "scenes/ProgressDisplay.h"
 #include "scenes/RewardsUI.h"
+#include "tests/meta/MetaFixture.h"
 #include "tests/ui/UIFixture.h"
 
 namespace progress_test {
 
-class ProgressTest : public ui_test::UITest {
+class ProgressTest : public meta_test::MetaTest {
 protected:
     void SetUp() override {
-        UITest::SetUp();
-        engine::DataFolder::UseForTests("");
-        GameCore::save = std::make_unique<SaveData>();
-        GameCore::save->ResetSave();
+        MetaTest::SetUp();
         GameCore::save->cooldowns.InitCooldowns();  // as loading the game does
         for (auto* catalogue : {&GameRefs::resources->accessoryMale, &GameRefs::resources->accessoryFemale}) {
             *catalogue = std::make_shared<AccessoryData>();
             (*catalogue)->masks.resize(3);
         }
         GameRefs::resources->keyTemplate = engine::Template{"Flying_Key"};
-        MakeCanvas();
         UseSilentSounds();
     }
 
     void Compose() {
         engine::BuildScope scope;
-        AddController();
         scenes::RegisterRewardTemplates();
         progress = scenes::BuildProgressDisplay(canvas->transform());
     }
@@ -68,12 +63,7 @@ protected:
             if (dynamic_cast<UIStageBulbKey*>(progress->playerBulbs[i].get())) out.push_back(static_cast<int>(i));
         return out;
     }
-    std::vector<FlyingCurrency*> FlyingKeys() const {
-        std::vector<FlyingCurrency*> out;
-        for (auto* c : trashBin->gameObject()->GetComponentsInChildren<FlyingCurrency>(true))
-            if (c->IsAlive() && !c->landed()) out.push_back(c);
-        return out;
-    }
+    std::vector<FlyingCurrency*> FlyingKeys() const { return meta_test::CoinsOnScreen(trashBin); }
     // The key icons shown in the key row's slots.
     int KeysShown() const {
         int n = 0;
