@@ -60,6 +60,15 @@ engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius)
     return engine::Sprite::Create(name, texture, def);
 }
 
+const engine::SpritePtr& Rounded() {
+    static const engine::SpritePtr sprite = RoundedSprite("Rounded", 64, 24);
+    return sprite;
+}
+const engine::SpritePtr& Round() {
+    static const engine::SpritePtr sprite = RoundedSprite("Round", 64, 32);
+    return sprite;
+}
+
 namespace {
 
 using engine::Color;
@@ -70,14 +79,6 @@ using engine::Vec2;
 // [SECTION] Shapes
 // ---------------------------------------------------------------------------
 
-const engine::SpritePtr& Rounded() {
-    static const engine::SpritePtr sprite = RoundedSprite("Rounded", 64, 24);
-    return sprite;
-}
-const engine::SpritePtr& Round() {
-    static const engine::SpritePtr sprite = RoundedSprite("Round", 64, 32);
-    return sprite;
-}
 
 RectTransform* Stretched(const char* name, engine::Transform* parent) {
     auto* rect = RectTransform::Create(name, parent);

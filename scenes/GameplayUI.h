@@ -40,5 +40,8 @@ void FadeLevelIn();
 // A white rounded square of `size` pixels, nine-sliced at its corners (a
 // circle when the radius is half the size).
 std::shared_ptr<engine::Sprite> RoundedSprite(const std::string& name, int size, float radius);
+// The interface's shared shapes: a rounded square and a circle.
+const std::shared_ptr<engine::Sprite>& Rounded();
+const std::shared_ptr<engine::Sprite>& Round();
 
 }  // namespace scenes

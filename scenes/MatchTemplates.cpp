@@ -19,14 +19,6 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vec2;
 
-const engine::SpritePtr& Rounded() {
-    static const engine::SpritePtr sprite = RoundedSprite("Rounded", 64, 24);
-    return sprite;
-}
-const engine::SpritePtr& Round() {
-    static const engine::SpritePtr sprite = RoundedSprite("Round", 64, 32);
-    return sprite;
-}
 
 RectTransform* RootRect(GameObject& root, Vec2 size) {
     auto* rect = root.AddComponent<RectTransform>();
