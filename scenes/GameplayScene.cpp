@@ -13,6 +13,7 @@
 #include "audio/AudioSetup.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
+#include "scenes/MatchTemplates.h"
 #include "scenes/ProgressDisplay.h"
 #include "scenes/RewardsUI.h"
 #include "scenes/StartupScene.h"
@@ -45,6 +46,7 @@ public:
 }  // namespace
 
 void BuildGameplayScene(engine::Scene&) {
+    RegisterMatchTemplates();  // the letter pools are built from them when the canvas wakes
     // The registry must stand before the saved game loads; the first one serves the whole run.
     if (!GameRefs::resources) {
         auto* registry = engine::GameObject::Create("GameResources");

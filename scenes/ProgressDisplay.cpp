@@ -17,6 +17,7 @@
 #include "match/UIProgress.h"
 #include "match/UIStageBulb.h"
 #include "match/UIStageBulbKey.h"
+#include "scenes/GameplayUI.h"
 #include "scenes/RewardArt.h"
 #include "ui/UIFadeAnim.h"
 #include "ui/UIMoveAnim.h"
@@ -70,15 +71,15 @@ engine::Text* Write(const std::string& name, Transform* parent, const std::strin
 
 // An unlit bulb: a violet disc with a darker core, `size` across.
 engine::GameObject* UnlitCover(const std::string& name, Transform* parent, float size) {
-    engine::Image* cover = Picture(name, parent, art::Disc(), {0, 0}, {size, size}, palette::kUnlit);
-    Picture("Core", cover->transform(), art::Disc(), {0, 0}, {size * 0.66f, size * 0.66f}, palette::kUnlitCore);
+    engine::Image* cover = Picture(name, parent, Round(), {0, 0}, {size, size}, palette::kUnlit);
+    Picture("Core", cover->transform(), Round(), {0, 0}, {size * 0.66f, size * 0.66f}, palette::kUnlitCore);
     return cover->gameObject();
 }
 
 // The lit look, under the cover: a warm disc with a highlight.
 engine::GameObject* LitLook(Transform* parent) {
-    engine::Image* lit = Picture("Active", parent, art::Disc(), {0, 0}, {kBulb, kBulb}, palette::kLit);
-    Picture("Shine", lit->transform(), art::Disc(), {-18, 18}, {30, 30}, {1, 1, 1, 0.75f});
+    engine::Image* lit = Picture("Active", parent, Round(), {0, 0}, {kBulb, kBulb}, palette::kLit);
+    Picture("Shine", lit->transform(), Round(), {-18, 18}, {30, 30}, {1, 1, 1, 0.75f});
     return lit->gameObject();
 }
 
@@ -113,7 +114,7 @@ Row BuildRow(const std::string& name, Transform* card, float y, const std::strin
     Row row;
     row.name = Write(name + "Name", card, label, 50, {-370, y}, {220, 90}, {1, 1, 1, 1});
     RectTransform* track = Box(name + "Row", card, {100, y}, {kRowWidth, 110});
-    Picture("Wire", track, art::Panel(), {0, 0}, {kRowWidth, 26}, palette::kWire)->SetType(engine::Image::Type::Sliced);
+    Picture("Wire", track, Rounded(), {0, 0}, {kRowWidth, 26}, palette::kWire)->SetType(engine::Image::Type::Sliced);
     // The mask grows from 20 units into the row, so its edge stands on the last won bulb's centre.
     row.mask = RectTransform::Create("Mask", track);
     row.mask->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -121,7 +122,7 @@ Row BuildRow(const std::string& name, Transform* card, float y, const std::strin
     row.mask->SetAnchoredPosition({20, 0});
     row.mask->SetSizeDelta({-85, 100});
     row.mask->gameObject()->AddComponent<engine::RectMask2D>();
-    auto* lit = Picture("Glow", row.mask, art::Panel(), {0, 0}, {kRowWidth, 26}, glow);
+    auto* lit = Picture("Glow", row.mask, Rounded(), {0, 0}, {kRowWidth, 26}, glow);
     lit->SetType(engine::Image::Type::Sliced);
     auto* litRect = static_cast<RectTransform*>(lit->transform());
     litRect->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -180,8 +181,8 @@ UIProgress* BuildProgressDisplay(Transform* uiCanvas) {
     move->time = 0.45f;
     move->easing = engine::Ease::OutBack;
 
-    Picture("Rim", root, art::Panel(), {0, 0}, {1012, 572}, palette::kRim)->SetType(engine::Image::Type::Sliced);
-    Picture("Card", root, art::Panel(), {0, 0}, {1000, 560}, palette::kCard)->SetType(engine::Image::Type::Sliced);
+    Picture("Rim", root, Rounded(), {0, 0}, {1012, 572}, palette::kRim)->SetType(engine::Image::Type::Sliced);
+    Picture("Card", root, Rounded(), {0, 0}, {1000, 560}, palette::kCard)->SetType(engine::Image::Type::Sliced);
 
     auto* progress = root->gameObject()->AddComponent<UIProgress>();
     progress->levelText = Write("Level", root, "LEVEL 1", 84, {0, 190}, {640, 120}, palette::kGold);
@@ -205,7 +206,7 @@ UIProgress* BuildProgressDisplay(Transform* uiCanvas) {
     keys->gameObject()->AddComponent<engine::CanvasGroup>();
     keys->gameObject()->AddComponent<UIFadeAnim>()->time = 0.25f;
     for (int i = 0; i < 3; ++i) {
-        engine::Image* slot = Picture("Slot", keys, art::Panel(), {(i - 1) * 150.f, 0}, {124, 124}, palette::kSlot);
+        engine::Image* slot = Picture("Slot", keys, Rounded(), {(i - 1) * 150.f, 0}, {124, 124}, palette::kSlot);
         slot->SetType(engine::Image::Type::Sliced);
         Picture("Key", slot->transform(), art::Key(), {0, 0}, {96, 96});
     }

@@ -57,15 +57,6 @@ constexpr Color kGold{1.f, 0.8f, 0.2f, 1}, kGoldDark{0.78f, 0.5f, 0.08f, 1}, kGo
 
 }  // namespace
 
-const engine::SpritePtr& Disc() {
-    static const engine::SpritePtr s =
-        Draw("Disc", 96, [](float x, float y) -> std::optional<Color> {
-            if (Len(x, y) > 0.96f) return std::nullopt;
-            return Color(1, 1, 1, 1);
-        });
-    return s;
-}
-
 const engine::SpritePtr& Coin() {
     static const engine::SpritePtr s = Draw("Coin", 128, [](float x, float y) -> std::optional<Color> {
         const float d = Len(x, y);
@@ -131,16 +122,6 @@ const engine::SpritePtr& Sparkle() {
         if (v > 0.95f) return std::nullopt;
         return Color(1, 1, 1, std::clamp((0.95f - v) * 4, 0.f, 1.f));
     });
-    return s;
-}
-
-const engine::SpritePtr& Panel() {
-    static const engine::SpritePtr s = Draw(
-        "RewardPanel", 64, [](float x, float y) -> std::optional<Color> {
-            if (!InRounded(x, y, 1, 1, 0.75f)) return std::nullopt;
-            return Color(1, 1, 1, 1);
-        },
-        engine::Vec4(24));
     return s;
 }
 

@@ -1,7 +1,7 @@
 // The small pictures of the rewards and the level's progress display, drawn
-// once at start-up into textures: a bulb disc, the coin, the key, the crown,
-// the suitcase and a sparkle. White shapes are tinted by their image colour;
-// the coin, key, crown and suitcase carry their own colours.
+// once at start-up into textures: the coin, the key, the crown,
+// the suitcase and a sparkle (tinted by its image colour); the plain rounded
+// shapes are the interface's own (GameplayUI.h).
 #pragma once
 #include <string>
 
@@ -15,15 +15,11 @@ class Transform;
 
 namespace scenes::art {
 
-const engine::SpritePtr& Disc();
 const engine::SpritePtr& Coin();
 const engine::SpritePtr& Key();
 const engine::SpritePtr& Crown();
 const engine::SpritePtr& Suitcase();
 const engine::SpritePtr& Sparkle();
-// A white rounded rectangle, nine-sliced.
-const engine::SpritePtr& Panel();
-
 // An image of `sprite` that takes no taps, `size` canvas units, centred at
 // `position` from its parent's centre.
 engine::Image* Picture(const std::string& name, engine::Transform* parent, const engine::SpritePtr& sprite,

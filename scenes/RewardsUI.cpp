@@ -11,6 +11,7 @@
 #include "meta/FlyingCurrency.h"
 #include "meta/UICurrencies.h"
 #include "meta/UICurrency.h"
+#include "scenes/GameplayUI.h"
 #include "scenes/RewardArt.h"
 
 namespace scenes {
@@ -54,7 +55,7 @@ UICurrencies* BuildCurrencyRow(engine::Transform* uiCanvas) {
     auto* cash = RectTransform::Create("Cash", bar);
     cash->SetSizeDelta({360, 110});
     auto* pill = cash->gameObject()->AddComponent<engine::Image>();
-    pill->SetSprite(art::Panel());
+    pill->SetSprite(Rounded());
     pill->SetType(engine::Image::Type::Sliced);
     pill->SetColor({0.08f, 0.03f, 0.2f, 0.85f});
     pill->SetRaycastTarget(false);
