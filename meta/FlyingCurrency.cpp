@@ -53,6 +53,8 @@ void Spawn(const std::shared_ptr<FlightPlan>& plan, int index) {
     end.z += plan->moveInZ;
 
     // Coins are interface elements: they live under the UI trash bin, on the canvas.
+    if (!GameRefs::uiTrashBin)
+        engine::Log::Warning("meta", "No UI trash bin for flying rewards; the coin is made off the canvas");
     engine::GameObject* coin = engine::Templates::Instantiate(plan->templ, GameRefs::uiTrashBin.get());
     if (!coin) {
         engine::Log::Error("meta", engine::Str("Flying reward template \"", plan->templ.name, "\" can't be made"));
