@@ -199,4 +199,23 @@ TEST_F(FlyingCurrencyTest, ATrailIsLeftBehindToShrinkForASecond) {
     EXPECT_FALSE(trail);
 }
 
+
+TEST_F(FlyingCurrencyTest, AFlightFromAScreenPointStartsThereOnTheSpeededSchedule) {
+    std::vector<int> shares;
+    // Four coins, 0.05 s apart at speed 1, after 0.4 s: at speed 2 all are out by 0.28 s.
+    FlyingCurrency::FlyPointToRect(coin, 8, {0.5f, 0.5f}, to, [&shares](int n) { shares.push_back(n); }, {}, 0.4f, 4,
+                                   2, 0);
+    Seconds(0.15f);
+    EXPECT_EQ(Coins().size(), 0u);
+    Seconds(0.15f);
+    ASSERT_EQ(Coins().size(), 4u);
+    const Vec3 centre = camera->ViewportToWorldPoint({0.5f, 0.5f, 0});
+    for (FlyingCurrency* c : Coins()) {
+        EXPECT_NEAR(c->transform()->position().x, centre.x, 1e-3f);
+        EXPECT_NEAR(c->transform()->position().y, centre.y, 1e-3f);
+    }
+    Seconds(8);
+    EXPECT_EQ(shares, (std::vector<int>{2, 2, 2, 2}));
+}
+
 }  // namespace
