@@ -23,6 +23,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -138,6 +139,16 @@ Vec4 V4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 // [SECTION] frame
 
+namespace {
+// The camera a canvas is drawn through: a screen-space camera canvas's own
+// camera when it draws; null for overlays (and camera canvases without one).
+Camera* CanvasCamera(const Canvas& canvas) {
+    if (canvas.renderMode != Canvas::RenderMode::ScreenSpaceCamera) return nullptr;
+    auto* cam = dynamic_cast<Camera*>(canvas.worldCamera());
+    return cam && cam->isActiveAndEnabled() ? cam : nullptr;
+}
+}  // namespace
+
 GLRenderer::GLRenderer() = default;
 GLRenderer::~GLRenderer() {
     for (auto& [_, t] : targets_) {
@@ -152,6 +163,7 @@ bool GLRenderer::Init() {
     GLShader::SetES(version && std::strstr(version, "OpenGL ES") != nullptr);
     ready_ = mesh_.Build("mesh", kMeshVS, kMeshFS) && decal_.Build("decal", kDecalVS, kDecalFS);
     canvas_ = std::make_unique<GLCanvasRenderer>(res_);
+    textureFor_ = [this](const std::shared_ptr<Texture>& t) { return TextureFor(t); };
     ready_ = ready_ && canvas_->Init();
     if (!ready_) Log::Error("gl", "renderer shaders failed; frames stay blank");
     return ready_;
@@ -205,11 +217,16 @@ void GLRenderer::Draw(int width, int height) {
     // Cameras with a render texture first, so that screens can show what they see.
     auto cameras = RenderRegistry::cameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
+    canvases_ = Canvas::ActiveCanvases();
     for (Camera* c : cameras)
         if (c && c->isActiveAndEnabled()) DrawCamera(*c, width, height);
+    // Overlays last, over every camera, in their sorting order.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    canvas_->Draw(width, height, [this](const std::shared_ptr<Texture>& t) { return TextureFor(t); });
+    const GLCanvasRenderer::Pass overlay = GLCanvasRenderer::OverlayPass(width, height);
+    for (Canvas* c : canvases_)
+        if (c->renderMode != Canvas::RenderMode::WorldSpace && !CanvasCamera(*c)) canvas_->DrawCanvas(*c, overlay, textureFor_);
+    canvases_.clear();
     if (++frame_ % 300 == 0) res_.Collect();
 }
 
@@ -270,8 +287,19 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
         if (!r || !r->isVisible()) continue;
         const float d = glm::length(r->bounds().center - eye_);
         const MaterialPtr m = r->sharedMaterial();
-        Item item{r, d, IsTransparent(*r), m ? m->renderQueue() : 2000};
+        Item item{r, nullptr, d, IsTransparent(*r), m ? m->renderQueue() : 2000, r->sortingOrder};
         (item.transparent ? transparent : opaque).push_back(item);
+    }
+    // The camera's canvases go with the transparent things, at their plane's
+    // distance; world canvases are drawn by every camera that sees their layer.
+    for (Canvas* c : canvases_) {
+        const bool mine = c->renderMode == Canvas::RenderMode::WorldSpace
+                              ? camera.DrawsLayer(c->gameObject()->layer())
+                              : CanvasCamera(*c) == &camera;
+        if (!mine) continue;
+        const float d = c->renderMode == Canvas::RenderMode::WorldSpace ? glm::length(c->transform()->position() - eye_)
+                                                                        : c->planeDistance;
+        transparent.push_back(Item{nullptr, c, d, true, 3000, c->sortingOrder});
     }
     // Opaque front to back, so that hidden fragments fail the depth test early.
     std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
@@ -279,7 +307,7 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     });
     std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.distance > b.distance;
     });
 
@@ -293,11 +321,37 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& i : transparent) DrawItem(i, camera);
+    for (const Item& i : transparent) {
+        if (i.canvas) {
+            DrawCameraCanvas(*i.canvas, camera);
+            continue;
+        }
+        DrawItem(i, camera);
+    }
     DrawParticles(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+}
+
+void GLRenderer::DrawCameraCanvas(Canvas& canvas, const Camera& camera) {
+    GLCanvasRenderer::Pass pass;
+    pass.viewProj = proj_ * view_;
+    pass.depthTest = true;
+    if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera) {
+        // The canvas lies on its plane: nearer 3D hides it, farther 3D is hidden.
+        const Vec4 clip = proj_ * Vec4(0, 0, canvas.planeDistance, 1);
+        pass.flat = true;
+        pass.planeZ = clip.w != 0.f ? clip.z / clip.w : 0.f;
+    }
+    (void)camera;
+    canvas_->DrawCanvas(canvas, pass, textureFor_);
+    // Back to the state of the transparent pass.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
 }
 
 // [SECTION] drawing one renderer
