@@ -447,33 +447,123 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
     }
 }
 
+namespace {
+
+// Builds a camera-facing ribbon through points: mitred or rounded corners,
+// flat or round ends.
+class LineBuilder {
+public:
+    LineBuilder(std::vector<GLVertex>& v, std::vector<std::uint32_t>& idx) : v_(v), idx_(idx) {}
+
+    std::uint32_t Add(const Vec3& p, float t, const Color& c, float across) {
+        v_.push_back({p, {0, 0, -1}, {t, across}, V4(c)});
+        return static_cast<std::uint32_t>(v_.size() - 1);
+    }
+    void Tri(std::uint32_t a, std::uint32_t b, std::uint32_t c) { idx_.insert(idx_.end(), {a, b, c}); }
+
+    // A fan around `centre` from direction `from` to `to` (unit vectors, or a
+    // half-turn through `via` when that is not zero), in steps + 1 pieces.
+    void Fan(const Vec3& centre, const Vec3& from, const Vec3& to, const Vec3& via, float radius, int steps, float t,
+             const Color& c) {
+        const std::uint32_t mid = Add(centre, t, c, 0.5f);
+        std::uint32_t prev = Add(centre + from * radius, t, c, 1.f);
+        for (int s = 1; s <= steps + 1; ++s) {
+            const float a = float(s) / float(steps + 1);
+            // Half-turns (the ends) go round through `via`; corners the short way.
+            const float phi = a * math::kPi;
+            const Vec3 d = via != Vec3(0) ? from * std::cos(phi) + via * std::sin(phi) : glm::normalize(glm::mix(from, to, a));
+            const std::uint32_t next = Add(centre + d * radius, t, c, 1.f);
+            Tri(mid, prev, next);
+            prev = next;
+        }
+    }
+
+private:
+    std::vector<GLVertex>& v_;
+    std::vector<std::uint32_t>& idx_;
+};
+
+}  // namespace
+
 void GLRenderer::DrawLines(const Renderer& r, const Camera& camera) {
     const auto& line = static_cast<const LineRenderer&>(r);
     std::vector<Vec3> pts = line.WorldPositions();
     if (line.loop && pts.size() > 2) pts.push_back(pts.front());
+    // Repeated points give no direction.
+    pts.erase(std::unique(pts.begin(), pts.end(), [](const Vec3& a, const Vec3& b) { return glm::length(a - b) < 1e-6f; }),
+              pts.end());
     if (pts.size() < 2) return;
-    float total = 0;
-    for (std::size_t k = 1; k < pts.size(); ++k) total += glm::length(pts[k] - pts[k - 1]);
+    const std::size_t n = pts.size();
+    std::vector<float> along(n, 0.f);
+    for (std::size_t k = 1; k < n; ++k) along[k] = along[k - 1] + glm::length(pts[k] - pts[k - 1]);
+    const float total = along.back();
+    const Vec3 eye = camera.transform()->position(), camFwd = camera.transform()->forward();
+    auto viewAt = [&](const Vec3& p) { return camera.orthographic ? camFwd : p - eye; };
+    auto sideOf = [&](const Vec3& dir, const Vec3& p) {
+        Vec3 side = glm::cross(dir, viewAt(p));
+        return glm::length(side) < 1e-6f ? Vec3(0, 1, 0) : glm::normalize(side);
+    };
     std::vector<GLVertex> v;
     std::vector<std::uint32_t> idx;
-    float run = 0;
-    const Vec3 camFwd = camera.transform()->forward();
-    for (std::size_t k = 0; k < pts.size(); ++k) {
-        const Vec3 dir = k + 1 < pts.size() ? pts[k + 1] - pts[k] : pts[k] - pts[k - 1];
-        Vec3 view = camera.orthographic ? camFwd : pts[k] - camera.transform()->position();
-        Vec3 side = glm::cross(dir, view);
-        if (glm::length(side) < 1e-6f) side = Vec3(0, 1, 0);
-        side = glm::normalize(side);
-        if (k > 0) run += glm::length(pts[k] - pts[k - 1]);
-        const float t = total > 0 ? run / total : 0.f;
-        const float hw = line.WidthAt(t) * 0.5f;
-        const Color c = line.ColorAt(t);
-        v.push_back({pts[k] + side * hw, {0, 0, -1}, {t, 1}, V4(c)});
-        v.push_back({pts[k] - side * hw, {0, 0, -1}, {t, 0}, V4(c)});
-        if (k > 0) {
-            const auto b = static_cast<std::uint32_t>(v.size() - 4);
-            idx.insert(idx.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
+    LineBuilder b(v, idx);
+    const bool closed = line.loop && n > 3 && glm::length(pts.front() - pts.back()) < 1e-6f;
+    const int corners = std::clamp(line.numCornerVertices, 0, 32), caps = std::clamp(line.numCapVertices, 0, 32);
+    auto tAt = [&](std::size_t k) { return total > 0 ? along[k] / total : 0.f; };
+
+    if (corners == 0) {
+        // One strip; each inner point takes the mitre of its two segments,
+        // limited so that a sharp corner does not spike.
+        for (std::size_t k = 0; k < n; ++k) {
+            const bool first = k == 0, last = k + 1 == n;
+            Vec3 dIn = !first ? glm::normalize(pts[k] - pts[k - 1]) : (closed ? glm::normalize(pts[k] - pts[n - 2]) : Vec3(0));
+            Vec3 dOut = !last ? glm::normalize(pts[k + 1] - pts[k]) : (closed ? glm::normalize(pts[1] - pts[k]) : Vec3(0));
+            if (dIn == Vec3(0)) dIn = dOut;
+            if (dOut == Vec3(0)) dOut = dIn;
+            const Vec3 sIn = sideOf(dIn, pts[k]), sOut = sideOf(dOut, pts[k]);
+            Vec3 mitre = sIn + sOut;
+            mitre = glm::length(mitre) < 1e-4f ? sOut : glm::normalize(mitre);
+            const float t = tAt(k);
+            const float hw = line.WidthAt(t) * 0.5f;
+            const float stretch = std::min(1.f / std::max(glm::dot(mitre, sOut), 0.25f), 4.f);
+            const Color c = line.ColorAt(t);
+            b.Add(pts[k] + mitre * hw * stretch, t, c, 1.f);
+            b.Add(pts[k] - mitre * hw * stretch, t, c, 0.f);
+            if (k > 0) {
+                const auto i = static_cast<std::uint32_t>(v.size() - 4);
+                b.Tri(i, i + 1, i + 2);
+                b.Tri(i + 1, i + 3, i + 2);
+            }
         }
+    } else {
+        // A quad a segment, with a round fan filling each corner.
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            const Vec3 d = glm::normalize(pts[k + 1] - pts[k]);
+            const float t0 = tAt(k), t1 = tAt(k + 1);
+            const Vec3 s0 = sideOf(d, pts[k]), s1 = sideOf(d, pts[k + 1]);
+            const float w0 = line.WidthAt(t0) * 0.5f, w1 = line.WidthAt(t1) * 0.5f;
+            const std::uint32_t a = b.Add(pts[k] + s0 * w0, t0, line.ColorAt(t0), 1.f);
+            const std::uint32_t c = b.Add(pts[k] - s0 * w0, t0, line.ColorAt(t0), 0.f);
+            const std::uint32_t e = b.Add(pts[k + 1] + s1 * w1, t1, line.ColorAt(t1), 1.f);
+            const std::uint32_t f = b.Add(pts[k + 1] - s1 * w1, t1, line.ColorAt(t1), 0.f);
+            b.Tri(a, c, e);
+            b.Tri(c, f, e);
+            const bool inner = k + 2 < n || closed;
+            if (!inner) continue;
+            const Vec3 next = k + 2 < n ? pts[k + 2] : pts[1];
+            const Vec3 d2 = glm::normalize(next - pts[k + 1]);
+            const Vec3 s2 = sideOf(d2, pts[k + 1]);
+            if (glm::dot(s1, s2) > 0.9999f) continue;
+            // The outer side of the turn is where the sides part.
+            const bool leftOuter = glm::dot(d2, s1) < 0.f;
+            const Vec3 from = leftOuter ? s1 : -s1, to = leftOuter ? s2 : -s2;
+            b.Fan(pts[k + 1], from, to, Vec3(0), w1, corners, t1, line.ColorAt(t1));
+        }
+    }
+    if (caps > 0 && !closed) {
+        const Vec3 d0 = glm::normalize(pts[1] - pts[0]), dn = glm::normalize(pts[n - 1] - pts[n - 2]);
+        const Vec3 s0 = sideOf(d0, pts[0]), sn = sideOf(dn, pts[n - 1]);
+        b.Fan(pts[0], s0, -s0, -d0, line.WidthAt(0.f) * 0.5f, caps, 0.f, line.ColorAt(0.f));
+        b.Fan(pts[n - 1], -sn, sn, dn, line.WidthAt(1.f) * 0.5f, caps, 1.f, line.ColorAt(1.f));
     }
     DrawStreamed(r, 0, v, idx, Mat4(1.f));
 }

@@ -188,3 +188,31 @@ TEST_F(GLRendererTest, RoundMaskClipsByTheSpriteAlpha) {
     Engine::Frame(1.f / 60.f);
     ExpectMatchesReference("round_mask");
 }
+
+// A zigzag three ways: mitred corners and flat ends; round corners and round
+// ends; and a thick closed loop, whose corners meet without gaps.
+TEST_F(GLRendererTest, LinesJoinAtCornersAndRoundTheirEnds) {
+    Camera* cam = StageCamera();
+    cam->orthographic = true;
+    cam->orthographicSize = 4;
+    cam->transform()->SetPosition({0, 0, -10});
+    auto zigzag = [](float y, int corners, int caps, const Color& c) {
+        auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+        line->SetSharedMaterial(Material::Create("Unlit/Color"));
+        line->SetPositions({{-1.6f, y, 0}, {-0.6f, y + 0.9f, 0}, {0.4f, y, 0}, {1.4f, y + 0.9f, 0}});
+        line->startWidth = line->endWidth = 0.3f;
+        line->numCornerVertices = corners;
+        line->numCapVertices = caps;
+        line->SetColors(c, c);
+        return line;
+    };
+    zigzag(1.6f, 0, 0, Color(1, 0.8f, 0.2f));
+    zigzag(-0.4f, 5, 5, Color(0.3f, 0.9f, 1));
+    LineRenderer* loop = zigzag(-3.f, 0, 0, Color(1, 0.4f, 0.6f));
+    loop->SetPositions({{-1.2f, -3.4f, 0}, {1.2f, -3.4f, 0}, {0, -1.8f, 0}});
+    loop->loop = true;
+    loop->startWidth = loop->endWidth = 0.25f;
+
+    Engine::Frame(1.f / 60.f);
+    ExpectMatchesReference("line_joins");
+}
