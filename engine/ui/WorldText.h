@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextStyle.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
@@ -18,18 +19,21 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(std::string t);
-    const FontPtr& font() const { return font_; }
+    const TextStyle& style() const { return style_; }
+    const FontPtr& font() const { return style_.font(); }
     void SetFont(FontPtr f);
-    int fontSize() const { return fontSize_; }
+    int fontSize() const { return style_.fontSize(); }
     void SetFontSize(int s);
-    bool bold() const { return bold_; }
+    FontStyle fontStyle() const { return style_.fontStyle(); }
+    void SetFontStyle(FontStyle s);
+    bool bold() const { return style_.bold(); }
     void SetBold(bool on);
     // Where the origin sits on the text block (centred: the middle).
-    TextAnchor anchor() const { return anchor_; }
+    TextAnchor anchor() const { return style_.alignment(); }
     void SetAnchor(TextAnchor a);
-    float lineSpacing() const { return lineSpacing_; }
+    float lineSpacing() const { return style_.lineSpacing(); }
     void SetLineSpacing(float s);
-    bool richText() const { return richText_; }
+    bool richText() const { return style_.richText(); }
     void SetRichText(bool on);
     const Color& color() const { return color_; }
     void SetColor(const Color& c);
@@ -46,12 +50,7 @@ private:
     void Changed() { valid_ = false; }
 
     std::string text_;
-    FontPtr font_;
-    int fontSize_ = 64;
-    bool bold_ = false;
-    TextAnchor anchor_ = TextAnchor::MiddleCenter;
-    float lineSpacing_ = 1.f;
-    bool richText_ = true;
+    TextStyle style_{64, TextAnchor::MiddleCenter};
     Color color_ = Color::White();
     float characterSize_ = 0.01f;
     mutable TextLayout cache_;
