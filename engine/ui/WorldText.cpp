@@ -2,9 +2,40 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
+namespace {
+std::vector<Ref<WorldText>>& Registry() {
+    static std::vector<Ref<WorldText>> list;
+    return list;
+}
+}  // namespace
+
+std::vector<WorldText*> WorldText::Active() {
+    std::vector<WorldText*> out;
+    for (const Ref<WorldText>& w : Registry())
+        if (w && w->isActiveAndEnabled()) out.push_back(w.get());
+    return out;
+}
+
+void WorldText::ClearRegistry() { Registry().clear(); }
+
+void WorldText::OnEnable() {
+    UISystem::Install();  // forgets the registry on an engine reset
+    auto& list = Registry();
+    for (const Ref<WorldText>& w : list)
+        if (w.get() == this) return;
+    list.emplace_back(this);
+}
+
+void WorldText::OnDisable() {
+    auto& list = Registry();
+    list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<WorldText>& w) { return !w || w.get() == this; }),
+               list.end());
+}
 
 WorldText::WorldText() = default;
 

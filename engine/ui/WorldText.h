@@ -1,9 +1,12 @@
 // WorldText: text standing in the 3D scene (the letters on the answer tiles,
 // the scores on the stands), outside any canvas. It is laid out with the same
 // generator as interface text, in font pixels around the object's origin,
-// and scaled to local units by characterSize.
+// and scaled to local units by characterSize. Cameras that draw its layer
+// draw it from the glyph atlas in the local x-y plane, facing -z,
+// depth-tested with the scene's transparent things.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/Font.h"
@@ -45,6 +48,12 @@ public:
     const TextLayout& layout() const;
     // The text block in local units.
     Rect localBounds() const;
+
+    // The enabled world texts, for the renderer.
+    static std::vector<WorldText*> Active();
+    static void ClearRegistry();
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Changed() { valid_ = false; }

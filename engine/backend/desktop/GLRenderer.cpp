@@ -25,6 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/WorldText.h"
 
 namespace engine {
 namespace {
@@ -287,7 +288,7 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
         if (!r || !r->isVisible()) continue;
         const float d = glm::length(r->bounds().center - eye_);
         const MaterialPtr m = r->sharedMaterial();
-        Item item{r, nullptr, d, IsTransparent(*r), m ? m->renderQueue() : 2000, r->sortingOrder};
+        Item item{r, nullptr, d, IsTransparent(*r), m ? m->renderQueue() : 2000, r->sortingOrder, nullptr};
         (item.transparent ? transparent : opaque).push_back(item);
     }
     // The camera's canvases go with the transparent things, at their plane's
@@ -299,8 +300,11 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
         if (!mine) continue;
         const float d = c->renderMode == Canvas::RenderMode::WorldSpace ? glm::length(c->transform()->position() - eye_)
                                                                         : c->planeDistance;
-        transparent.push_back(Item{nullptr, c, d, true, 3000, c->sortingOrder});
+        transparent.push_back(Item{nullptr, c, d, true, 3000, c->sortingOrder, nullptr});
     }
+    for (WorldText* t : WorldText::Active())
+        if (camera.DrawsLayer(t->gameObject()->layer()) && !t->text().empty())
+            transparent.push_back(Item{nullptr, nullptr, glm::length(t->transform()->position() - eye_), true, 3000, 0, t});
     // Opaque front to back, so that hidden fragments fail the depth test early.
     std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
@@ -324,6 +328,10 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     for (const Item& i : transparent) {
         if (i.canvas) {
             DrawCameraCanvas(*i.canvas, camera);
+            continue;
+        }
+        if (i.text) {
+            DrawWorldText(*i.text);
             continue;
         }
         DrawItem(i, camera);
@@ -352,6 +360,54 @@ void GLRenderer::DrawCameraCanvas(Canvas& canvas, const Camera& camera) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+}
+
+void GLRenderer::ApplyPlain(const Color& color, unsigned texture, const Mat4& model) {
+    mesh_.Use();
+    mesh_.Set("u_model", model);
+    mesh_.Set("u_view", view_);
+    mesh_.Set("u_proj", proj_);
+    mesh_.Set("u_color", color);
+    mesh_.Set("u_tint", Color::White());
+    mesh_.Set("u_tintStrength", 0.f);
+    mesh_.Set("u_alpha", 1.f);
+    mesh_.Set("u_effect", 0.f);
+    mesh_.Set("u_useCutoff", 0);
+    mesh_.Set("u_mainST", Vec4(1, 1, 0, 0));
+    mesh_.Set("u_lit", 0);
+    mesh_.Set("u_alphaClip", 0.004f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    mesh_.Set("u_tex", 0);
+}
+
+void GLRenderer::DrawWorldText(const WorldText& text) {
+    const TextLayout& layout = text.layout();
+    if (!layout.font || layout.glyphs.empty()) return;
+    // Glyphs come from the interface's atlas at their layout size; the quads
+    // are in font pixels, scaled to local units.
+    const float unit = text.characterSize();
+    std::vector<GLVertex> v;
+    std::vector<std::uint32_t> idx;
+    for (const TextGlyph& g : layout.glyphs) {
+        const int px = std::clamp(g.fontSize, 1, 256);
+        const float k = float(g.fontSize) / float(px);
+        const auto* slot = canvas_->GlyphFor(layout.font.get(), px, g.bold, g.character, layout.font->Face(px, g.bold));
+        if (!slot) continue;
+        const float x0 = g.origin.x, y1 = g.origin.y + float(slot->ascent) * k;
+        const float x1 = x0 + float(slot->w) * k, y0 = y1 - float(slot->h) * k;
+        const auto base = static_cast<std::uint32_t>(v.size());
+        const Vec4 c = V4(g.color);
+        const Rect& uv = slot->uv;
+        v.push_back({Vec3(x0, y0, 0) * unit, {0, 0, -1}, {uv.x, uv.y}, c});
+        v.push_back({Vec3(x0, y1, 0) * unit, {0, 0, -1}, {uv.x, uv.y + uv.height}, c});
+        v.push_back({Vec3(x1, y1, 0) * unit, {0, 0, -1}, {uv.x + uv.width, uv.y + uv.height}, c});
+        v.push_back({Vec3(x1, y0, 0) * unit, {0, 0, -1}, {uv.x + uv.width, uv.y}, c});
+        idx.insert(idx.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+    }
+    if (v.empty()) return;
+    ApplyPlain(Color::White(), res_.TextureId(canvas_->atlas()), text.transform()->localToWorldMatrix());
+    res_.DrawStream(v, idx);
 }
 
 // [SECTION] drawing one renderer
@@ -589,23 +645,8 @@ void GLRenderer::DrawParticles(const Camera& camera) {
             v.push_back({c - rx + ry, {0, 0, -1}, {0, 1}, V4(col)});
             idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
         }
-        mesh_.Use();
-        mesh_.Set("u_model", Mat4(1.f));
-        mesh_.Set("u_view", view_);
-        mesh_.Set("u_proj", proj_);
         const Material* m = ps->material.get();
-        mesh_.Set("u_color", m ? m->color() : Color::White());
-        mesh_.Set("u_tint", Color::White());
-        mesh_.Set("u_tintStrength", 0.f);
-        mesh_.Set("u_alpha", 1.f);
-        mesh_.Set("u_effect", 0.f);
-        mesh_.Set("u_useCutoff", 0);
-        mesh_.Set("u_mainST", Vec4(1, 1, 0, 0));
-        mesh_.Set("u_lit", 0);
-        mesh_.Set("u_alphaClip", 0.004f);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureFor(m ? m->mainTexture() : nullptr));
-        mesh_.Set("u_tex", 0);
+        ApplyPlain(m ? m->color() : Color::White(), TextureFor(m ? m->mainTexture() : nullptr), Mat4(1.f));
         res_.DrawStream(v, idx);
     }
 }

@@ -25,6 +25,7 @@ class Texture;
 class Mesh;
 class GLCanvasRenderer;
 class Canvas;
+class WorldText;
 
 class GLRenderer : public FrameRenderer {
 public:
@@ -46,9 +47,13 @@ private:
         bool transparent;
         int queue;
         int sortingOrder;
+        WorldText* text;  // or a text in the scene
     };
     void DrawCamera(Camera& camera, int screenW, int screenH);
     void DrawCameraCanvas(Canvas& canvas, const Camera& camera);
+    void DrawWorldText(const WorldText& text);
+    // Unlit, textured, tinted: particles and world texts.
+    void ApplyPlain(const Color& color, unsigned texture, const Mat4& model);
     void DrawItem(const Item& item, const Camera& camera);
     void DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, const Mat4& model);
     void DrawStreamed(const Renderer& r, int materialIndex, const std::vector<GLVertex>& v,

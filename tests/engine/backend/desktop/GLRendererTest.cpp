@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
 
@@ -215,4 +216,34 @@ TEST_F(GLRendererTest, LinesJoinAtCornersAndRoundTheirEnds) {
 
     Engine::Frame(1.f / 60.f);
     ExpectMatchesReference("line_joins");
+}
+
+// Letters on tiles in the scene: drawn from the glyph atlas on the tile's
+// face, and hidden where a nearer cube stands in front of them.
+TEST_F(GLRendererTest, WorldTextStandsInTheSceneWithDepth) {
+    Camera* cam = StageCamera();
+    cam->backgroundColor = Color(0.15f, 0.1f, 0.3f, 1);
+    cam->transform()->SetPosition({0, 0, -6});
+    const char* letters[] = {"Q", "U", "I", "Z"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* tile = Shape(PrimitiveType::Cube, {-1.2f + 0.8f * i, 0.8f, 0}, "Unlit/Color", Color(0.95f, 0.9f, 0.75f, 1));
+        tile->transform()->SetLocalScale(Vec3(0.7f));
+        auto* label = GameObject::Create("Letter", tile->transform());
+        label->transform()->SetLocalPosition({0, 0, -0.51f});  // just off the face
+        auto* text = label->AddComponent<WorldText>();
+        text->SetText(letters[i]);
+        text->SetFontSize(96);
+        text->SetCharacterSize(0.008f);
+        text->SetColor(Color(0.1f, 0.15f, 0.5f, 1));
+    }
+    auto* score = GameObject::Create("Score")->AddComponent<WorldText>();
+    score->transform()->SetPosition({0, -1.2f, 1});
+    score->SetText("<color=#FF6040>12</color> : 7");
+    score->SetFontSize(64);
+    score->SetCharacterSize(0.02f);
+    // A post in front of the score hides part of it.
+    Shape(PrimitiveType::Cube, {-0.3f, -1.2f, -1}, "Unlit/Color", Color(0.3f, 0.7f, 0.4f, 1))->transform()->SetLocalScale({0.4f, 1.6f, 0.4f});
+
+    Engine::Frame(1.f / 60.f);
+    ExpectMatchesReference("world_text");
 }
