@@ -5,7 +5,10 @@
 #include "core/GameResources.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -43,6 +46,23 @@ public:
     }
 };
 
+// The studio's camera: perspective, drawn first, every layer but the
+// interface's and the dress-up previews' (docs/layers.md).
+void BuildStudioCamera() {
+    auto* go = engine::GameObject::Create("Main Camera");
+    go->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color(0.05f, 0.03f, 0.12f, 1);
+    camera->fieldOfView = 50;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 200;
+    camera->depth = 0;
+    camera->cullingMask = ~((1u << engine::Layers::kUI) | (1u << engine::Layers::kTopUI) | (1u << engine::Layers::kCharacter));
+    go->transform()->SetPosition({0, 1.6f, -6});
+    go->transform()->LookAt({0, 1.2f, 0});
+}
+
 }  // namespace
 
 void BuildGameplayScene(engine::Scene&) {
@@ -56,6 +76,7 @@ void BuildGameplayScene(engine::Scene&) {
     // Sound arrives with the first scene that builds it and stays for the run.
     AudioSetup::Create();
 
+    BuildStudioCamera();
     auto* canvas = engine::Canvas::Create("Canvas");
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.
