@@ -61,7 +61,11 @@ void UIProgress::Init() {
         return;
     }
     SaveData& save = *GameCore::save;
-    const int required = RemoteConfig::Get().win_requirement;
+    int required = RemoteConfig::Get().win_requirement;
+    if (required < 1) {
+        engine::Log::Warning("match", engine::Str("Remote win_requirement ", required, " is no stage count; the rows get one bulb"));
+        required = 1;
+    }
     if (levelText) levelText->SetText(engine::Str("LEVEL ", save.level));
     if (playerStageBulbHolder) bulbWidth = playerStageBulbHolder->rect().width / static_cast<float>(required);
     if (opponentName) opponentName->SetText(save.OpponentName());
@@ -84,7 +88,7 @@ void UIProgress::BuildBulbs() {
         return;
     }
     const SaveData& save = *GameCore::save;
-    const int required = RemoteConfig::Get().win_requirement;
+    const int required = std::max(RemoteConfig::Get().win_requirement, 1);
     const int s = save.scores.player_score;
     // Walks the saved key countdown ahead over the stage wins still to come,
     // as the stage's end counts it, so the bulbs that will earn a key carry one.

@@ -244,4 +244,14 @@ TEST_F(ProgressDisplayTest, HidingSlidesTheDisplayBackUpAndDeactivatesIt) {
     EXPECT_NEAR(rect->anchoredPosition().y, progress->GetComponent<UIMoveAnim>()->moveFrom.y, 1e-3);
 }
 
+
+TEST_F(ProgressDisplayTest, AWinRequirementBelowOneGivesRowsOfOneBulb) {
+    Config().win_requirement = 0;
+    StageStarts();
+    EXPECT_EQ(progress->playerBulbs.size(), 1u);
+    EXPECT_EQ(progress->opponentBulbs.size(), 1u);
+    EXPECT_FLOAT_EQ(progress->bulbWidth, 650);
+    EXPECT_TRUE(Logged("Remote win_requirement 0 is no stage count"));
+}
+
 }  // namespace
