@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -36,21 +35,12 @@ GameRun RunGame(const std::string& arguments, const std::string& environment = "
     return run;
 }
 
-// The letter pools' tile templates come with the match; until then their two
-// pools say so. Nothing else may be logged at these levels.
-const std::set<std::string> kStillAllowed = {
-    "[core] error: The template 'Letter_Incorrect' you want to instantiate is not registered",
-    "[core] error: The Incorrect pool has no template to build from",
-    "[core] error: The template 'Letter_Correct' you want to instantiate is not registered",
-    "[core] error: The Correct pool has no template to build from",
-};
-
 std::vector<std::string> Complaints(const GameRun& run) {
     std::vector<std::string> out;
     for (const auto& l : run.lines) {
         const bool complaint = l.find("] error:") != std::string::npos || l.find("] warning:") != std::string::npos ||
                                l.rfind("ALSA lib", 0) == 0;
-        if (complaint && !kStillAllowed.count(l)) out.push_back(l);
+        if (complaint) out.push_back(l);
     }
     return out;
 }
