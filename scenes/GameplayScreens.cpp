@@ -217,7 +217,7 @@ void BuildStandInHud(Transform* parent, UIMenu* menu, GameplayScreens& out) {
     UILayer::Set(hud->gameObject(), UILayer::Order::Hud);
     hud->gameObject()->AddComponent<StandInHud>()->menu = menu;
     out.pauseButton = CornerButton("Pause", hud, look::Icon::Pause, {0, 1}, PanelType::Pause);
-    out.settingsButton = CornerButton("Settings", hud, look::Icon::Menu, {1, 1}, PanelType::Settings);
+    out.settingsButton = CornerButton("Settings", hud, look::Icon::Settings, {1, 1}, PanelType::Settings);
     menu->btn->onClick.AddPersistentListener(Call(menu, &UIMenu::Hide));
 }
 
