@@ -2,11 +2,21 @@
 // level: every later change to the game keeps it that way.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -75,6 +85,51 @@ TEST(CleanStartTest, ABadCommandLineStopsBeforeAnythingStarts) {
     ASSERT_FALSE(run.lines.empty());
     EXPECT_NE(run.lines[0].find("unknown option '--framse'"), std::string::npos) << Joined(run.lines);
     EXPECT_EQ(run.lines.size(), 2u) << "only the message and the pointer to --help:\n" << Joined(run.lines);
+}
+
+TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
+    const auto dir = std::filesystem::temp_directory_path() / "quizstage-paced";
+    std::filesystem::remove_all(dir);
+    const auto start = std::chrono::steady_clock::now();
+    const GameRun run = RunGame("--frames 120 --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+    EXPECT_GE(seconds, 1.9) << "120 paced frames take two seconds at least";
+    std::filesystem::remove_all(dir);
+}
+
+// SIGTERM (and SIGINT) end the game within a frame or two, with the game saved.
+TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        const auto dir = std::filesystem::temp_directory_path() / ("quizstage-signal-" + std::to_string(sig));
+        std::filesystem::remove_all(dir);
+        const std::string dataDir = dir.string();
+        std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&quiet);
+        std::this_thread::sleep_for(std::chrono::seconds(3));  // into the menu
+        const auto sent = std::chrono::steady_clock::now();
+        const auto sentOnDisk = std::filesystem::file_time_type::clock::now();
+        ::kill(pid, sig);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "signal " << sig;
+        EXPECT_LT(seconds, 2.0) << "signal " << sig << " (a frame is 1/60 s; this bound only catches a hang)";
+        const auto prefs = dir / "prefs.json";
+        ASSERT_TRUE(std::filesystem::exists(prefs)) << "signal " << sig;
+        EXPECT_GE(std::filesystem::last_write_time(prefs), sentOnDisk - std::chrono::milliseconds(50))
+            << "the game was saved on the way out, signal " << sig;
+        std::filesystem::remove_all(dir);
+    }
 }
 
 }  // namespace

@@ -66,9 +66,10 @@ void DesktopBackend::FitToDisplay(int& width, int& height, bool& placed, int& x,
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    // Room for the window's title bar where a window manager draws one.
+    // Room for the window's title bar where a window manager draws one; before
+    // the window is first shown its size may be unknown, so keep a title bar's room.
     int top = 0, left = 0, bottom = 0, right = 0;
-    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || top == 0) top = 40;
     const int roomW = std::max(16, usable.w - left - right), roomH = std::max(16, usable.h - top - bottom);
     if (width > roomW || height > roomH) {
         const double scale = std::min(static_cast<double>(roomW) / width, static_cast<double>(roomH) / height);
