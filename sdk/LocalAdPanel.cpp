@@ -104,13 +104,13 @@ void LocalAdPanel::Build() {
         Label(tile, std::string(1, letters[i]), 130, kStage);
     }
     engine::RectTransform* title = engine::RectTransform::Create("Stage", card);
-    title->SetSizeDelta({900, 170});
-    title->SetAnchoredPosition({0, 110});
-    Label(title, "STAGE", 150, kGold);
+    title->SetSizeDelta({900, 240});
+    title->SetAnchoredPosition({0, 100});
+    Label(title, "STAGE", 130, kGold);
     engine::RectTransform* tagline = engine::RectTransform::Create("Tagline", card);
-    tagline->SetSizeDelta({860, 260});
+    tagline->SetSizeDelta({900, 260});
     tagline->SetAnchoredPosition({0, -130});
-    Label(tagline, "Beat the rival contestant to the hidden answer.\nPlay the quiz show tonight!", 50, engine::Color::White());
+    Label(tagline, "Beat your rival to the hidden answer.\nPlay the quiz show tonight!", 50, engine::Color::White());
     engine::RectTransform* play = Box("PlayNow", card, {0, -460}, {520, 150}, {0.18f, 0.65f, 0.3f, 1});
     Label(play, "PLAY NOW", 64, engine::Color::White());
 

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "engine/core/Core.h"
 #include "engine/core/Settings.h"
@@ -80,16 +78,6 @@ protected:
         native->events.clear();
     }
     void Wait(float seconds) { runner->RunSeconds(seconds); }
-    // Frames until done, on the wall clock (for answers from a real server).
-    bool RunRealtimeUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            runner->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     std::string Extra(const std::string& event) const {
         auto e = native->Last(event);
         return e ? e->extra : "<none>";

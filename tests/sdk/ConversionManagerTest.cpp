@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "engine/core/Settings.h"
 #include "engine/io/TextFile.h"
@@ -38,15 +36,6 @@ protected:
     void StartWith(const TestHttpServer& server) {
         engine::Settings::Set("conversion-host", server.host() + "/");
         InitAndRun();
-    }
-    bool RunRealtimeUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            runner->Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
     }
     // Pings, and runs until the server saw the request and its answer was handled.
     void PingAndSettle(const TestHttpServer& server, const std::string& kind) {
