@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "sdk/AdMediation.h"
@@ -243,7 +244,13 @@ void RegisterCallbacks() {
 }
 
 engine::Routine WaitForConsent() {
-    PlovikKitUI::ShowPopup();
+    if (engine::Settings::Flag("headless")) {
+        // Nobody can answer a popup that is not drawn: it is not shown, and the
+        // adverts wait for a consent given in a windowed run.
+        engine::Log::Info("PlovikKit", "Headless: consent is not asked; adverts stay off until it is given");
+    } else {
+        PlovikKitUI::ShowPopup();
+    }
     co_await engine::WaitUntil{[] { return Storage::instance().consetWasGranted(); }};
     engine::PlayerPrefs::SetInt(AdsManager::kGdprTimestampKey, Now());
 }

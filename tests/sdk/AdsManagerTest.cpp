@@ -430,3 +430,19 @@ TEST_F(AdsManagerTest, HidingTheBannerBeforeItShowsCancelsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsManagerTest, AHeadlessRunAsksNoConsentAndKeepsTheAdvertsOff) {
+    engine::Settings::Set("headless", "1");
+    WriteConfig(R"({"group":"g"})", R"({"status":1,"gdpr_applicable":1700000000})");
+    InitAndRun();
+    runner->RunFrames(30);
+    EXPECT_FALSE(PlovikKitUI::isOpen());  // nobody could answer it
+    EXPECT_EQ(network->Count("Initialize"), 0);
+    EXPECT_FALSE(AdsManager::adsInitialized());
+    EXPECT_TRUE(Logged("Headless: consent is not asked"));
+    engine::Settings::Set("headless", "");
+}
+
+}  // namespace
