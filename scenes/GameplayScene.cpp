@@ -14,6 +14,7 @@
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/StartupScene.h"
+#include "scenes/StudioScene.h"
 
 namespace scenes {
 namespace {
@@ -51,6 +52,9 @@ void BuildGameplayScene(engine::Scene&) {
 
     // Sound arrives with the first scene that builds it and stays for the run.
     AudioSetup::Create();
+
+    // The studio with its people, behind the interface.
+    BuildStudio();
 
     auto* canvas = engine::Canvas::Create("Canvas");
     // The panel switcher, backdrop and faders, then the screens around a level,
