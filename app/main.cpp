@@ -16,6 +16,7 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Core.h"
 #include "engine/io/DataFolder.h"
+#include "engine/render/ScreenCapture.h"
 #include "scenes/Scenes.h"
 #include "sdk/PlovikKitApp.h"
 
@@ -53,14 +54,14 @@ void RunDesktop(engine::DesktopBackend& backend, int frames, const std::string& 
     SceneManager::LoadSceneNow(scenes::kStartupScene);
     double last = Time::clock().MonotonicSeconds();
     for (int frame = 0; (frames < 0 || frame < frames) && !ShouldStop(); ++frame) {
-        if (!screenshot.empty() && frames >= 0 && frame == frames - 1) backend.CaptureNextFrame(screenshot);
+        if (!screenshot.empty() && frames >= 0 && frame == frames - 1) ScreenCapture::CaptureScreenshot(screenshot);
         const double now = Time::clock().MonotonicSeconds();
         Engine::Frame(static_cast<float>(now - last));
         last = now;
     }
     if (!screenshot.empty() && frames < 0) {
         // Stopped by the player: the frame they last saw.
-        backend.CaptureNextFrame(screenshot);
+        ScreenCapture::CaptureScreenshot(screenshot);
         backend.Render();
     }
     Engine::Shutdown();

@@ -69,18 +69,20 @@ engine::SpritePtr MarkerSprite(const char* name, const Color& color) {
     return engine::Sprite::Create(name, texture, def);
 }
 
-engine::Camera* MainCamera() {
-    if (engine::Camera* existing = engine::Camera::main()) return existing;
-    auto* go = engine::GameObject::Create("Main Camera");
-    go->SetTag(engine::Camera::kMainCameraTag);
-    auto* camera = go->AddComponent<engine::Camera>();
+// The studio's framing: both stands, the host and the board in a portrait view.
+engine::Camera* FrameCamera(engine::Camera* camera) {
+    if (!camera) {
+        auto* go = engine::GameObject::Create("Main Camera");
+        go->SetTag(engine::Camera::kMainCameraTag);
+        camera = go->AddComponent<engine::Camera>();
+        camera->clearFlags = engine::CameraClearFlags::SolidColor;
+        camera->cullingMask =
+            ~((1u << engine::Layers::kUI) | (1u << engine::Layers::kCharacter) | (1u << engine::Layers::kTopUI));
+    }
     camera->fieldOfView = 40;
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = {0.12f, 0.05f, 0.3f, 1};
-    camera->cullingMask = ~((1u << engine::Layers::kUI) | (1u << engine::Layers::kCharacter) | (1u << engine::Layers::kTopUI));
-    camera->depth = -1;
-    go->transform()->SetLocalPosition({0, 2.6f, -9.6f});
-    go->transform()->SetLocalEulerAngles({6, 0, 0});
+    camera->transform()->SetLocalPosition({0, 2.6f, -9.6f});
+    camera->transform()->SetLocalEulerAngles({6, 0, 0});
     return camera;
 }
 
@@ -203,7 +205,7 @@ engine::GameObject* Confetti(engine::Transform* root) {
 
 }  // namespace
 
-Studio BuildStudio() {
+Studio BuildStudio(engine::Camera* camera) {
     static bool registered = false;
     if (!registered || !engine::Templates::Exists("Stand_Crown")) {
         PeopleLibrary::Get().RegisterTemplates();
@@ -211,7 +213,7 @@ Studio BuildStudio() {
     }
     engine::BuildScope scope;
     Studio studio;
-    studio.camera = MainCamera();
+    studio.camera = FrameCamera(camera);
 
     auto* root = engine::GameObject::Create("Studio");
     Lights(root->transform());

@@ -16,10 +16,11 @@ namespace scenes {
 
 struct Studio {
     Stage* stage = nullptr;
-    engine::Camera* camera = nullptr;  // the main camera (made here when the scene has none)
+    engine::Camera* camera = nullptr;  // the main camera
 };
 
-// Registers the people's templates (once) and builds the studio set.
-Studio BuildStudio();
+// Registers the people's templates (once) and builds the studio set. The
+// main camera is framed on the set; without one a main camera is made.
+Studio BuildStudio(engine::Camera* camera = nullptr);
 
 }  // namespace scenes

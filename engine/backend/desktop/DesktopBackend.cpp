@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace engine {
 namespace {
@@ -216,30 +217,34 @@ void DesktopBackend::Render() {
         glClearColor(0.08f, 0.06f, 0.18f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    if (!capturePath_.empty()) {
-        lastCaptureOk_ = WriteCapture();
-        capturePath_.clear();
-    }
+    if (!frameSinks_.empty()) DeliverFrame();
     SDL_GL_SwapWindow(window_);
 }
 
-bool DesktopBackend::WriteCapture() {
+bool DesktopBackend::ReadNextFrame(FrameSink sink) {
+    if (!window_ || !sink) return false;
+    frameSinks_.push_back(std::move(sink));
+    return true;
+}
+
+void DesktopBackend::CaptureNextFrame(const std::string& path) {
+    lastCaptureOk_ = false;
+    ScreenCapture::CaptureScreenshot(path, [this](bool ok) { lastCaptureOk_ = ok; }, this);
+}
+
+void DesktopBackend::DeliverFrame() {
     const int w = Screen::width(), h = Screen::height();
     std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    // OpenGL rows run bottom-up; PNG rows top-down.
+    // OpenGL rows run bottom-up; pictures top-down.
+    std::vector<unsigned char> flipped(pixels.size());
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
     for (int y = 0; y < h; ++y)
-        std::memcpy(static_cast<unsigned char*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
-                    pixels.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4,
-                    static_cast<std::size_t>(w) * 4);
-    const bool ok = IMG_SavePNG(surface, capturePath_.c_str()) == 0;
-    if (!ok) Log::Error("desktop", Str("could not write screenshot '", capturePath_, "': ", IMG_GetError()));
-    else Log::Info("desktop", Str("screenshot written to ", capturePath_));
-    SDL_FreeSurface(surface);
-    return ok;
+        std::memcpy(flipped.data() + static_cast<std::size_t>(y) * row, pixels.data() + static_cast<std::size_t>(h - 1 - y) * row, row);
+    auto sinks = std::move(frameSinks_);
+    frameSinks_.clear();
+    for (std::size_t i = 0; i < sinks.size(); ++i) sinks[i](w, h, i + 1 < sinks.size() ? flipped : std::move(flipped));
 }
 
 }  // namespace engine

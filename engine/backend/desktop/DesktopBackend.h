@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -43,8 +44,10 @@ public:
     bool PollEvents() override;
     void Render() override;
 
-    // The next rendered frame is also written to this PNG file.
-    void CaptureNextFrame(const std::string& path) { capturePath_ = path; }
+    bool ReadNextFrame(FrameSink sink) override;
+    // The next rendered frame is also written to this PNG file (through
+    // ScreenCapture); lastCaptureOk tells whether it was, once rendered.
+    void CaptureNextFrame(const std::string& path);
     bool lastCaptureOk() const { return lastCaptureOk_; }
     const std::string& glVersion() const { return glVersion_; }
     SDL_Window* window() const { return window_; }
@@ -56,12 +59,12 @@ private:
     void HandleKey(int sdlKey, bool down);
     void UpdateScreenSize();
     int FingerIndex(long long sdlFinger, bool release);
-    bool WriteCapture();
+    void DeliverFrame();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<FrameRenderer> renderer_;
-    std::string capturePath_;
+    std::vector<FrameSink> frameSinks_;
     bool lastCaptureOk_ = false;
     std::string glVersion_;
     std::unordered_map<long long, int> fingers_;
