@@ -31,11 +31,7 @@ protected:
     }
 
     void ExpectMatchesReference(const std::string& name) {
-        const auto d = testing_support::CompareFrameWithReference(
-            *backend, [] { engine::Engine::Frame(1.f / 60.f); }, "match/" + name + ".png");
-        if (!d) return;
-        EXPECT_LT(d->mean, 2.0) << name;
-        EXPECT_LT(d->shareOff, 0.01) << name;
+        testing_support::ExpectFrameMatchesReference(*backend, "match/" + name + ".png");
     }
 
     std::unique_ptr<engine::DesktopBackend> backend;
