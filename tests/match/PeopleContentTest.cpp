@@ -3,6 +3,10 @@
 // parameter the code fires, with clips that move only bones that exist.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Settings.h"
 #include "engine/core/Templates.h"
 #include "match/Character.h"
 #include "match/Participant.h"
@@ -89,6 +93,31 @@ TEST_F(PeopleContentTest, ControllersTakeEveryParameterTheGameFires) {
     // Walk and suitcase events found no receiver on a plain participant: those are the host's.
     for (const std::string& line : logLines())
         EXPECT_NE(line.find("has no receiver"), std::string::npos) << "[" << line << "]";
+}
+
+}  // namespace
+}  // namespace match_test
+
+namespace match_test {
+namespace {
+
+TEST_F(PeopleContentTest, ABrokenPeopleFileIsNamedAndPeopleStandEmptyWithoutACrash) {
+    const auto dir = std::filesystem::temp_directory_path() / "qs-people-test";
+    std::filesystem::create_directories(dir / "data" / "people");
+    std::ofstream(dir / "data" / "people" / "people.json") << "{\"bones\": [ {\"name\": ";
+    engine::Settings::Set("assets-dir", dir.string());
+    PeopleLibrary::Unload();
+    auto* go = engine::GameObject::Create("Person");
+    PeopleLibrary::Get().BuildPerson(*go, "data/people/host.json");
+    Character* c = go->GetComponent<Character>();
+    c->LoadModel(resources->GetPresenterModel());
+    Run(0.5f);
+    EXPECT_TRUE(Logged("Data asset data/people/people.json can't be read"));
+    EXPECT_TRUE(Logged("No character mesh named 'Host_Head'"));
+    EXPECT_EQ(c->Part(CharacterPart::Body)->sharedMesh(), nullptr);
+    engine::Settings::Clear();
+    PeopleLibrary::Unload();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
