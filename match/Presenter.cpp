@@ -51,24 +51,19 @@ void Presenter::NextMove() { NextStep(); }
 
 void Presenter::NextStep() {
     if (currentTile && !stageOver) return;  // the walk goes on; the new tile waits
-    if (!currentTile) {
-        if (!leftQueue.empty()) {
-            currentTile = std::move(leftQueue.front());
-            leftQueue.pop_front();
-            walkSide = WalkSide::Left;
-            SetTrigger("Step_Left");
-            onPresenterMove.Invoke(false, "Step_Left");
-            return;
-        }
-        if (!rightQueue.empty()) {
-            currentTile = std::move(rightQueue.front());
-            rightQueue.pop_front();
-            walkSide = WalkSide::Right;
-            SetTrigger("Step_Right");
-            onPresenterMove.Invoke(true, "Step_Right");
-            return;
-        }
-    }
+    // All waiting left tiles are served before any right tile.
+    auto walk = [this](std::deque<SlotView>& queue, WalkSide side) {
+        if (queue.empty()) return false;
+        currentTile = std::move(queue.front());
+        queue.pop_front();
+        walkSide = side;
+        const bool right = side == WalkSide::Right;
+        const char* trigger = right ? "Step_Right" : "Step_Left";
+        SetTrigger(trigger);
+        onPresenterMove.Invoke(right, trigger);
+        return true;
+    };
+    if (!currentTile && (walk(leftQueue, WalkSide::Left) || walk(rightQueue, WalkSide::Right))) return;
     if (stageOver) {
         SetStanding();
         onGameEnd.Invoke();

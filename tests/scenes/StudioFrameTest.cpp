@@ -5,6 +5,9 @@
 
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "match/Character.h"
 #include "match/Contester.h"
 #include "match/Presenter.h"
 #include "match/Stage.h"
@@ -55,6 +58,49 @@ TEST_F(StudioFrameTest, ContestantsCheerMidWay) {
     studio.stage->OnEndLevel(true, false);
     Run(0.5f);
     ExpectMatchesReference("studio_cheer");
+}
+
+// Every look of the catalogues in one picture, to see that they tell apart at
+// a glance: the male and female player's outfits with hats, glasses and masks,
+// the host's outfits and the opponents' looks.
+TEST_F(StudioFrameTest, EveryLookAndDressInOneLineup) {
+    engine::GameObject::Destroy(studio.stage->gameObject());
+    studio.camera->orthographic = true;
+    studio.camera->orthographicSize = 6.4f;
+    studio.camera->transform()->SetPosition({0, 5.6f, -20});
+    studio.camera->transform()->SetLocalEulerAngles({0, 0, 0});
+    engine::GameObject::Create("Light")->AddComponent<engine::Light>()->transform()->SetLocalEulerAngles({30, 20, 0});
+    auto person = [&](int row, int column, const CharacterData::ModelInfo& look) {
+        auto* go = engine::GameObject::Create("Person");
+        go->transform()->SetPosition({(column - 2.5f) * 1.1f, (4 - row) * 2.35f, 0});
+        PeopleLibrary::Get().BuildPerson(*go, "data/people/contestant_player.json");
+        auto* c = go->GetComponent<Character>();
+        c->LoadModel(look);
+        return c;
+    };
+    Progress& p = GameCore::save->progress;
+    const int maleDress[][3] = {{0, 0, 0}, {0, 2, 1}, {0, 4, 3}, {0, 7, 5}, {0, 0, 6}, {1, 0, 0}};
+    const int femaleDress[][3] = {{0, 0, 0}, {0, 2, 1}, {0, 4, 3}, {0, 7, 5}, {0, 0, 6}, {0, 0, 8}};
+    for (int i = 0; i < 6; ++i) {
+        p.player_m_outfit = i;
+        p.player_m_accessory_mask = maleDress[i][0];
+        p.player_m_accessory_glasses = maleDress[i][1];
+        p.player_m_accessory_hat = maleDress[i][2];
+        person(0, i, resources->GetPlayerModel(true))->UpdateAddonForPlayer(true, 0);
+        p.player_f_outfit = i;
+        p.player_f_accessory_glasses = femaleDress[i][1];
+        p.player_f_accessory_hat = femaleDress[i][2];
+        person(1, i, resources->GetPlayerModel(false))->UpdateAddonForPlayer(false, 0);
+        p.presenter_outfit = i;
+        person(2, i, resources->GetPresenterModel());
+        person(3, i, resources->GetCharacter(i))->UpdateAddonForOpponent(true, 0);
+        p.player_m_accessory_mask = i;  // every mask, the first being none
+        GameResources::opponent_mask_debug_offset = i + 6;
+        person(4, i, resources->GetPlayerModel(true))->UpdateAddonForPlayer(true, 0);
+    }
+    GameResources::opponent_mask_debug_offset = 0;
+    Run(0.2f);
+    ExpectMatchesReference("lineup");
 }
 
 }  // namespace
