@@ -7,6 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "match/Character.h"
 #include "match/Contester.h"
 #include "match/Presenter.h"
@@ -58,6 +61,25 @@ TEST_F(StudioFrameTest, ContestantsCheerMidWay) {
     studio.stage->OnEndLevel(true, false);
     Run(0.5f);
     ExpectMatchesReference("studio_cheer");
+}
+
+// The host at the board on the left, reaching for the tile it turns; the
+// contestants look its way.
+TEST_F(StudioFrameTest, TheHostTurnsATileOnTheBoard) {
+    GameRefs::uiCamera = studio.camera;  // the tiles stand in the studio here: no mapping between cameras
+    auto face = engine::Material::Create("Studio/Tinted", "Tile");
+    face->SetColor({0.98f, 0.85f, 0.3f, 1});
+    Run(0.2f);
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject* tile = engine::Primitives::CreateObject(engine::PrimitiveType::Cube);
+        tile->transform()->SetPosition({-1.6f + i * 0.8f, 2.7f, 2.45f});
+        tile->transform()->SetLocalScale({0.6f, 0.7f, 0.08f});
+        tile->transform()->SetLocalEulerAngles({0, 180, 0});
+        tile->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(face);
+        if (i < 2) studio.stage->OnCorrect(SlotView{tile, nullptr});
+    }
+    Run(1.1f);
+    ExpectMatchesReference("host_walk");
 }
 
 // Every look of the catalogues in one picture, to see that they tell apart at

@@ -542,7 +542,7 @@ def host_clips():
     for name, side in (("WalkLeft", -1), ("WalkRight", 1)):
         arm, elbow = (SHR, ELR) if side < 0 else (SHL, ELL)
         c.append(clip(name, 2.2, [
-            ch("", "position.x", (0, 0), (0.7, 1.2 * side), (1.4, 1.2 * side), (2.1, 0)),
+            ch("", "position.x", (0, 0), (0.7, 0.8 * side), (1.4, 0.8 * side), (2.1, 0)),
             ch(HIPS, "rotation.y", (0, 0), (0.15, -40 * side), (0.6, -40 * side), (0.8, 0), (1.35, 0),
                (1.5, 40 * side), (1.95, 40 * side), (2.1, 0)),
             ch(HIPL, "rotation.x", (0, 0), (0.17, 25), (0.35, -25), (0.52, 25), (0.7, 0), (1.4, 0), (1.57, 25),
