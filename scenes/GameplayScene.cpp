@@ -17,6 +17,8 @@
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/MatchTemplates.h"
+#include "scenes/ProgressDisplay.h"
+#include "scenes/RewardsUI.h"
 #include "scenes/StartupScene.h"
 #include "scenes/StudioScene.h"
 
@@ -82,9 +84,11 @@ void BuildGameplayScene(engine::Scene&) {
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.
     BuildGameplayUI(canvas);
+    BuildProgressDisplay(canvas->transform());  // hidden until a stage ends
     GameplayScreensOptions screens;
     screens.standInHud = true;  // pause and settings buttons until the in-level display exists
     BuildGameplayScreens(canvas->transform(), screens);
+    BuildCurrencyRow(canvas->transform());  // over the screens; reward screens show it
 
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::GameObject::Create("Trashbin", gameplay->transform());
