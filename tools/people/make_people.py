@@ -751,7 +751,7 @@ def main():
     }
     for name, data in files.items():
         with open(os.path.join(OUT, name), "w") as f:
-            json.dump(data, f, separators=(",", ":"))
+            json.dump(data, f, indent=1)
             f.write("\n")
         print("wrote", os.path.join("assets/data/people", name))
 
