@@ -71,22 +71,22 @@ void Presenter::NextStep() {
 }
 
 void Presenter::RevealLetter() {
-    RevealLetter(currentTile ? &*currentTile : nullptr, 0);
+    if (currentTile) RevealLetter(*currentTile, 0);
     std::deque<SlotView>& queue = walkSide == WalkSide::Left ? leftQueue : rightQueue;
     const std::size_t n = queue.size();
     for (std::size_t k = 1; k <= n; ++k) {
         SlotView tile = std::move(queue.front());
         queue.pop_front();
-        RevealLetter(&tile, static_cast<float>(k - 1) * kStagger);
+        RevealLetter(tile, static_cast<float>(k - 1) * kStagger);
     }
     currentTile.reset();
     walkSide = WalkSide::None;
 }
 
-void Presenter::RevealLetter(const SlotView* tile, float delay) {
-    if (!tile || !tile->tile) return;
-    std::function<void()> onReveal = tile->onReveal;
-    engine::tween::LocalRotateQuaternion(tile->tile->transform(), engine::Quat(1, 0, 0, 0), kTurnTime)
+void Presenter::RevealLetter(const SlotView& tile, float delay) {
+    if (!tile.tile) return;
+    std::function<void()> onReveal = tile.onReveal;
+    engine::tween::LocalRotateQuaternion(tile.tile->transform(), engine::Quat(1, 0, 0, 0), kTurnTime)
         .SetEase(engine::Ease::OutBack)
         .SetDelay(delay)
         .OnStart([onReveal] {

@@ -8,6 +8,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -29,7 +30,8 @@ public:
     void NextMove();
     // Turns the walk's tile and every tile waiting on the same side.
     void RevealLetter();
-    void RevealLetter(const SlotView* tile, float delay);
+    // Turns one tile face up after `delay` seconds; an empty tile turns nothing.
+    void RevealLetter(const SlotView& tile, float delay);
     void GameStart();
     void GameEnd();
     // True when no tile waits on either side.
