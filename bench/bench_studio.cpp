@@ -4,19 +4,12 @@
 // every frame; the looks' meshes are built once. Prints the median and 99th
 // percentile in milliseconds beside bench_render's goal of 8 ms.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-
+#include "bench/OffscreenFrames.h"
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
 #include "core/SaveData.h"
-#include "engine/backend/desktop/DesktopBackend.h"
-#include "engine/backend/desktop/GLRenderer.h"
-#include "engine/core/Core.h"
 #include "match/PeopleLibrary.h"
 #include "match/Stage.h"
 #include "scenes/StudioScene.h"
@@ -25,17 +18,8 @@ namespace {
 using namespace engine;
 
 void BM_StudioFrameOffscreen(benchmark::State& state) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engine::ResetForTests();
-    Log::SetQuiet(true);
     DesktopBackend backend;
-    backend.SetRenderer(std::make_unique<GLRenderer>());
-    DesktopBackend::Options o;
-    if (!backend.Open(o)) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
-    Engine::SetBackend(&backend);
+    if (!bench_support::OpenOffscreen(backend, state)) return;
     Stage* stage = nullptr;
     SceneManager::Register("Bench", [&stage](Scene&) {
         GameCore::save = std::make_unique<SaveData>();
@@ -49,17 +33,10 @@ void BM_StudioFrameOffscreen(benchmark::State& state) {
     for (auto _ : state) {
         // Every two seconds the stage ends: both contestants move.
         if (stage && frame++ % 120 == 0) stage->OnEndLevel(frame % 240 == 1, false);
-        const auto t0 = std::chrono::steady_clock::now();
-        Engine::Frame(1.f / 60.f);
-        glFinish();
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ms.push_back(bench_support::TimedFrame());
     }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["goal_p99_ms"] = 8;
-    }
+    bench_support::ReportFrameTimes(state, std::move(ms));
+    state.counters["goal_p99_ms"] = 8;
     Engine::SetBackend(nullptr);
     GameCore::save.reset();
     PeopleLibrary::Unload();
