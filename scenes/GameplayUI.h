@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class Camera;
 class Canvas;
@@ -37,9 +39,10 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas);
 // quarter second. The level driver does this when it starts.
 void FadeLevelIn();
 
-// A white rounded square of `size` pixels, nine-sliced at its corners (a
-// circle when the radius is half the size).
-std::shared_ptr<engine::Sprite> RoundedSprite(const std::string& name, int size, float radius);
+// A rounded square of `size` pixels (white unless coloured), nine-sliced at
+// its corners (a circle when the radius is half the size).
+std::shared_ptr<engine::Sprite> RoundedSprite(const std::string& name, int size, float radius,
+                                              engine::Color color = engine::Color::White());
 // The interface's shared shapes: a rounded square and a circle.
 const std::shared_ptr<engine::Sprite>& Rounded();
 const std::shared_ptr<engine::Sprite>& Round();

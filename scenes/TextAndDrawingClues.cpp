@@ -21,6 +21,7 @@
 #include "engine/ui/Texture.h"
 #include "scenes/GameplayUI.h"
 #include "ui/Look.h"
+#include "ui/UIHideUnderPanels.h"
 
 namespace scenes {
 namespace {
@@ -160,6 +161,9 @@ void BuildDrawingClue(GameObject& root) {
     sprite->sharedMaterial()->SetRenderQueue(3000);
     pen->SetActive(false);
 
+    // The board's lines stand in front of the canvas: out of sight under a panel.
+    root.AddComponent<UIHideUnderPanels>()->covered = board;
+
     auto* hint = root.AddComponent<DrawingHint>();
     hint->lineRenderer = engine::Template{"Clue_Drawing_Line"};
     hint->pictureSpot = spot->transform();
@@ -168,31 +172,13 @@ void BuildDrawingClue(GameObject& root) {
 
 // ---- description ----
 
-// A paper note of one colour, nine-sliced.
-engine::SpritePtr NoteSprite(const char* name, Color color) {
-    const int size = 48;
-    const float radius = 10;
-    auto texture = std::make_shared<engine::Texture>(name, size, size);
-    const float half = size * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.f);
-            const float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.f);
-            const float outside = std::sqrt(dx * dx + dy * dy) - radius;
-            texture->SetPixel(x, y, Color(color.r, color.g, color.b, std::clamp(0.5f - outside, 0.f, 1.f)));
-        }
-    engine::SpriteDef def;
-    def.border = engine::Vec4(radius);
-    def.meshType = engine::SpriteMeshType::FullRect;
-    return engine::Sprite::Create(name, texture, def);
-}
-
 const std::vector<engine::SpritePtr>& NoteSprites() {
     static const std::vector<engine::SpritePtr> notes = {
-        NoteSprite("NoteYellow", {1, 0.93f, 0.55f, 1}),
-        NoteSprite("NoteBlue", {0.68f, 0.86f, 1, 1}),
-        NoteSprite("NotePink", {1, 0.74f, 0.82f, 1}),
-        NoteSprite("NoteGreen", {0.74f, 0.95f, 0.7f, 1}),
+        // Paper notes, nine-sliced.
+        RoundedSprite("NoteYellow", 48, 10, {1, 0.93f, 0.55f, 1}),
+        RoundedSprite("NoteBlue", 48, 10, {0.68f, 0.86f, 1, 1}),
+        RoundedSprite("NotePink", 48, 10, {1, 0.74f, 0.82f, 1}),
+        RoundedSprite("NoteGreen", 48, 10, {0.74f, 0.95f, 0.7f, 1}),
     };
     return notes;
 }

@@ -25,6 +25,7 @@
 #include "tests/scenes/GameSceneFixture.h"
 #include "tests/support/ReferenceFrame.h"
 #include "ui/screens/UIMenu.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -192,6 +193,26 @@ TEST_F(TextAndDrawingCluesTest, TheDrawingClueAtItsFirstStepAndAtItsReveal) {
     host()->StartCoroutine(hint->FinalReveal());
     runner->RunSeconds(4);
     ExpectFrame("drawing_reveal");
+}
+
+// The board's lines stand in front of the canvas: a panel opened over the
+// clue hides them until it closes.
+TEST_F(TextAndDrawingCluesTest, ThePauseCardCoversTheDrawing) {
+    OpenWindow(540, 960);
+    DrawingHintData whole = words->drawings.hints[1];
+    whole.initialReveal = 0;
+    auto* hint = Create<DrawingHint>(HintMode::Drawing, whole);
+    ASSERT_NE(hint, nullptr);
+    hint->QuickReveal();
+    runner->RunSeconds(2);
+    GameRefs::uiController->TryToShow(PanelType::Pause);
+    runner->RunSeconds(2);
+    ExpectFrame("drawing_under_pause");
+    engine::GameObject* board = hint->pictureSpot->parent()->gameObject();
+    EXPECT_FALSE(board->activeInHierarchy());
+    GameRefs::uiController->Hide(PanelType::Pause);
+    runner->RunSeconds(2);
+    EXPECT_TRUE(board->activeInHierarchy());
 }
 
 // Every drawing fully shown, four to a row in the order of the data, on a
