@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/desktop/GLBlur.h"
 #include "engine/backend/desktop/GLResources.h"
 #include "engine/backend/desktop/GLShader.h"
 #include "engine/ui/Rect.h"
@@ -71,9 +72,14 @@ private:
         float tintStrength = 0;
         bool alphaOnly = false;
         float alphaClip = 0.004f;
+        unsigned backdrop = 0;  // a blurred backdrop texture, sampled at the fragment's place
+        Color backdropTone{0, 0, 0, 0};
+        float backdropVisible = 1;
         bool operator==(const Look&) const = default;
     };
     static Look LookOf(const Graphic& g);
+    // The blending, depth and shader state of the current pass.
+    void BeginState();
     void Emit(const std::vector<GLVertex>& v, const std::vector<std::uint32_t>& idx, const Look& look);
     void Flush();
     void SetClip(bool clipped, int x, int y, int w, int h);
@@ -82,6 +88,8 @@ private:
 
     GLResources& res_;
     GLShader shader_;
+    std::unique_ptr<GLBlur> blur_;
+    Pass pass_;
     std::shared_ptr<Texture> atlas_;
     std::unordered_map<GlyphKey, GlyphSlot, GlyphKeyHash> glyphs_;
     int penX_ = 0, penY_ = 0, rowH_ = 0;

@@ -5,6 +5,7 @@
 
 
 #include "engine/backend/desktop/DesktopBackend.h"
+#include "engine/backend/desktop/GLBlur.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -246,4 +247,56 @@ TEST_F(GLRendererTest, WorldTextStandsInTheSceneWithDepth) {
 
     Engine::Frame(1.f / 60.f);
     ExpectMatchesReference("world_text");
+}
+
+namespace {
+// An image showing the blurred picture behind it, as the game's blur images do.
+class BlurPanel : public Image {
+public:
+    float strength = 0;
+    float backdropBlur() const override { return strength; }
+};
+}  // namespace
+
+// Sharp stripes and a 3D ball behind a blurred, lightly tinted panel in the
+// middle band; a sharp card drawn over the blur stays sharp.
+TEST_F(GLRendererTest, BlurredPanelBlursWhatLiesBehindIt) {
+    Camera* cam = StageCamera();
+    cam->transform()->SetPosition({0, 0, -6});
+    // Beyond the canvas's plane: seen between the stripes.
+    Shape(PrimitiveType::Sphere, {0, 0, 14}, "Unlit/Color", Color(1, 0.5f, 0.1f, 1))->transform()->SetLocalScale(Vec3(8));
+    Canvas* canvas = Canvas::Create("Canvas");
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->SetWorldCamera(cam);
+    canvas->planeDistance = 10;
+    for (int i = 0; i < 12; ++i) {
+        const float x = i / 12.f;
+        Box(canvas->transform(), "Stripe", {x, 0}, {x + 1 / 24.f, 1}, i % 2 ? Color(1, 1, 1, 1) : Color(0.1f, 0.3f, 0.9f, 1));
+    }
+    auto* band = GameObject::Create("Blur", canvas->transform())->AddComponent<RectTransform>();
+    band->SetAnchors({0, 0.3f}, {1, 0.7f});
+    band->SetSizeDelta({0, 0});
+    auto* blur = band->gameObject()->AddComponent<BlurPanel>();
+    blur->strength = 15;
+    blur->SetColor(Color(0.05f, 0, 0.1f, 0.3f));
+    Box(band, "Card", {0.3f, 0.4f}, {0.7f, 0.6f}, Color(0.95f, 0.3f, 0.45f, 1));
+
+    Engine::Frame(1.f / 60.f);
+    ExpectMatchesReference("blurred_panel");
+}
+
+TEST(GLBlurTest, StrengthGrowsTheReachSmoothly) {
+    int levels = 0;
+    float offset = 0;
+    GLBlur::PassesFor(0, levels, offset);
+    EXPECT_EQ(levels, 0);
+    float last = 0;
+    for (float s = 1; s <= 40; s += 1) {
+        GLBlur::PassesFor(s, levels, offset);
+        const float reach = offset * float((1 << levels) - 1) * 2.f;
+        EXPECT_GE(levels, 1);
+        EXPECT_LE(levels, 5);
+        EXPECT_GE(reach + 1e-3f, last) << s;
+        last = reach;
+    }
 }
