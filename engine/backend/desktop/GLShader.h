@@ -18,7 +18,8 @@ public:
     GLShader& operator=(const GLShader&) = delete;
 
     static void SetES(bool es);
-    bool Build(std::string_view name, std::string_view vertex, std::string_view fragment);
+    // `defines` ("#define LIT\n"...) go before both sources.
+    bool Build(std::string_view name, std::string_view vertex, std::string_view fragment, std::string_view defines = {});
     bool valid() const { return program_ != 0; }
     void Use() const;
 
