@@ -1,7 +1,9 @@
-// Frame time of a busy scene drawn by the OpenGL renderer offscreen at
-// 540 x 960: 300 meshes, 200 interface images and 50 texts. Prints the median
-// and 99th percentile in milliseconds (goal: 99th percentile under 8 ms on the
-// software renderer).
+// Frame times drawn by the OpenGL renderer offscreen at 540 x 960, median and
+// 99th percentile in milliseconds (goal: 99th percentile under 8 ms on the
+// software renderer):
+// - a busy scene: 300 meshes, 200 interface images and 50 texts;
+// - the game's own scene as it starts: the menu over the studio.
+// QS_BENCH_SHOT=FILE writes the game scene's last frame to a picture.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -21,7 +23,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/io/DataFolder.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Text.h"
+#include "scenes/Scenes.h"
 
 namespace {
 using namespace engine;
@@ -57,21 +62,9 @@ void BuildBusyScene() {
     }
 }
 
-void BM_BusyFrameOffscreen(benchmark::State& state) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engine::ResetForTests();
-    Log::SetQuiet(true);
-    DesktopBackend backend;
-    backend.SetRenderer(std::make_unique<GLRenderer>());
-    DesktopBackend::Options o;
-    if (!backend.Open(o)) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
-    Engine::SetBackend(&backend);
-    SceneManager::Register("Bench", [](Scene&) { BuildBusyScene(); });
-    SceneManager::LoadSceneNow("Bench");
-    for (int i = 0; i < 5; ++i) Engine::Frame(1.f / 60.f);
+// Times frames of the loaded scene after a warm-up.
+void TimeFrames(benchmark::State& state, DesktopBackend& backend, int warmup) {
+    for (int i = 0; i < warmup; ++i) Engine::Frame(1.f / 60.f);
     std::vector<double> ms;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -84,10 +77,49 @@ void BM_BusyFrameOffscreen(benchmark::State& state) {
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     }
+    (void)backend;
+}
+
+bool OpenOffscreen(benchmark::State& state, DesktopBackend& backend) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Engine::ResetForTests();
+    Log::SetQuiet(true);
+    backend.SetRenderer(std::make_unique<GLRenderer>());
+    DesktopBackend::Options o;
+    if (!backend.Open(o)) {
+        state.SkipWithError("no OpenGL context");
+        return false;
+    }
+    Engine::SetBackend(&backend);
+    return true;
+}
+
+void BM_BusyFrameOffscreen(benchmark::State& state) {
+    DesktopBackend backend;
+    if (!OpenOffscreen(state, backend)) return;
+    SceneManager::Register("Bench", [](Scene&) { BuildBusyScene(); });
+    SceneManager::LoadSceneNow("Bench");
+    TimeFrames(state, backend, 5);
     Engine::SetBackend(nullptr);
     Engine::ResetForTests();
 }
 BENCHMARK(BM_BusyFrameOffscreen)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneMenuOverStudio(benchmark::State& state) {
+    DesktopBackend backend;
+    if (!OpenOffscreen(state, backend)) return;
+    DataFolder::Init(true);  // a fresh folder: the player's saves are never touched
+    scenes::RegisterAll();
+    SceneManager::LoadSceneNow(scenes::kGameplayScene);
+    TimeFrames(state, backend, 60);
+    if (const char* shot = std::getenv("QS_BENCH_SHOT")) {
+        ScreenCapture::CaptureScreenshot(shot);
+        Engine::Frame(1.f / 60.f);
+    }
+    Engine::SetBackend(nullptr);
+    Engine::ResetForTests();
+}
+BENCHMARK(BM_GameSceneMenuOverStudio)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
