@@ -356,6 +356,8 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // the engine's meshes wind clockwise seen from the front
+    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (std::size_t i = 0; i < opaque.size();) {
@@ -367,6 +369,7 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
             for (std::size_t k = i; k < end; ++k) DrawItem(opaque[k], camera);
         i = end;
     }
+    glDisable(GL_CULL_FACE);
     DrawDecals(opaque, camera);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -462,6 +465,14 @@ GLRenderer::InstanceBatch GLRenderer::InstanceKey(const Renderer& r) {
     return {mr->mesh().get(), r.sharedMaterial().get()};
 }
 
+void GLRenderer::SetCulling(const Renderer& r, int materialIndex) {
+    // Opaque meshes hide their back faces, as closed shapes never show them;
+    // "_Cull" 0 draws both sides. Transparent things always draw both.
+    const bool cull = !IsTransparent(r) && r.ResolveFloat("_Cull", materialIndex).value_or(2.f) != 0.f;
+    if (cull) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
+}
+
 void GLRenderer::DrawInstanced(const std::vector<Item>& items, std::size_t begin, std::size_t end) {
     const Renderer& first = *items[begin].renderer;
     const GLMesh* gm = res_.MeshFor(static_cast<const MeshRenderer&>(first).mesh());
@@ -483,6 +494,7 @@ void GLRenderer::DrawInstanced(const std::vector<Item>& items, std::size_t begin
     for (std::size_t s = 0; s < gm->subMeshes.size(); ++s) {
         if (gm->subMeshes[s].second == 0) continue;
         ApplyMaterial(first, static_cast<int>(s), Mat4(1.f), true);
+        SetCulling(first, static_cast<int>(s));
         glDrawElementsInstanced(GL_TRIANGLES, gm->subMeshes[s].second, GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(static_cast<std::uintptr_t>(gm->subMeshes[s].first) * sizeof(std::uint32_t)),
                                 count);
@@ -529,6 +541,7 @@ void GLRenderer::DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, 
     for (std::size_t s = 0; s < gm->subMeshes.size(); ++s) {
         if (gm->subMeshes[s].second == 0) continue;
         ApplyMaterial(r, static_cast<int>(s), model);
+        SetCulling(r, static_cast<int>(s));
         glDrawElements(GL_TRIANGLES, gm->subMeshes[s].second, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(gm->subMeshes[s].first) * sizeof(std::uint32_t)));
     }
@@ -547,6 +560,7 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
     if (auto* mr = dynamic_cast<MeshRenderer*>(&r)) {
         DrawMesh(r, mr->mesh(), model);
     } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
+        glDisable(GL_CULL_FACE);
         if (!sk->sharedMesh()) return;
         // Skinned on the CPU: a few characters with small meshes.
         auto baked = std::make_shared<Mesh>("baked");
@@ -560,6 +574,7 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
         // Baked vertices are relative to the renderer's own transform.
         for (int s = 0; s < baked->subMeshCount(); ++s) DrawStreamed(r, s, verts, baked->GetTriangles(s), model);
     } else if (auto* sp = dynamic_cast<SpriteRenderer*>(&r)) {
+        glDisable(GL_CULL_FACE);
         if (!sp->sprite) return;
         const auto& sv = sp->sprite->vertices();
         const auto& suv = sp->sprite->uv();
@@ -570,6 +585,7 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
         std::vector<std::uint32_t> idx(sp->sprite->triangles().begin(), sp->sprite->triangles().end());
         DrawStreamed(r, 0, verts, idx, model);
     } else if (auto* bb = dynamic_cast<BillboardRenderer*>(&r)) {
+        glDisable(GL_CULL_FACE);
         const Mat4 m = glm::translate(Mat4(1.f), r.transform()->position()) * glm::mat4_cast(bb->FacingRotation(camera)) *
                        glm::scale(Mat4(1.f), r.transform()->lossyScale());
         const float hw = bb->width * 0.5f, hh = bb->height * 0.5f;
@@ -579,6 +595,7 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
                                        {{-hw, hh, 0}, {0, 0, -1}, {0, 1}, Vec4(1)}};
         DrawStreamed(r, 0, verts, {0, 1, 2, 0, 2, 3}, m);
     } else if (dynamic_cast<LineRenderer*>(&r)) {
+        glDisable(GL_CULL_FACE);
         DrawLines(r, camera);
     }
 }

@@ -61,6 +61,7 @@ private:
     static constexpr std::size_t kMinInstances = 4;
     static InstanceBatch InstanceKey(const Renderer& r);
     void DrawInstanced(const std::vector<Item>& items, std::size_t begin, std::size_t end);
+    void SetCulling(const Renderer& r, int materialIndex);
     void DrawCamera(Camera& camera, int screenW, int screenH);
     void DrawCameraCanvas(Canvas& canvas, const Camera& camera);
     void DrawWorldText(const WorldText& text);
