@@ -16,6 +16,9 @@
 #include "audio/AudioSetup.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
+#include "scenes/MatchTemplates.h"
+#include "scenes/ProgressDisplay.h"
+#include "scenes/RewardsUI.h"
 #include "scenes/StartupScene.h"
 
 namespace scenes {
@@ -63,6 +66,7 @@ void BuildStudioCamera() {
 }  // namespace
 
 void BuildGameplayScene(engine::Scene&) {
+    RegisterMatchTemplates();  // the letter pools are built from them when the canvas wakes
     // The registry must stand before the saved game loads; the first one serves the whole run.
     if (!GameRefs::resources) {
         auto* registry = engine::GameObject::Create("GameResources");
@@ -77,9 +81,11 @@ void BuildGameplayScene(engine::Scene&) {
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.
     BuildGameplayUI(canvas);
+    BuildProgressDisplay(canvas->transform());  // hidden until a stage ends
     GameplayScreensOptions screens;
     screens.standInHud = true;  // pause and settings buttons until the in-level display exists
     BuildGameplayScreens(canvas->transform(), screens);
+    BuildCurrencyRow(canvas->transform());  // over the screens; reward screens show it
 
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::GameObject::Create("Trashbin", gameplay->transform());

@@ -40,15 +40,6 @@
 // [SECTION] Composition
 
 namespace scenes {
-namespace {
-
-using engine::Color;
-using engine::RectTransform;
-using engine::Vec2;
-
-// ---------------------------------------------------------------------------
-// [SECTION] Shapes
-// ---------------------------------------------------------------------------
 
 // A white rounded square, nine-sliced at its corners (a circle when the
 // radius is half the size). Edges are smoothed over one pixel.
@@ -61,7 +52,7 @@ engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius)
             const float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.f);
             const float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.f);
             const float outside = std::sqrt(dx * dx + dy * dy) - radius;
-            texture->SetPixel(x, y, Color(1, 1, 1, std::clamp(0.5f - outside, 0.f, 1.f)));
+            texture->SetPixel(x, y, engine::Color(1, 1, 1, std::clamp(0.5f - outside, 0.f, 1.f)));
         }
     engine::SpriteDef def;
     def.border = engine::Vec4(radius);
@@ -77,6 +68,17 @@ const engine::SpritePtr& Round() {
     static const engine::SpritePtr sprite = RoundedSprite("Round", 64, 32);
     return sprite;
 }
+
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Vec2;
+
+// ---------------------------------------------------------------------------
+// [SECTION] Shapes
+// ---------------------------------------------------------------------------
+
 
 RectTransform* Stretched(const char* name, engine::Transform* parent) {
     auto* rect = RectTransform::Create(name, parent);
