@@ -71,7 +71,7 @@ bool GLShader::Build(std::string_view name, std::string_view vertex, std::string
 void GLShader::Use() const { glUseProgram(program_); }
 
 int GLShader::Location(std::string_view name) {
-    auto it = locations_.find(std::string(name));
+    auto it = locations_.find(name);
     if (it != locations_.end()) return it->second;
     const int loc = glGetUniformLocation(program_, std::string(name).c_str());
     locations_.emplace(std::string(name), loc);

@@ -34,7 +34,12 @@ public:
 private:
     int Location(std::string_view name);
     unsigned program_ = 0;
-    std::unordered_map<std::string, int> locations_;
+    // Looked up by view, so that a lookup makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace engine
