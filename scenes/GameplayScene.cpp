@@ -20,6 +20,8 @@
 #include "scenes/ProgressDisplay.h"
 #include "scenes/RewardsUI.h"
 #include "scenes/StartupScene.h"
+#include "meta/UICurrencies.h"
+#include "ui/UILayer.h"
 
 namespace scenes {
 namespace {
@@ -85,7 +87,9 @@ void BuildGameplayScene(engine::Scene&) {
     GameplayScreensOptions screens;
     screens.standInHud = true;  // pause and settings buttons until the in-level display exists
     BuildGameplayScreens(canvas->transform(), screens);
-    BuildCurrencyRow(canvas->transform());  // over the screens; reward screens show it
+    // Over every screen and panel; reward screens show it.
+    UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
+    UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row
 
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::GameObject::Create("Trashbin", gameplay->transform());
