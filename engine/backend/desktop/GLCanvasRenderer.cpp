@@ -24,6 +24,7 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasSize = 1024;
+constexpr float kInvisible = 0.004f;  // alpha at or below which nothing shows
 
 // Positions arrive in the canvas's world space. A camera canvas lies at its
 // plane's depth whatever its elements' own depth, so that elements drawn
@@ -137,6 +138,10 @@ void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const Textur
     glDisable(GL_STENCIL_TEST);
     for (const UIDrawItem& item : canvas.BuildDrawList()) {
         if (item.culled || !item.graphic || !item.graphic->isActiveAndEnabled()) continue;
+        // Wholly see-through (a faded group, an invisible raycast catcher):
+        // nothing to blend, and on a software rasteriser a full-screen one
+        // costs as much as a visible one.
+        if (item.multiplier.a <= kInvisible) continue;
         if (item.clipped) {
             // The clip rect is in the root canvas's local space.
             const Mat4 m = canvas.transform()->localToWorldMatrix();
@@ -266,19 +271,23 @@ void GLCanvasRenderer::DrawGraphic(Canvas& canvas, const UIDrawItem& item, const
     if (mesh.indices.empty()) return;
     const UIMaterialPtr& material = item.graphic->material();
     const Color tone = material ? material->GetColor("_Color", Color::White()) : Color::White();
+    const bool backdrop = !maskPass_ && item.graphic->backdropBlur() > 0.f;
     std::vector<GLVertex> v(mesh.vertices.size());
+    bool seen = maskPass_ || backdrop;  // masks and blurs show even where their colour is clear
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& u = mesh.vertices[i];
         const Vec3 world = Vec3(item.localToWorld * Vec4(u.position, 1.f));
         v[i] = {world, Vec3(0, 0, 1), u.uv, V4(Mul(Mul(u.color, item.multiplier), tone))};
+        seen = seen || v[i].color.a > kInvisible;
     }
+    if (!seen) return;
     std::shared_ptr<Texture> tex;
     if (auto* img = dynamic_cast<Image*>(item.graphic); img && img->sprite()) tex = img->sprite()->texture();
     const UIMaterialPtr& mat = item.graphic->material();
     if (!tex && mat) tex = mat->GetTexture("_MainTex");
     Look look = LookOf(*item.graphic);
     look.texture = tex ? textureFor(tex) : res_.WhiteTexture();
-    if (const float strength = maskPass_ ? 0.f : item.graphic->backdropBlur(); strength > 0.f) {
+    if (const float strength = backdrop ? item.graphic->backdropBlur() : 0.f; strength > 0.f) {
         // What is drawn so far is the backdrop: blur it, then draw over it.
         Flush();
         const float pixelsPerUnit = canvas.scaleFactor() > 0 ? canvas.scaleFactor() : 1.f;
@@ -373,6 +382,7 @@ void GLCanvasRenderer::DrawText(Canvas& canvas, const UIDrawItem& item, Text& te
         const float w = float(slot->w) / scale, h = float(slot->h) / scale, top = float(slot->ascent) / scale;
         const float x0 = g.origin.x, y1 = g.origin.y + top, x1 = x0 + w, y0 = y1 - h;
         const Color c = Mul(Mul(g.color, item.multiplier), tone);
+        if (c.a <= kInvisible) continue;
         const auto base = static_cast<std::uint32_t>(v.size());
         const Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
         const Vec2 uvs[4] = {{slot->uv.x, slot->uv.y},
