@@ -120,7 +120,7 @@ void GLCanvasRenderer::BeginState() {
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glDepthMask(pass.flat ? GL_TRUE : GL_FALSE);
+    glDepthMask(pass.flat && pass.writeDepth ? GL_TRUE : GL_FALSE);
     shader_.Use();
     shader_.Set("u_viewProj", pass.viewProj);
     shader_.Set("u_flat", pass.flat ? 1 : 0);

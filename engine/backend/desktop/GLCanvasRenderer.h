@@ -33,7 +33,8 @@ public:
     struct Pass {
         Mat4 viewProj{1.f};
         bool depthTest = false;
-        bool flat = false;  // a screen-space camera canvas: on its plane, writing depth
+        bool flat = false;  // a screen-space camera canvas: on its plane
+        bool writeDepth = false;  // (flat) for what the camera draws after it
         float planeZ = 0.f;
     };
     bool Init();

@@ -373,9 +373,23 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& i : transparent) {
+    // A canvas tests depth only when something is in the depth buffer, and
+    // writes it only when something drawn after it will test it: the
+    // software rasteriser pays for both on every pixel of the canvas.
+    bool depthHeld = !opaque.empty() || camera.clearFlags == CameraClearFlags::Nothing;
+    const bool particles = std::any_of(RenderRegistry::particleSystems().begin(), RenderRegistry::particleSystems().end(),
+                                       [&](ParticleSystem* ps) {
+                                           return ps && ps->isActiveAndEnabled() && camera.DrawsLayer(ps->gameObject()->layer()) &&
+                                                  !ps->particles().empty();
+                                       });
+    for (std::size_t k = 0; k < transparent.size(); ++k) {
+        const Item& i = transparent[k];
         if (i.canvas) {
-            DrawCameraCanvas(*i.canvas, camera);
+            // Only 3D is held back by it; canvases after it go by sorting order.
+            const bool later = particles || std::any_of(transparent.begin() + std::ptrdiff_t(k) + 1, transparent.end(),
+                                                        [](const Item& t) { return t.canvas == nullptr; });
+            DrawCameraCanvas(*i.canvas, depthHeld, later);
+            depthHeld = depthHeld || later;
             continue;
         }
         if (i.text) {
@@ -390,17 +404,17 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void GLRenderer::DrawCameraCanvas(Canvas& canvas, const Camera& camera) {
+void GLRenderer::DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth) {
     GLCanvasRenderer::Pass pass;
     pass.viewProj = proj_ * view_;
-    pass.depthTest = true;
+    pass.depthTest = depthTest;
+    pass.writeDepth = writeDepth;
     if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera) {
         // The canvas lies on its plane: nearer 3D hides it, farther 3D is hidden.
         const Vec4 clip = proj_ * Vec4(0, 0, canvas.planeDistance, 1);
         pass.flat = true;
         pass.planeZ = clip.w != 0.f ? clip.z / clip.w : 0.f;
     }
-    (void)camera;
     canvas_->DrawCanvas(canvas, pass, textureFor_);
     // Back to the state of the transparent pass.
     glEnable(GL_DEPTH_TEST);

@@ -63,7 +63,7 @@ private:
     void DrawInstanced(const std::vector<Item>& items, std::size_t begin, std::size_t end);
     void SetCulling(const Renderer& r, int materialIndex);
     void DrawCamera(Camera& camera, int screenW, int screenH);
-    void DrawCameraCanvas(Canvas& canvas, const Camera& camera);
+    void DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth);
     void DrawWorldText(const WorldText& text);
     // Unlit, textured, tinted: particles and world texts.
     void ApplyPlain(const Color& color, unsigned texture, const Mat4& model);
