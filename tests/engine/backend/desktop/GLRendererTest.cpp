@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIMaterial.h"
 #include "engine/ui/WorldText.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
@@ -299,4 +300,38 @@ TEST(GLBlurTest, StrengthGrowsTheReachSmoothly) {
         EXPECT_GE(reach + 1e-3f, last) << s;
         last = reach;
     }
+}
+
+// Interface materials: "_Alpha" fades the middle square, "_Tint" at
+// "_TintStrength" 0.5 turns the right one half way to blue, a font
+// material's "_Color" turns the white label yellow, "_EffectAmount" greys the
+// bottom square out.
+TEST_F(GLRendererTest, InterfaceMaterialsHonourTheirProperties) {
+    Canvas* canvas = Canvas::Create("Canvas");
+    Box(canvas->transform(), "Backdrop", {0, 0}, {1, 1}, Color(0.1f, 0.1f, 0.15f, 1));
+    auto square = [&](const char* name, Vec2 lo, Vec2 hi) {
+        return Box(canvas->transform(), name, lo, hi, Color(0.9f, 0.2f, 0.2f, 1))->GetComponent<Image>();
+    };
+    square("Plain", {0.05f, 0.6f}, {0.3f, 0.75f});
+    square("Faded", {0.375f, 0.6f}, {0.625f, 0.75f})->CopyMaterial()->SetFloat("_Alpha", 0.5f);
+    const UIMaterialPtr& tinted = square("Tinted", {0.7f, 0.6f}, {0.95f, 0.75f})->CopyMaterial();
+    tinted->SetColor("_Tint", Color(0.1f, 0.3f, 1, 1));
+    tinted->SetFloat("_TintStrength", 0.5f);
+    square("Greyed", {0.375f, 0.1f}, {0.625f, 0.25f})->CopyMaterial()->SetFloat("_EffectAmount", 1);
+
+    GameObject* label = GameObject::Create("Label", canvas->transform());
+    auto* lrt = label->AddComponent<RectTransform>();
+    lrt->SetAnchors({0, 0.35f}, {1, 0.5f});
+    lrt->SetSizeDelta({0, 0});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("FONT");
+    text->SetFontSize(140);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetColor(Color::White());
+    auto font = std::make_shared<UIMaterial>("Font Material");
+    font->SetColor("_Color", Color(1, 0.85f, 0.1f, 1));
+    text->SetMaterial(font);
+
+    Engine::Frame(1.f / 60.f);
+    ExpectMatchesReference("interface_materials");
 }
