@@ -314,7 +314,11 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
         meshVariants_[v].Set("u_ambient", Vec3(amb.r, amb.g, amb.b));
     }
 
-    std::vector<Item> opaque, transparent;
+    // Kept between frames, so that listing allocates nothing once warm.
+    std::vector<Item>& opaque = opaque_;
+    std::vector<Item>& transparent = transparent_;
+    opaque.clear();
+    transparent.clear();
     for (Renderer* r : RenderRegistry::RenderersFor(camera)) {
         if (!r || !r->isVisible()) continue;
         const float d = glm::length(r->bounds().center - eye_);

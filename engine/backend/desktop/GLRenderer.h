@@ -85,6 +85,7 @@ private:
     GLShader decal_;
     std::unique_ptr<GLCanvasRenderer> canvas_;
     std::function<unsigned(const std::shared_ptr<Texture>&)> textureFor_;
+    std::vector<Item> opaque_, transparent_;  // a camera's things, reused
     std::vector<Canvas*> canvases_;  // this frame's root canvases, in drawing order
     std::unordered_map<const Texture*, Target> targets_;  // render textures, by their texture
     Mat4 view_{1.f}, proj_{1.f};
