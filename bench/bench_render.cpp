@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "bench/OffscreenFrames.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/desktop/GLRenderer.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -62,44 +63,15 @@ void BuildBusyScene() {
     }
 }
 
-// Times frames of the loaded scene after a warm-up.
-void TimeFrames(benchmark::State& state, DesktopBackend& backend, int warmup) {
-    for (int i = 0; i < warmup; ++i) Engine::Frame(1.f / 60.f);
-    std::vector<double> ms;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        Engine::Frame(1.f / 60.f);
-        glFinish();  // count the GPU's (llvmpipe's) work in the frame
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    }
-    (void)backend;
-}
-
-bool OpenOffscreen(benchmark::State& state, DesktopBackend& backend) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engine::ResetForTests();
-    Log::SetQuiet(true);
-    backend.SetRenderer(std::make_unique<GLRenderer>());
-    DesktopBackend::Options o;
-    if (!backend.Open(o)) {
-        state.SkipWithError("no OpenGL context");
-        return false;
-    }
-    Engine::SetBackend(&backend);
-    return true;
-}
-
 void BM_BusyFrameOffscreen(benchmark::State& state) {
     DesktopBackend backend;
-    if (!OpenOffscreen(state, backend)) return;
+    if (!bench_support::OpenOffscreen(backend, state)) return;
     SceneManager::Register("Bench", [](Scene&) { BuildBusyScene(); });
     SceneManager::LoadSceneNow("Bench");
-    TimeFrames(state, backend, 5);
+    for (int i = 0; i < 5; ++i) Engine::Frame(1.f / 60.f);
+    std::vector<double> ms;
+    for (auto _ : state) ms.push_back(bench_support::TimedFrame());
+    bench_support::ReportFrameTimes(state, std::move(ms));
     Engine::SetBackend(nullptr);
     Engine::ResetForTests();
 }
@@ -107,11 +79,14 @@ BENCHMARK(BM_BusyFrameOffscreen)->Iterations(300)->Unit(benchmark::kMillisecond)
 
 void BM_GameSceneMenuOverStudio(benchmark::State& state) {
     DesktopBackend backend;
-    if (!OpenOffscreen(state, backend)) return;
+    if (!bench_support::OpenOffscreen(backend, state)) return;
     DataFolder::Init(true);  // a fresh folder: the player's saves are never touched
     scenes::RegisterAll();
     SceneManager::LoadSceneNow(scenes::kGameplayScene);
-    TimeFrames(state, backend, 60);
+    for (int i = 0; i < 60; ++i) Engine::Frame(1.f / 60.f);
+    std::vector<double> ms;
+    for (auto _ : state) ms.push_back(bench_support::TimedFrame());
+    bench_support::ReportFrameTimes(state, std::move(ms));
     if (const char* shot = std::getenv("QS_BENCH_SHOT")) {
         ScreenCapture::CaptureScreenshot(shot);
         Engine::Frame(1.f / 60.f);
