@@ -273,14 +273,11 @@ void GLCanvasRenderer::DrawGraphic(Canvas& canvas, const UIDrawItem& item, const
     const Color tone = material ? material->GetColor("_Color", Color::White()) : Color::White();
     const bool backdrop = !maskPass_ && item.graphic->backdropBlur() > 0.f;
     std::vector<GLVertex> v(mesh.vertices.size());
-    bool seen = maskPass_ || backdrop;  // masks and blurs show even where their colour is clear
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& u = mesh.vertices[i];
         const Vec3 world = Vec3(item.localToWorld * Vec4(u.position, 1.f));
         v[i] = {world, Vec3(0, 0, 1), u.uv, V4(Mul(Mul(u.color, item.multiplier), tone))};
-        seen = seen || v[i].color.a > kInvisible;
     }
-    if (!seen) return;
     std::shared_ptr<Texture> tex;
     if (auto* img = dynamic_cast<Image*>(item.graphic); img && img->sprite()) tex = img->sprite()->texture();
     const UIMaterialPtr& mat = item.graphic->material();
