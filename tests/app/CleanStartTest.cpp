@@ -71,7 +71,7 @@ TEST(CleanStartTest, AHeadlessStartIntoTheMenuLogsNoErrorOrWarning) {
 }
 
 TEST(CleanStartTest, AStartInAWindowLogsNoErrorOrWarningEither) {
-    const auto dir = std::filesystem::temp_directory_path() / "quizstage-clean-start";
+    const auto dir = std::filesystem::temp_directory_path() / ("quizstage-clean-start-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const GameRun run = RunGame("--frames 200 --fast --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
@@ -88,7 +88,7 @@ TEST(CleanStartTest, ABadCommandLineStopsBeforeAnythingStarts) {
 }
 
 TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
-    const auto dir = std::filesystem::temp_directory_path() / "quizstage-paced";
+    const auto dir = std::filesystem::temp_directory_path() / ("quizstage-paced-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     const auto start = std::chrono::steady_clock::now();
     const GameRun run = RunGame("--frames 120 --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
@@ -101,7 +101,8 @@ TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
 // SIGTERM (and SIGINT) end the game within a frame or two, with the game saved.
 TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
     for (int sig : {SIGTERM, SIGINT}) {
-        const auto dir = std::filesystem::temp_directory_path() / ("quizstage-signal-" + std::to_string(sig));
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("quizstage-signal-" + std::to_string(sig) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         const std::string dataDir = dir.string();
         std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
