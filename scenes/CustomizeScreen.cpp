@@ -373,7 +373,7 @@ UICustomize* BuildCustomizeScreen(engine::Transform* uiCanvas) {
         UICustomizeReplacer::Replacement& r = replacer->map[targets[i].target];
         r.button = button;
         if (targets[i].target != CustomizeTarget::Presenter) {
-            auto* marker = Show(Centred("Chosen", rect, {122, 0}, {34, 34}), markerDot, look::kGreen);
+            auto* marker = Show(Centred("Chosen", rect, {140, 45}, {36, 36}), markerDot, look::kGreen);
             r.selectedGender = marker->gameObject();
         }
     }
@@ -399,12 +399,13 @@ UICustomize* BuildCustomizeScreen(engine::Transform* uiCanvas) {
     for (int i = 0; i < 4; ++i) {
         auto* rect = FromBottom(tabs[i].name, root, {(i - 1.5f) * 245.f, 935}, {225, 125});
         replacer->*tabs[i].tab = look::PaintFace(rect, look::kRow);
-        Pressable(rect, panel, tabs[i].handler);
+        // The tabs' colours say which is chosen; no greying on top of them.
+        Pressable(rect, panel, tabs[i].handler)->transition = engine::Selectable::Transition::None;
         replacer->*tabs[i].tabIcon = Show(Centred("Icon", rect, {0, 0}, {90, 90}), Picture(tabs[i].icon));
     }
 
     // The grid of items on its coloured board, and where locked ones are earned.
-    auto* board = FromBottom("Grid Board", root, {0, 480}, {1000, 810});
+    auto* board = FromBottom("Grid Board", root, {0, 490}, {1000, 790});
     replacer->gridBg = look::PaintFace(board, {1, 1, 1, 1}, false);
     auto* gridRect = Centred("Grid", board, {0, 0}, {3 * kCell + 2 * 30, 3 * kCell + 2 * 25});
     auto* layout = gridRect->gameObject()->AddComponent<engine::GridLayoutGroup>();
