@@ -101,7 +101,9 @@ TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
 // SIGTERM (and SIGINT) end the game within a frame or two, with the game saved.
 TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
     for (int sig : {SIGTERM, SIGINT}) {
-        const auto dir = std::filesystem::temp_directory_path() / ("quizstage-signal-" + std::to_string(sig));
+        // Our own process id in the name: other checkouts on the machine run this test too.
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("quizstage-signal-" + std::to_string(sig) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         const std::string dataDir = dir.string();
         std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
