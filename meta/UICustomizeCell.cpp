@@ -70,5 +70,7 @@ void UICustomizeCell::OnSelect() {
         .Append(engine::tween::PunchPosition(shaken, {10, 0, 0}, 0.075f, 10, 1))
         .Append(engine::tween::PunchPosition(shaken, {-10, 0, 0}, 0.075f, 10, 1))
         .SetLoops(2)
-        .SetTarget(shaken);
+        .SetTarget(shaken)
+        // Real time: the screen is mostly opened over the stopped pause, where game time stands still.
+        .SetTimeMode(engine::TimeMode::Real);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/RemoteConfig.h"
+#include "engine/core/Time.h"
 #include "engine/io/Json.h"
 #include "engine/tween/Tweens.h"
 #include "meta/UICustomizeCellAcc.h"
@@ -185,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DressCase{"NoHatKeepsTheMask", T::FemalePlayer, B::Hats, 0, {1, 0, 2}, {0, 0, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CustomizeCellsTest, TwoQuickTapsOnALockedItemShakeItOnce) {
+// Opened from the pause panel, where the game's clock stands still.
+TEST_F(CustomizeCellsTest, TwoQuickTapsOnALockedItemShakeItOnceEvenOverThePause) {
+    engine::Time::SetTimeScale(0);
     progress().unlocked_male_cloths = {0};
     OpenOn(T::MalePlayer, B::Cloths);
     UICustomizeCell* cell = Cell(1);
@@ -204,6 +207,7 @@ TEST_F(CustomizeCellsTest, TwoQuickTapsOnALockedItemShakeItOnce) {
     EXPECT_NEAR(shaken->localPosition().y, rest.y, 0.01f);
     EXPECT_TRUE(panel->IsOpen());
     EXPECT_EQ(progress().player_m_outfit, 0);  // nothing put on
+    engine::Time::SetTimeScale(1);
 }
 
 // What the player puts on is written into the loaded game per target and
