@@ -5,6 +5,8 @@
 // (QS_UPDATE_REFERENCES=1 writes new ones; look at them before keeping them).
 #include <gtest/gtest.h>
 
+#include "audio/Sounds.h"
+#include "engine/audio/AudioMixer.h"
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
@@ -61,6 +63,11 @@ TEST_F(CustomizeScreenTest, OpensFromPauseOverTheGameTakesItsTapsAndTheBackKeyCl
     EXPECT_GT(DrawIndex(Find("Customize")), DrawIndex(Find("Pause")));
     EXPECT_GT(DrawIndex(Find("Customize")), DrawIndex(Find("Menu")));
     EXPECT_NEAR(panel->stand->anchoredPosition().y, UICustomize::kStandShown, 1.f);
+    // The music is muffled while the player dresses.
+    ASSERT_NE(GameRefs::sounds, nullptr);
+    float cutoff = 0;
+    ASSERT_TRUE(GameRefs::sounds->mixer->GetFloat(Sounds::kMusicMuffler, cutoff));
+    EXPECT_NEAR(cutoff, Sounds::kMuffledCutoff, 1.f);
 
     // A tap on a tab reaches the screen, not the game under it.
     TapOn("Customize/Hats Tab");
@@ -72,6 +79,8 @@ TEST_F(CustomizeScreenTest, OpensFromPauseOverTheGameTakesItsTapsAndTheBackKeyCl
     runner->RunSeconds(0.3f);
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_TRUE(Open(PanelType::Pause));  // back where the player came from
+    ASSERT_TRUE(GameRefs::sounds->mixer->GetFloat(Sounds::kMusicMuffler, cutoff));
+    EXPECT_NEAR(cutoff, Sounds::kOpenCutoff, 1.f);
 }
 
 TEST_F(CustomizeScreenTest, TheStudioWearsWhatThePlayerChoseOnceTheScreenCloses) {
