@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
@@ -42,6 +43,16 @@ void PutInForce(RemoteConfig&& parsed) {
     S().config = std::move(config);
 }
 }  // namespace
+
+float RemoteConfigManager::TimeoutSeconds() {
+    const float seconds = engine::Settings::GetFloat("config-timeout", 5.f);
+    return seconds > 0 ? seconds : 5.f;
+}
+
+std::size_t RemoteConfigManager::MaxBytes() {
+    const int bytes = engine::Settings::GetInt("config-max-bytes", 1 << 20);
+    return bytes > 0 ? static_cast<std::size_t>(bytes) : std::size_t{1} << 20;
+}
 
 std::string RemoteConfigManager::ConfigName(const std::string& appKey, const std::string& appVersion) {
     return "plovikkit_" + appKey + "_" + appVersion;
@@ -134,7 +145,7 @@ engine::Routine RemoteConfigManager::downloadRoutine() {
     // The query carries the device ids, so only the address before it is logged.
     SdkLog::Log("Getting config from " + url.substr(0, url.find('?')));
     SdkHttpResponse response;
-    co_await SdkHttp::Get(url, kTimeoutSeconds, response);
+    co_await SdkHttp::Get(url, TimeoutSeconds(), response);
 
     std::string body;
     if (response.networkError) {

@@ -11,13 +11,13 @@
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/SdkLog.h"
 #include "tests/sdk/SdkFakes.h"
-#include "tests/sdk/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 #include "BuildPaths.h"
 
 namespace {
 using PlovikKitInternal::ConnectivityCheck;
 using PlovikKitInternal::RemoteConfigManager;
-using sdk_test::TestHttpServer;
+using testsupport::TestHttpServer;
 
 constexpr const char* kName = "plovikkit_zentrka_1.0.0";
 const std::string kTestAssets = std::string(QS_TEST_DATA_DIR) + "/sdk/assets";
@@ -144,11 +144,7 @@ TEST_F(RemoteConfigLoadingTest, BadAnswersLeaveTheConfigurationInForceAndTheCach
 }
 
 TEST_F(RemoteConfigLoadingTest, ConnectionErrorsLeaveTheLocalCopyInForce) {
-    int port = 0;
-    {
-        TestHttpServer closed;
-        port = closed.port();
-    }
+    const int port = TestHttpServer::ClosedPort();
     engine::Settings::Set("config-host", "http://127.0.0.1:" + std::to_string(port));
     PlovikKitApp_Init();
     ASSERT_TRUE(RunRealtimeUntil([] { return PlovikKit::isInitialized(); }));
@@ -160,13 +156,14 @@ TEST_F(RemoteConfigLoadingTest, ConnectionErrorsLeaveTheLocalCopyInForce) {
 
 TEST_F(RemoteConfigLoadingTest, SlowAnswerTimesOutInWallClockTimeAndStartUpStillCompletes) {
     TestHttpServer server;
-    server.Set("/config/zentrka", {200, kGood, std::chrono::milliseconds(7000)});
+    server.Set("/config/zentrka", {200, kGood, std::chrono::milliseconds(3000), {}});
     server.Set("/runtime", {200, "{}"});
+    engine::Settings::Set("config-timeout", "0.3");
     const auto begin = std::chrono::steady_clock::now();
     StartWithServer(server);
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    EXPECT_GE(waited, 4.5);
-    EXPECT_LT(waited, 7.0);
+    EXPECT_GE(waited, 0.25);
+    EXPECT_LT(waited, 2.5);
     EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 4);
     EXPECT_FALSE(CacheExists());
 }

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "tests/engine/io/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 using engine::WebRequest;
@@ -34,7 +34,21 @@ protected:
         return r->done();
     }
 
-    iotest::TestHttpServer server;
+    // /ok 200 "hello", /fail 500 "boom", /echo the method, target and body, /slow no answer.
+    static std::unique_ptr<testsupport::TestHttpServer> MakeServer() {
+        using Server = testsupport::TestHttpServer;
+        auto s = std::make_unique<Server>();
+        s->Set("/ok", {200, "hello"});
+        s->Set("/fail", {500, "boom"});
+        s->Handle("/echo", [](const Server::Request& r) {
+            return Server::Answer{200, r.method + " " + r.target + "\n" + r.body};
+        });
+        s->Set("/slow", {.delay = Server::kForever});
+        s->Set("/nothing", {404, ""});
+        return s;
+    }
+    std::unique_ptr<testsupport::TestHttpServer> serverPtr = MakeServer();
+    testsupport::TestHttpServer& server = *serverPtr;
     engine::HeadlessRunner runner;
 };
 
@@ -69,11 +83,11 @@ TEST_F(WebRequestTest, PostSendsItsBodyAndEscapedQueryValuesArriveWhole) {
     ASSERT_TRUE(RunUntilDone(r));
     EXPECT_EQ(r->text(), "POST /echo?id=a%20b%26c%3Dd%2F%C3%A9%3F%23%2B%25\nx=1&y=2");
     ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_NE(server.requests()[0].find("Content-Type: text/plain\r\n"), std::string::npos);
+    EXPECT_EQ(server.requests()[0].Header("Content-Type"), "text/plain");
 }
 
 TEST_F(WebRequestTest, ARefusedConnectionIsANetworkError) {
-    auto r = WebRequest::Get("http://127.0.0.1:" + std::to_string(iotest::TestHttpServer::ClosedPort()) + "/", 5.f);
+    auto r = WebRequest::Get("http://127.0.0.1:" + std::to_string(testsupport::TestHttpServer::ClosedPort()) + "/", 5.f);
     ASSERT_TRUE(RunUntilDone(r));
     EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
     EXPECT_TRUE(r->isNetworkError());
