@@ -158,7 +158,13 @@ engine::Routine RemoteConfigManager::downloadRoutine() {
     }
     SdkLog::Log("PlovikKit: Check gzip data:" + Digest(body));
 
-    if (LooksLikeJson(body)) {
+    std::string rejected;
+    if (LooksLikeJson(body) && !RemoteConfig::ReadsAsConfiguration(body, &rejected)) {
+        // A captive portal or proxy answers 200 with JSON of its own: using it
+        // would overwrite the last good cache with nothing the game can use.
+        engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded configuration rejected (" + rejected +
+                                              ", " + Digest(body) + "); keeping the configuration in force");
+    } else if (LooksLikeJson(body)) {
         AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "network");
         std::string error;
         if (auto parsed = RemoteConfig::Parse(body, &error)) {

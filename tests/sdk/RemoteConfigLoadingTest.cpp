@@ -143,6 +143,35 @@ TEST_F(RemoteConfigLoadingTest, BadAnswersLeaveTheConfigurationInForceAndTheCach
     }
 }
 
+TEST_F(RemoteConfigLoadingTest, JsonThatIsNotAConfigurationNeverReplacesTheLastGoodCache) {
+    const std::string cached = R"({"game_settings":{"win_requirement":2}})";
+    const char* answers[] = {
+        R"({"error":"login required","redirect":"http://portal.example/"})",  // a captive portal
+        "{}",
+        R"({"runtime":[1],"game_settings":{"win_requirement":9}})",  // a section of the wrong kind
+        R"({"ads_places":{"place":"x"}})",
+        R"({"game_messages":"hello"})",
+    };
+    for (const char* body : answers) {
+        SCOPED_TRACE(body);
+        Restart();
+        WriteData(kName, cached);
+        TestHttpServer server;
+        server.Set("/config/zentrka", {200, body});
+        StartWithServer(server);
+        EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 2);
+        EXPECT_EQ(engine::TextFile::Read(DataPath(kName)).value_or(""), cached);
+        EXPECT_TRUE(Logged("downloaded configuration rejected"));
+    }
+    // One section the SDK reads is enough.
+    Restart();
+    WriteData(kName, cached);
+    TestHttpServer server;
+    server.Set("/config/zentrka", {200, R"({"game_settings":{"win_requirement":3}})"});
+    StartWithServer(server);
+    EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 3);
+}
+
 TEST_F(RemoteConfigLoadingTest, ConnectionErrorsLeaveTheLocalCopyInForce) {
     const int port = TestHttpServer::ClosedPort();
     engine::Settings::Set("config-host", "http://127.0.0.1:" + std::to_string(port));
