@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -92,7 +93,13 @@ void RemoteConfigManager::initLocal(const std::string& appKey, const std::string
     const std::string name = ConfigName(appKey, appVersion);
     const std::string path = engine::DataFolder::PathOf(name);
 
-    if (engine::TextFile::Exists(path)) {
+    std::error_code sizeError;
+    const auto cacheBytes = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && cacheBytes > MaxBytes()) {
+        // Written before answers had a limit: not read again at every start.
+        engine::Log::Warning("PlovikKit", engine::Str("RemoteConfigManager: cache of ", cacheBytes,
+                                                      " bytes is over the limit; trying the embedded copy"));
+    } else if (engine::TextFile::Exists(path)) {
         const std::string text = engine::TextFile::Read(path).value_or("");
         if (LooksLikeJson(text)) {
             AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "cached");
@@ -145,7 +152,7 @@ engine::Routine RemoteConfigManager::downloadRoutine() {
     // The query carries the device ids, so only the address before it is logged.
     SdkLog::Log("Getting config from " + url.substr(0, url.find('?')));
     SdkHttpResponse response;
-    co_await SdkHttp::Get(url, TimeoutSeconds(), response);
+    co_await SdkHttp::Get(url, TimeoutSeconds(), response, MaxBytes());
 
     std::string body;
     if (response.networkError) {

@@ -172,6 +172,35 @@ TEST_F(RemoteConfigLoadingTest, JsonThatIsNotAConfigurationNeverReplacesTheLastG
     EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 3);
 }
 
+TEST_F(RemoteConfigLoadingTest, OversizedOrRedirectedAnswersAreRejectedAndTheCacheStaysWithinTheLimit) {
+    const std::string cached = R"({"game_settings":{"win_requirement":2}})";
+    const std::string padded = R"({"game_settings":{"win_requirement":7},"pad":")" + std::string(5000, 'p') + "\"}";
+    engine::Settings::Set("config-max-bytes", "4096");
+    {
+        TestHttpServer other;  // "localhost" is another host than "127.0.0.1"
+        other.Set("/config/zentrka", {200, R"({"game_settings":{"win_requirement":8}})"});
+        const std::string away = "http://localhost:" + std::to_string(other.port()) + "/config/zentrka";
+        for (const auto& answer : {TestHttpServer::Answer{200, padded},
+                                   TestHttpServer::Answer{200, padded, {}, {}, "application/json", true},
+                                   TestHttpServer::Answer{302, "", {}, {{"Location", away}}}}) {
+            Restart();
+            WriteData(kName, cached);
+            TestHttpServer server;
+            server.Set("/config/zentrka", answer);
+            StartWithServer(server);
+            EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 2);
+            EXPECT_EQ(engine::TextFile::Read(DataPath(kName)).value_or(""), cached);
+        }
+        EXPECT_TRUE(other.requests().empty());
+    }
+    // A cache over the limit, left by an older build, is not read at all.
+    Restart();
+    WriteData(kName, padded);
+    RemoteConfigManager::initLocal("zentrka", "1.0.0");
+    EXPECT_EQ(RemoteConfigManager::config()->game_settings.win_requirement, 4);
+    EXPECT_TRUE(Logged("is over the limit"));
+}
+
 TEST_F(RemoteConfigLoadingTest, ConnectionErrorsLeaveTheLocalCopyInForce) {
     const int port = TestHttpServer::ClosedPort();
     engine::Settings::Set("config-host", "http://127.0.0.1:" + std::to_string(port));

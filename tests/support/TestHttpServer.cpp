@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
@@ -41,7 +42,20 @@ struct TestHttpServer::Impl {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         out.status = answer.status;
         for (const auto& [name, value] : answer.headers) out.set_header(name, value);
-        out.set_content(answer.body, answer.contentType.c_str());
+        if (!answer.chunked) {
+            out.set_content(answer.body, answer.contentType.c_str());
+            return;
+        }
+        out.set_chunked_content_provider(answer.contentType, [body = answer.body](std::size_t offset,
+                                                                                   httplib::DataSink& sink) {
+            if (offset < body.size()) {
+                const std::size_t n = std::min<std::size_t>(4096, body.size() - offset);
+                sink.write(body.data() + offset, n);
+            } else {
+                sink.done();
+            }
+            return true;
+        });
     }
 };
 

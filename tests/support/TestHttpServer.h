@@ -35,6 +35,7 @@ public:
         std::chrono::milliseconds delay{0};
         std::vector<std::pair<std::string, std::string>> headers;
         std::string contentType = "application/json";
+        bool chunked = false;  // sent in chunks, with no length announced
     };
     using Handler = std::function<Answer(const Request&)>;
     static constexpr std::chrono::milliseconds kForever{std::chrono::hours(1)};

@@ -152,3 +152,58 @@ TEST_F(WebRequestTest, ARoutineWaitsForTheRequestAndAResetAbortsWhatIsLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheSameHostAndNeverDownToHttp) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+    };
+    for (Case c : {Case{"http://a.example/x", "http://a.example/y", true},
+                   Case{"http://a.example/x", "https://A.example:8443/y", true},
+                   Case{"https://a.example/x", "https://a.example/y?z=1", true},
+                   Case{"https://a.example/x", "http://a.example/y", false},
+                   Case{"http://a.example/x", "http://b.example/y", false},
+                   Case{"http://a.example/x", "http://a.example.evil/y", false},
+                   Case{"http://a.example/x", "ftp://a.example/y", false},
+                   Case{"http://a.example/x", "file:///etc/passwd", false}})
+        EXPECT_EQ(WebRequest::RedirectAllowed(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+
+    server.Set("/hop", {302, "", {}, {{"Location", "/ok"}}});
+    server.Set("/away", {302, "", {}, {{"Location", "http://localhost:" + std::to_string(server.port()) + "/ok"}}});
+    server.Set("/loop", {302, "", {}, {{"Location", "/loop"}}});
+    auto same = WebRequest::Get(server.Url("/hop"), 5.f);
+    ASSERT_TRUE(RunUntilDone(same));
+    EXPECT_EQ(same->result(), WebRequest::Result::Success);
+    EXPECT_EQ(same->text(), "hello");
+
+    for (const char* path : {"/away", "/loop"}) {
+        auto r = WebRequest::Get(server.Url(path), 5.f);
+        ASSERT_TRUE(RunUntilDone(r)) << path;
+        EXPECT_TRUE(r->isNetworkError()) << path;
+        EXPECT_TRUE(r->text().empty()) << path;
+    }
+    for (const auto& request : server.requests()) EXPECT_NE(request.Header("Host").rfind("localhost", 0), 0u);
+    EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+}
+
+TEST_F(WebRequestTest, AnAnswerLongerThanItsLimitIsCutOffAndFails) {
+    const std::string big(100000, 'x');
+    server.Set("/big", {200, big});
+    server.Set("/big-chunked", {200, big, {}, {}, "text/plain", true});
+    for (const char* path : {"/big", "/big-chunked"}) {
+        auto r = WebRequest::Get(server.Url(path), 5.f, {}, 50000);
+        ASSERT_TRUE(RunUntilDone(r)) << path;
+        EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError) << path;
+        EXPECT_TRUE(r->text().empty()) << path;
+        EXPECT_NE(r->error().find("limit"), std::string::npos) << r->error();
+
+        auto fits = WebRequest::Get(server.Url(path), 5.f, {}, big.size());
+        ASSERT_TRUE(RunUntilDone(fits)) << path;
+        EXPECT_EQ(fits->text().size(), big.size()) << path;
+    }
+}
+
+}  // namespace
