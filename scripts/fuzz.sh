@@ -18,7 +18,11 @@ all=(save remote_config sdk_files random_state obj animator wav ogg words)
 targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=("${all[@]}")
 
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+# clang 14 cannot emit its function-type check for coroutine parts together with
+# the fuzzer's coverage tables ("Cannot represent a difference across
+# sections"), so that one check of the undefined-behaviour sanitizer is off.
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all"
+flags+=" -fno-omit-frame-pointer"
 if [[ ! -f "$build/build.ninja" ]]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQS_FUZZ=ON \
     "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null || exit 1
@@ -53,6 +57,9 @@ run_one() {
   echo $? >"$build/logs/$t.rc"
   echo "$n" >"$build/logs/$t.seeds"
 }
+# The targets write their files to a throwaway data folder: in memory where
+# the machine has one, so that every save's flush to disk costs nothing.
+[[ -d /dev/shm && -w /dev/shm ]] && export TMPDIR=/dev/shm
 export -f run_one seeds
 export build seconds
 
