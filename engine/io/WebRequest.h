@@ -57,7 +57,7 @@ public:
     // The body of the answer, whatever its status.
     const std::string& text() const { return body_; }
     const std::string& error() const { return error_; }
-    const std::string& url() const { return url_; }
+    const std::string& url() const { return url_; }  // after redirects, the address last asked
 
     // For routines: co_await request->WaitForDone();
     WaitUntil WaitForDone();
