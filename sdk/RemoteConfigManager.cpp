@@ -46,8 +46,8 @@ void PutInForce(RemoteConfig&& parsed) {
 }  // namespace
 
 float RemoteConfigManager::TimeoutSeconds() {
-    const float seconds = engine::Settings::GetFloat("config-timeout", 5.f);
-    return seconds > 0 ? seconds : 5.f;
+    const int ms = engine::Settings::GetInt("config-timeout-ms", 5000);
+    return ms > 0 ? static_cast<float>(ms) / 1000.f : 5.f;
 }
 
 std::size_t RemoteConfigManager::MaxBytes() {

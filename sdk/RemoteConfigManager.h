@@ -16,7 +16,7 @@ namespace PlovikKitInternal {
 
 class RemoteConfigManager {
 public:
-    // The download's time-out in wall-clock seconds: the setting `config-timeout`, 5 by default.
+    // The download's time-out in wall-clock seconds: the setting `config-timeout-ms`, 5000 by default.
     static float TimeoutSeconds();
     // The largest configuration accepted, in bytes: the setting `config-max-bytes`, 1 MB by default.
     static std::size_t MaxBytes();

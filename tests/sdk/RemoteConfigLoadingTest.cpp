@@ -216,7 +216,7 @@ TEST_F(RemoteConfigLoadingTest, SlowAnswerTimesOutInWallClockTimeAndStartUpStill
     TestHttpServer server;
     server.Set("/config/zentrka", {200, kGood, std::chrono::milliseconds(3000), {}});
     server.Set("/runtime", {200, "{}"});
-    engine::Settings::Set("config-timeout", "0.3");
+    engine::Settings::Set("config-timeout-ms", "300");
     const auto begin = std::chrono::steady_clock::now();
     StartWithServer(server);
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
