@@ -25,9 +25,12 @@ flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-s
 flags+=" -fno-omit-frame-pointer"
 if [[ ! -f "$build/build.ninja" ]]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQS_FUZZ=ON \
-    "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null || exit 1
+    "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" >/dev/null 2>&1 ||
+    { echo "cannot configure $build (are clang and libclang-rt-14-dev installed?)"; exit 1; }
 fi
-cmake --build "$build" --target fuzz_programs -j "${JOBS:-8}" >/dev/null || { echo "fuzz build failed"; exit 1; }
+mkdir -p "$build"
+cmake --build "$build" --target fuzz_programs -j "${JOBS:-8}" >"$build/build.log" 2>&1 ||
+  { tail -30 "$build/build.log"; echo "fuzz build failed (see $build/build.log)"; exit 1; }
 
 # The seeds of each target: real files of the game and the tests, and every
 # reproducer kept for it.
@@ -40,7 +43,7 @@ seeds() {
     obj) find assets tests/data -name '*.obj' ;;
     animator) ls tests/data/render/*.json ;;
     wav) find assets/sounds tests -name '*.wav' -size -64k ;;
-    ogg) find assets tests -name '*.ogg' ;;
+    ogg) find assets tests -name '*.ogg' -not -path 'tests/data/fuzz/*' ;;
     words) ls assets/data/words/*.json ;;
   esac 2>/dev/null
   [[ -d "tests/data/fuzz/$1" ]] && find "tests/data/fuzz/$1" -type f
