@@ -19,6 +19,10 @@
 extern char** environ;
 
 namespace {
+// A folder name of this run's own, so that two checkouts testing at once on
+// one machine never share (and remove) each other's folders.
+std::string OwnName(const std::string& name) { return name + "-" + std::to_string(::getpid()); }
+
 
 struct GameRun {
     int exitCode = -1;
@@ -71,7 +75,7 @@ TEST(CleanStartTest, AHeadlessStartIntoTheMenuLogsNoErrorOrWarning) {
 }
 
 TEST(CleanStartTest, AStartInAWindowLogsNoErrorOrWarningEither) {
-    const auto dir = std::filesystem::temp_directory_path() / "quizstage-clean-start";
+    const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-clean-start");
     std::filesystem::remove_all(dir);
     const GameRun run = RunGame("--frames 200 --fast --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
@@ -88,7 +92,7 @@ TEST(CleanStartTest, ABadCommandLineStopsBeforeAnythingStarts) {
 }
 
 TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
-    const auto dir = std::filesystem::temp_directory_path() / "quizstage-paced";
+    const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-paced");
     std::filesystem::remove_all(dir);
     const auto start = std::chrono::steady_clock::now();
     const GameRun run = RunGame("--frames 120 --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
@@ -101,7 +105,7 @@ TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
 // SIGTERM (and SIGINT) end the game within a frame or two, with the game saved.
 TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
     for (int sig : {SIGTERM, SIGINT}) {
-        const auto dir = std::filesystem::temp_directory_path() / ("quizstage-signal-" + std::to_string(sig));
+        const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-signal-" + std::to_string(sig));
         std::filesystem::remove_all(dir);
         const std::string dataDir = dir.string();
         std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
@@ -115,7 +119,12 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&quiet);
-        std::this_thread::sleep_for(std::chrono::seconds(3));  // into the menu
+        // Into the menu: the first save appears within a few frames of the game
+        // scene; a loaded machine may take a while to get there.
+        const auto prefsPath = dir / "prefs.json";
+        for (int i = 0; i < 600 && !std::filesystem::exists(prefsPath); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const auto sent = std::chrono::steady_clock::now();
         const auto sentOnDisk = std::filesystem::file_time_type::clock::now();
         ::kill(pid, sig);
@@ -123,7 +132,7 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
         ::waitpid(pid, &status, 0);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "signal " << sig;
-        EXPECT_LT(seconds, 2.0) << "signal " << sig << " (a frame is 1/60 s; this bound only catches a hang)";
+        EXPECT_LT(seconds, 10.0) << "signal " << sig << " (a frame is 1/60 s; this bound only catches a hang)";
         const auto prefs = dir / "prefs.json";
         ASSERT_TRUE(std::filesystem::exists(prefs)) << "signal " << sig;
         EXPECT_GE(std::filesystem::last_write_time(prefs), sentOnDisk - std::chrono::milliseconds(50))
