@@ -10,10 +10,10 @@
 
 #include <array>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -116,23 +116,24 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
         argv.push_back(nullptr);
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        // The game's log goes to a file beside the data, so the test can see the
+        // game scene load its saved game however long a loaded machine takes.
+        std::filesystem::create_directories(dir);
+        const std::string logPath = (dir / "run.log").string();
+        posix_spawn_file_actions_addopen(&quiet, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&quiet, 1, 2);
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&quiet);
-        // Into the menu: the first save appears within a few frames of the game
-        // scene; a loaded machine may take a while to get there.
-        const auto prefsPath = dir / "prefs.json";
-        auto holdsTheSavedGame = [&] {
-            std::ifstream in(prefsPath);
-            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            return text.find("\"save_game\"") != std::string::npos;
+        const auto inTheGame = [&] {
+            std::ifstream in(logPath);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return text.find("Setting quality level") != std::string::npos;  // first start's game load
         };
-        for (int i = 0; i < 600 && !holdsTheSavedGame(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 600 && !inTheGame(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const auto sent = std::chrono::steady_clock::now();
+        const auto sentOnDisk = std::filesystem::file_time_type::clock::now();
         ::kill(pid, sig);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -141,9 +142,8 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
         EXPECT_LT(seconds, 10.0) << "signal " << sig << " (a frame is 1/60 s; this bound only catches a hang)";
         const auto prefs = dir / "prefs.json";
         ASSERT_TRUE(std::filesystem::exists(prefs)) << "signal " << sig;
-        // The saved game is on disk after the signal: written on the way out when
-        // it changed, and an unchanged one needs no second write.
-        EXPECT_TRUE(holdsTheSavedGame()) << "the saved game is kept, signal " << sig;
+        EXPECT_GE(std::filesystem::last_write_time(prefs), sentOnDisk - std::chrono::milliseconds(50))
+            << "the game was saved on the way out, signal " << sig;
         std::filesystem::remove_all(dir);
     }
 }
