@@ -33,7 +33,9 @@ void PuzzlePerspective::SetupPuzzle(const TexturePtr& texture, std::int32_t seed
     saved_.assign(pieces.size(), {});
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         Transform* tile = pieces[i];
-        tile->Translate({0, 0, Random::Range(-depth, depth)});
+        // Along its own depth axis, in the group's units.
+        const Vec3 shift = tile->localRotation() * Vec3(0, 0, Random::Range(-depth, depth));
+        tile->SetLocalPosition(tile->localPosition() + shift);
         saved_[i] = {tile->localPosition(), tile->localRotation()};
         const float restY = saved_[i].savedPosition.y;
         Vec3 above = saved_[i].savedPosition;
