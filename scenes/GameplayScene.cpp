@@ -20,6 +20,9 @@
 #include "scenes/ProgressDisplay.h"
 #include "scenes/RewardsUI.h"
 #include "scenes/StartupScene.h"
+#include "meta/UICurrencies.h"
+#include "ui/UILayer.h"
+#include "scenes/StudioScene.h"
 
 namespace scenes {
 namespace {
@@ -48,7 +51,7 @@ public:
 
 // The studio's camera: perspective, drawn first, every layer but the
 // interface's and the dress-up previews' (docs/layers.md).
-void BuildStudioCamera() {
+engine::Camera* BuildStudioCamera() {
     auto* go = engine::GameObject::Create("Main Camera");
     go->SetTag(engine::Camera::kMainCameraTag);
     auto* camera = go->AddComponent<engine::Camera>();
@@ -61,6 +64,7 @@ void BuildStudioCamera() {
     camera->cullingMask = ~((1u << engine::Layers::kUI) | (1u << engine::Layers::kTopUI) | (1u << engine::Layers::kCharacter));
     go->transform()->SetPosition({0, 1.6f, -6});
     go->transform()->LookAt({0, 1.2f, 0});
+    return camera;
 }
 
 }  // namespace
@@ -76,7 +80,8 @@ void BuildGameplayScene(engine::Scene&) {
     // Sound arrives with the first scene that builds it and stays for the run.
     AudioSetup::Create();
 
-    BuildStudioCamera();
+    // The studio with its people, behind the interface, framed by its camera.
+    BuildStudio(BuildStudioCamera());
     auto* canvas = engine::Canvas::Create("Canvas");
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.
@@ -85,7 +90,9 @@ void BuildGameplayScene(engine::Scene&) {
     GameplayScreensOptions screens;
     screens.standInHud = true;  // pause and settings buttons until the in-level display exists
     BuildGameplayScreens(canvas->transform(), screens);
-    BuildCurrencyRow(canvas->transform());  // over the screens; reward screens show it
+    // Over every screen and panel; reward screens show it.
+    UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
+    UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row
 
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::GameObject::Create("Trashbin", gameplay->transform());
