@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "clue/FlipperHint.h"
+#include "clue/PanelOcclusion.h"
 #include "clue/PuzzleHint.h"
 #include "clue/UnmaskHint.h"
 #include "clue/WhatsMissingHint.h"
@@ -159,6 +160,7 @@ Transform* TileGroup(const char* name, Transform* parent) {
     group->SetLayer(engine::Layers::kUI);
     group->transform()->SetLocalPosition({0, 0, kTileGroupDepth});
     group->transform()->SetLocalScale({kTileGroupScale, kTileGroupScale, kTileGroupScale});
+    group->AddComponent<PanelOcclusion>();
     return group->transform();
 }
 
@@ -234,6 +236,7 @@ void BuildUnmaskClue(GameObject& root) {
     GameObject* beamObject = GameObject::Create("Beam", root.transform());
     beamObject->SetLayer(engine::Layers::kUI);
     auto* beam = beamObject->AddComponent<engine::LineRenderer>();
+    beamObject->AddComponent<PanelOcclusion>();
     beam->SetPositionCount(2);
     beam->endWidth = 0.05f;
     beam->SetColors({1, 0.95f, 0.7f, 0.14f}, {1, 0.95f, 0.75f, 0.6f});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "clue/FlipperHint.h"
+#include "clue/PanelOcclusion.h"
 #include "clue/PuzzleHint.h"
 #include "clue/UnmaskHint.h"
 #include "clue/WhatsMissingHint.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -23,6 +25,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
 #include "ui/screens/UIMenu.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -65,12 +68,22 @@ protected:
         }
     }
 
-    static std::unique_ptr<engine::DesktopBackend> OpenBackend() {
-        return testing_support::OpenOffscreenBackend(360, 640);
+    std::unique_ptr<engine::DesktopBackend> OpenBackend() {
+        auto backend = testing_support::OpenOffscreenBackend(360, 640);
+        backend_ = backend.get();
+        return backend;
+    }
+
+    // Runs game time without drawing the frames between the compared ones.
+    void Run(float seconds) {
+        engine::Engine::SetBackend(nullptr);
+        runner->RunSeconds(seconds);
+        engine::Engine::SetBackend(backend_);
     }
 
     engine::Canvas* canvas = nullptr;
     RectTransform* spot = nullptr;
+    engine::DesktopBackend* backend_ = nullptr;
 };
 
 TEST_F(PictureClueTemplatesTest, EveryPictureSetIsFilledAndEveryKindComesWired) {
@@ -124,10 +137,10 @@ TEST_F(PictureClueTemplatesTest, FlipperFrames) {
     LoadGameScene();
     auto* hint = Create<FlipperHint>(HintMode::Flipper, words().flippers.hints[0]);
     ASSERT_NE(hint, nullptr);
-    runner->RunSeconds(2);
+    Run(2);
     ExpectFrame(*backend, "flipper_first_step");
     hint->QuickReveal();
-    runner->RunSeconds(4.5f);
+    Run(4.5f);
     ExpectFrame(*backend, "flipper_reveal");
     engine::Engine::SetBackend(nullptr);
 }
@@ -138,12 +151,12 @@ TEST_F(PictureClueTemplatesTest, PuzzleFrames) {
     LoadGameScene();
     auto* hint = Create<PuzzleHint>(HintMode::Puzzle, words().puzzles.hints[0]);
     ASSERT_NE(hint, nullptr);
-    runner->RunSeconds(1.6f);
+    Run(1.6f);
     hint->NextHint();
-    runner->RunSeconds(0.6f);
+    Run(0.6f);
     ExpectFrame(*backend, "puzzle_first_step");
     hint->QuickReveal();
-    runner->RunSeconds(0.8f);
+    Run(0.8f);
     ExpectFrame(*backend, "puzzle_reveal");
     engine::Engine::SetBackend(nullptr);
 }
@@ -154,10 +167,10 @@ TEST_F(PictureClueTemplatesTest, UnmaskFrames) {
     LoadGameScene();
     auto* hint = Create<UnmaskHint>(HintMode::Unmask, words().unmasks.hints[0]);
     ASSERT_NE(hint, nullptr);
-    runner->RunSeconds(2.6f);
+    Run(2.6f);
     ExpectFrame(*backend, "unmask_first_step");
     hint->QuickReveal();
-    runner->RunSeconds(0.6f);
+    Run(0.6f);
     ExpectFrame(*backend, "unmask_reveal");
     engine::Engine::SetBackend(nullptr);
 }
@@ -168,16 +181,37 @@ TEST_F(PictureClueTemplatesTest, WhatsMissingFrames) {
     LoadGameScene();
     auto* hint = Create<WhatsMissingHint>(HintMode::WhatsMissing, words().whatsMissings.hints[0]);
     ASSERT_NE(hint, nullptr);
-    runner->RunSeconds(1.5f);
+    Run(1.5f);
     hint->NextHint();
-    runner->RunSeconds(0.5f);
+    Run(0.5f);
     ExpectFrame(*backend, "whats_missing_first_step");
     hint->NextHint();
-    runner->RunSeconds(0.45f);
+    Run(0.45f);
     ExpectFrame(*backend, "whats_missing_silhouette");
     hint->QuickReveal();
-    runner->RunSeconds(1.2f);
+    Run(1.2f);
     ExpectFrame(*backend, "whats_missing_reveal");
+    engine::Engine::SetBackend(nullptr);
+}
+
+TEST_F(PictureClueTemplatesTest, APanelOpenedOverTheGameCoversTheCluesTiles) {
+    auto backend = OpenBackend();
+    ASSERT_TRUE(backend);
+    LoadGameScene();
+    auto* hint = Create<FlipperHint>(HintMode::Flipper, words().flippers.hints[0]);
+    ASSERT_NE(hint, nullptr);
+    auto* tiles = hint->flipper->gameObject()->GetComponent<PanelOcclusion>();
+    ASSERT_NE(tiles, nullptr);
+    Run(2);
+    EXPECT_FALSE(tiles->hidden());
+    GameRefs::uiController->Show(PanelType::Pause);
+    Run(1);
+    EXPECT_TRUE(tiles->hidden());
+    ExpectFrame(*backend, "flipper_under_pause");
+    GameRefs::uiController->Hide(PanelType::Pause);
+    Run(1);
+    EXPECT_FALSE(tiles->hidden());
+    for (auto* r : hint->flipper->gameObject()->GetComponentsInChildren<engine::Renderer>()) EXPECT_TRUE(r->enabled());
     engine::Engine::SetBackend(nullptr);
 }
 
