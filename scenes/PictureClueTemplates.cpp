@@ -126,10 +126,11 @@ const engine::MeshPtr& CornerMesh() {
 }
 
 GameObject* MeshPart(const char* name, Transform* parent, const engine::MeshPtr& mesh,
-                     const engine::MaterialPtr& material, Vec3 position, float scale = 1) {
+                     const engine::MaterialPtr& material, Vec3 position, float scale = 1, bool facingAway = false) {
     GameObject* go = GameObject::Create(name, parent);
     go->SetLayer(engine::Layers::kUI);
     go->transform()->SetLocalPosition(position);
+    if (facingAway) go->transform()->SetLocalRotation(engine::math::Euler(0, 180, 0));
     go->transform()->SetLocalScale({scale, scale, 1});
     go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
@@ -141,8 +142,8 @@ GameObject* MeshPart(const char* name, Transform* parent, const engine::MeshPtr&
 
 // One picture tile: its first renderer shows its cell of the picture over a
 // light card; turned away from the viewer it shows a purple back with a
-// yellow mark. Everything sits on the tile's first child, which the puzzle
-// punches.
+// yellow mark (opaque sides are drawn from the front only, so the back faces
+// away). Everything sits on the tile's first child, which the puzzle punches.
 void BuildTile(GameObject& root, bool corner) {
     root.SetLayer(engine::Layers::kUI);
     GameObject* body = GameObject::Create("Body", root.transform());
@@ -151,8 +152,8 @@ void BuildTile(GameObject& root, bool corner) {
     const engine::MeshPtr shape = corner ? CornerMesh() : engine::Primitives::Quad();
     MeshPart("Face", body->transform(), shape, FaceMaterial(), {0, 0, -0.02f});
     MeshPart("Card", body->transform(), shape, CardMaterial(), {0, 0, -0.01f});
-    MeshPart("Back", body->transform(), shape, BackMaterial(), {0, 0, 0.01f});
-    MeshPart("BackMark", body->transform(), engine::Primitives::Quad(), BackMarkMaterial(), {0, 0, 0.02f}, 0.42f);
+    MeshPart("Back", body->transform(), shape, BackMaterial(), {0, 0, 0.01f}, 1, true);
+    MeshPart("BackMark", body->transform(), engine::Primitives::Quad(), BackMarkMaterial(), {0, 0, 0.02f}, 0.42f, true);
 }
 
 Transform* TileGroup(const char* name, Transform* parent) {
