@@ -7,6 +7,7 @@
 #include "clue/DescriptionMagnet.h"
 #include "clue/DrawingHint.h"
 #include "clue/MissingWordHint.h"
+#include "clue/PanelOcclusion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Texture.h"
 #include "scenes/GameplayUI.h"
 #include "ui/Look.h"
-#include "ui/UIHideUnderPanels.h"
 
 namespace scenes {
 namespace {
@@ -161,8 +161,8 @@ void BuildDrawingClue(GameObject& root) {
     sprite->sharedMaterial()->SetRenderQueue(3000);
     pen->SetActive(false);
 
-    // The board's lines stand in front of the canvas: out of sight under a panel.
-    root.AddComponent<UIHideUnderPanels>()->covered = board;
+    // The board's lines and pencil stand in front of the canvas: out of sight under a panel.
+    board->AddComponent<PanelOcclusion>();
 
     auto* hint = root.AddComponent<DrawingHint>();
     hint->lineRenderer = engine::Template{"Clue_Drawing_Line"};

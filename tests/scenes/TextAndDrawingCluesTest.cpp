@@ -208,11 +208,12 @@ TEST_F(TextAndDrawingCluesTest, ThePauseCardCoversTheDrawing) {
     GameRefs::uiController->TryToShow(PanelType::Pause);
     runner->RunSeconds(2);
     ExpectFrame("drawing_under_pause");
-    engine::GameObject* board = hint->pictureSpot->parent()->gameObject();
-    EXPECT_FALSE(board->activeInHierarchy());
+    auto lines = [&] { return hint->pictureSpot->gameObject()->GetComponentsInChildren<engine::LineRenderer>(); };
+    ASSERT_FALSE(lines().empty());
+    for (auto* line : lines()) EXPECT_FALSE(line->enabled());
     GameRefs::uiController->Hide(PanelType::Pause);
     runner->RunSeconds(2);
-    EXPECT_TRUE(board->activeInHierarchy());
+    for (auto* line : lines()) EXPECT_TRUE(line->enabled());
 }
 
 // Every drawing fully shown, four to a row in the order of the data, on a
