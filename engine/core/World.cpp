@@ -238,6 +238,9 @@ void World::EndBuild() {
 
 bool World::Building() { return S().buildDepth > 0; }
 
+void build_scope_detail::Begin() { World::BeginBuild(); }
+void build_scope_detail::End() { World::EndBuild(); }
+
 void World::RunStart() {
     State& s = S();
     // Start may enable further components; they start in this same pass.
