@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "scenes/StartupScene.h"
+#include "scenes/SceneKit.h"
 #include "ui/BlurImage.h"
 #include "ui/ButtonScale.h"
 #include "ui/ChildToggle.h"
@@ -33,7 +33,6 @@
 #include "ui/UIPanel.h"
 #include "ui/YoYoButton.h"
 
-// [SECTION] Shapes
 // [SECTION] Backdrop
 // [SECTION] How to play
 // [SECTION] Faders
@@ -45,79 +44,7 @@ namespace {
 using engine::Color;
 using engine::RectTransform;
 using engine::Vec2;
-
-// ---------------------------------------------------------------------------
-// [SECTION] Shapes
-// ---------------------------------------------------------------------------
-
-// A white rounded square, nine-sliced at its corners (a circle when the
-// radius is half the size). Edges are smoothed over one pixel.
-engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius) {
-    auto texture = std::make_shared<engine::Texture>(name, size, size);
-    const float half = size * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            // Distance outside the rounded square, in pixels.
-            const float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.f);
-            const float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.f);
-            const float outside = std::sqrt(dx * dx + dy * dy) - radius;
-            texture->SetPixel(x, y, Color(1, 1, 1, std::clamp(0.5f - outside, 0.f, 1.f)));
-        }
-    engine::SpriteDef def;
-    def.border = engine::Vec4(radius);
-    def.meshType = engine::SpriteMeshType::FullRect;
-    return engine::Sprite::Create(name, texture, def);
-}
-
-const engine::SpritePtr& Rounded() {
-    static const engine::SpritePtr sprite = RoundedSprite("Rounded", 64, 24);
-    return sprite;
-}
-const engine::SpritePtr& Round() {
-    static const engine::SpritePtr sprite = RoundedSprite("Round", 64, 32);
-    return sprite;
-}
-
-RectTransform* Stretched(const char* name, engine::Transform* parent) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-template <class G = engine::Image>
-G* Box(const char* name, engine::Transform* parent, Vec2 position, Vec2 size, Color color,
-       const engine::SpritePtr& sprite = nullptr) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    auto* image = rect->gameObject()->AddComponent<G>();
-    image->SetColor(color);
-    if (sprite) {
-        image->SetSprite(sprite);
-        image->SetType(engine::Image::Type::Sliced);
-    }
-    return image;
-}
-
-// A round-cornered button with a label. Its face shrinks while pressed; with
-// `pulse` the whole button also grows and shrinks endlessly.
-engine::Button* MakeButton(const char* name, engine::Transform* parent, Vec2 position, Vec2 size, const char* label,
-                           int fontSize, Color color, bool pulse) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    auto* face = Box("Face", rect, {0, 0}, size, color, size.x == size.y ? Round() : Rounded());
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(face);
-    rect->gameObject()->AddComponent<ButtonScale>()->content_sprite = face->gameObject();
-    if (pulse) rect->gameObject()->AddComponent<YoYoButton>();
-    engine::Text* text = MakeLabel("Label", face->transform(), label, fontSize, {0, 0});
-    static_cast<RectTransform*>(text->transform())->SetSizeDelta(size);
-    text->SetFontStyle(engine::Text::FontStyle::Bold);
-    text->SetRaycastTarget(false);
-    return button;
-}
+using namespace kit;
 
 // ---------------------------------------------------------------------------
 // [SECTION] Backdrop
@@ -140,8 +67,8 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
         auto* bulb = RectTransform::Create("Bulb", bulbs);
         bulb->SetAnchoredPosition({(i - 4) * 120.f, 0});
         bulb->gameObject()->AddComponent<ChildToggle>();
-        Box("Lit", bulb, {0, 0}, {44, 44}, {1, 0.85f, 0.35f, 1}, Round())->SetRaycastTarget(false);
-        Box("Dim", bulb, {0, 0}, {44, 44}, {0.45f, 0.3f, 0.15f, 1}, Round())->SetRaycastTarget(false);
+        Panel("Lit", bulb, {0, 0}, {44, 44}, {1, 0.85f, 0.35f, 1}, Round())->SetRaycastTarget(false);
+        Panel("Dim", bulb, {0, 0}, {44, 44}, {0.45f, 0.3f, 0.15f, 1}, Round())->SetRaycastTarget(false);
     }
 
     RectTransform* flashes = Stretched("Flashes", root);
@@ -149,14 +76,14 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
     flashGroup->SetBlocksRaycasts(false);
     for (int i = 0; i < 4; ++i) {
         const float x = (i - 1.5f) * 280.f;
-        auto* beam = Box("Beam", flashes, {x, 300}, {160, 1900}, {1, 0.95f, 0.75f, 0.22f});
+        auto* beam = Panel("Beam", flashes, {x, 300}, {160, 1900}, {1, 0.95f, 0.75f, 0.22f});
         beam->transform()->SetLocalEulerAngles({0, 0, (i - 1.5f) * -12.f});
         beam->SetRaycastTarget(false);
     }
 
-    auto* platform = Box("Platform", root, {0, -560}, {980, 170}, {0.85f, 0.55f, 0.2f, 1}, Rounded());
+    auto* platform = Panel("Platform", root, {0, -560}, {980, 170}, {0.85f, 0.55f, 0.2f, 1}, Rounded());
     platform->SetRaycastTarget(false);
-    Box("Edge", platform->transform(), {0, -60}, {980, 50}, {0.55f, 0.3f, 0.1f, 1}, Rounded())->SetRaycastTarget(false);
+    Panel("Edge", platform->transform(), {0, -60}, {980, 50}, {0.55f, 0.3f, 0.1f, 1}, Rounded())->SetRaycastTarget(false);
 
     RectTransform* audience = RectTransform::Create("Audience", root);
     audience->SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -165,8 +92,8 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
             const float x = (i - 4) * 125.f + (row ? 62.f : 0.f);
             const float y = row ? 60.f : 150.f;
             const Color shade = row ? Color(0.04f, 0.01f, 0.1f, 1) : Color(0.08f, 0.03f, 0.18f, 1);
-            Box("Head", audience, {x, y + 70}, {90, 90}, shade, Round())->SetRaycastTarget(false);
-            Box("Body", audience, {x, y}, {130, 110}, shade, Rounded())->SetRaycastTarget(false);
+            Panel("Head", audience, {x, y + 70}, {90, 90}, shade, Round())->SetRaycastTarget(false);
+            Panel("Body", audience, {x, y}, {130, 110}, shade, Rounded())->SetRaycastTarget(false);
         }
 
     auto* background = root->gameObject()->AddComponent<UIBackground>();
@@ -204,22 +131,19 @@ UIPanel* BuildHowToPlay(engine::Transform* canvas, UIController* controller, Blu
     dim->source = blur;
     root->gameObject()->AddComponent<UIBlurHelper>();
 
-    auto* card = Box("Card", root, {0, 0}, {900, 1100}, {0.98f, 0.95f, 1, 1}, Rounded());
+    auto* card = Panel("Card", root, {0, 0}, {900, 1100}, {0.98f, 0.95f, 1, 1}, Rounded());
     auto* slide = card->gameObject()->AddComponent<UIMoveAnim>();
     slide->moveFrom = {0, -1500};
     slide->moveTo = {0, 0};
     slide->time = 0.5f;
     slide->easing = engine::Ease::OutSine;
 
-    Box("Banner", card->transform(), {0, 440}, {900, 220}, {0.95f, 0.3f, 0.45f, 1}, Rounded());
-    engine::Text* title = MakeLabel("Title", card->transform(), "HOW TO PLAY", 84, {0, 450});
-    title->SetFontStyle(engine::Text::FontStyle::Bold);
-    engine::Text* rules = MakeLabel("Rules", card->transform(), kRules, 44, {0, 20});
-    static_cast<RectTransform*>(rules->transform())->SetSizeDelta({820, 620});
-    rules->SetColor({0.16f, 0.07f, 0.36f, 1});
+    Panel("Banner", card->transform(), {0, 440}, {900, 220}, {0.95f, 0.3f, 0.45f, 1}, Rounded());
+    Label("Title", card->transform(), "HOW TO PLAY", 84, {0, 450});
+    Label("Rules", card->transform(), kRules, 44, {0, 20}, {820, 620}, {0.16f, 0.07f, 0.36f, 1}, false);
 
-    engine::Button* close =
-        MakeButton("GotIt", card->transform(), {0, -420}, {460, 140}, "GOT IT", 60, {0.2f, 0.75f, 0.4f, 1}, true);
+    engine::Button* close = MakeButton("GotIt", card->transform(), "GOT IT", {0, -420},
+                                       {.fill = {0.2f, 0.75f, 0.4f, 1}, .rounded = true, .pulse = true}, nullptr, {460, 140});
     engine::Ref<UIController> switcher = controller;
     close->onClick.AddPersistentListener([switcher] {
         if (switcher) switcher->Hide(PanelType::Invalid);
@@ -296,8 +220,9 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     ui.controller = canvas->gameObject()->AddComponent<UIController>();
 
     engine::Ref<UIController> switcher = ui.controller;
-    engine::Button* help = MakeButton("HowToPlayButton", canvas->transform(), {0, 0}, {130, 130}, "?", 80,
-                                      {0.95f, 0.3f, 0.45f, 1}, false);
+    engine::Button* help = MakeButton("HowToPlayButton", canvas->transform(), "?", {0, 0},
+                                      {.fill = {0.95f, 0.3f, 0.45f, 1}, .fontSize = 80, .rounded = true}, nullptr,
+                                      {130, 130});
     auto* helpRect = static_cast<RectTransform*>(help->transform());
     helpRect->SetAnchors({1, 1}, {1, 1});
     helpRect->SetAnchoredPosition({-110, -700});  // below the menu's title band, clear of the corner buttons
