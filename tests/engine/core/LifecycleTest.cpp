@@ -216,6 +216,20 @@ TEST_F(LifecycleTest, ComponentsInChildrenInHierarchyOrderWithInactiveOnRequest)
 }
 
 
+TEST_F(LifecycleTest, PhaseHooksRunInTheirDeclaredOrderNotTheOrderAdded) {
+    std::vector<std::string> ran;
+    const ListenerId late = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("late"); }, 300);
+    const ListenerId undeclared = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("undeclared"); });
+    const ListenerId early = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("early"); }, 150);
+    const ListenerId alsoEarly = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("alsoEarly"); }, 150);
+    runner->Step();
+    EXPECT_EQ(ran, (J{"early", "alsoEarly", "late", "undeclared"}));
+    for (ListenerId id : {late, undeclared, early, alsoEarly}) Engine::RemovePhaseHook(FramePhase::Audio, id);
+    ran.clear();
+    runner->Step();
+    EXPECT_TRUE(ran.empty());
+}
+
 // Hooks that destroy objects at once, in the middle of the engine's own walk
 // over the tree: the walk must notice and skip what is gone.
 class Reactor : public Component {
