@@ -8,6 +8,7 @@
 
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReferenceFrame.h"
 
 using namespace engine;
 
@@ -23,6 +24,7 @@ protected:
         o.width = 200;
         o.height = 400;
         ASSERT_TRUE(backend->Open(o));
+        testing_support::KeepDriversLoaded();
     }
     void TearDown() override {
         backend.reset();
