@@ -160,7 +160,9 @@ void GameResources::LoadFromAssets() {
 
 void GameResources::ResetPools() {
     TransformExtensions::DestroyChildren(GameRefs::uiTrashBin.get());
-    engine::Transform* parent = GameRefs::hudTrashBin.get();
+    // The in-level HUD's bin; until a HUD registers one, the canvas's own bin,
+    // so that the markers are drawn on the interface.
+    engine::Transform* parent = GameRefs::hudTrashBin ? GameRefs::hudTrashBin.get() : GameRefs::uiTrashBin.get();
     wrongs = LetterPool(letter_bad, "Incorrect", 3, parent);
     corrects = LetterPool(letter_good, "Correct", 3, parent);
 }

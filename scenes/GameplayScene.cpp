@@ -5,7 +5,10 @@
 #include "core/GameResources.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +16,12 @@
 #include "audio/AudioSetup.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
+#include "scenes/MatchTemplates.h"
+#include "scenes/ProgressDisplay.h"
+#include "scenes/RewardsUI.h"
 #include "scenes/StartupScene.h"
+#include "meta/UICurrencies.h"
+#include "ui/UILayer.h"
 
 namespace scenes {
 namespace {
@@ -40,9 +48,27 @@ public:
     }
 };
 
+// The studio's camera: perspective, drawn first, every layer but the
+// interface's and the dress-up previews' (docs/layers.md).
+void BuildStudioCamera() {
+    auto* go = engine::GameObject::Create("Main Camera");
+    go->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color(0.05f, 0.03f, 0.12f, 1);
+    camera->fieldOfView = 50;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 200;
+    camera->depth = 0;
+    camera->cullingMask = ~((1u << engine::Layers::kUI) | (1u << engine::Layers::kTopUI) | (1u << engine::Layers::kCharacter));
+    go->transform()->SetPosition({0, 1.6f, -6});
+    go->transform()->LookAt({0, 1.2f, 0});
+}
+
 }  // namespace
 
 void BuildGameplayScene(engine::Scene&) {
+    RegisterMatchTemplates();  // the letter pools are built from them when the canvas wakes
     // The registry must stand before the saved game loads; the first one serves the whole run.
     if (!GameRefs::resources) {
         auto* registry = engine::GameObject::Create("GameResources");
@@ -52,13 +78,18 @@ void BuildGameplayScene(engine::Scene&) {
     // Sound arrives with the first scene that builds it and stays for the run.
     AudioSetup::Create();
 
+    BuildStudioCamera();
     auto* canvas = engine::Canvas::Create("Canvas");
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.
     BuildGameplayUI(canvas);
+    BuildProgressDisplay(canvas->transform());  // hidden until a stage ends
     GameplayScreensOptions screens;
     screens.standInHud = true;  // pause and settings buttons until the in-level display exists
     BuildGameplayScreens(canvas->transform(), screens);
+    // Over every screen and panel; reward screens show it.
+    UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
+    UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row
 
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::GameObject::Create("Trashbin", gameplay->transform());

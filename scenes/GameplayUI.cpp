@@ -29,6 +29,9 @@
 #include "ui/UIController.h"
 #include "ui/UIFadeAnim.h"
 #include "ui/UIFader.h"
+#include "ui/Look.h"
+#include "ui/UILayer.h"
+#include "ui/screens/BackButton.h"
 #include "ui/UIMoveAnim.h"
 #include "ui/UIPanel.h"
 #include "ui/YoYoButton.h"
@@ -39,6 +42,7 @@
 // [SECTION] Composition
 
 namespace scenes {
+
 namespace {
 
 using engine::Color;
@@ -54,18 +58,20 @@ using namespace kit;
 // that flash on won stages, the stage platform and the audience in front.
 UIBackground* BuildBackdrop(engine::Transform* canvas) {
     RectTransform* root = Stretched("Background", canvas);
-    root->SetAsFirstSibling();
+    UILayer::Set(root->gameObject(), UILayer::Order::Backdrop);
     auto* base = root->gameObject()->AddComponent<engine::Image>();
-    base->SetColor({0.12f, 0.05f, 0.3f, 1});
+    base->SetColor(look::kStudio);
     base->SetRaycastTarget(false);
 
     RectTransform* bulbs = RectTransform::Create("Marquee", root);
     bulbs->SetAnchors({0.5f, 1}, {0.5f, 1});
     bulbs->SetAnchoredPosition({0, -40});
+    // Between the corner buttons, clear of them.
+    const float spacing = (1080.f - 2 * (look::kCornerMargin + look::kCornerButton) - 2 * 40.f - 44.f) / 8.f;
     for (int i = 0; i < 9; ++i) {
         // Two looks per bulb; neighbours start on opposite looks, so the lights chase.
         auto* bulb = RectTransform::Create("Bulb", bulbs);
-        bulb->SetAnchoredPosition({(i - 4) * 120.f, 0});
+        bulb->SetAnchoredPosition({(i - 4) * spacing, 0});
         bulb->gameObject()->AddComponent<ChildToggle>();
         Panel("Lit", bulb, {0, 0}, {44, 44}, {1, 0.85f, 0.35f, 1}, Round())->SetRaycastTarget(false);
         Panel("Dim", bulb, {0, 0}, {44, 44}, {0.45f, 0.3f, 0.15f, 1}, Round())->SetRaycastTarget(false);
@@ -91,7 +97,7 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
         for (int i = 0; i < 9; ++i) {
             const float x = (i - 4) * 125.f + (row ? 62.f : 0.f);
             const float y = row ? 60.f : 150.f;
-            const Color shade = row ? Color(0.04f, 0.01f, 0.1f, 1) : Color(0.08f, 0.03f, 0.18f, 1);
+            const Color shade = row ? look::kStudioDark : Color(0.08f, 0.03f, 0.18f, 1);
             Panel("Head", audience, {x, y + 70}, {90, 90}, shade, Round())->SetRaycastTarget(false);
             Panel("Body", audience, {x, y}, {130, 110}, shade, Rounded())->SetRaycastTarget(false);
         }
@@ -121,33 +127,40 @@ constexpr const char* kRules =
 // place; "GOT IT" closes it.
 UIPanel* BuildHowToPlay(engine::Transform* canvas, UIController* controller, BlurSource* blur) {
     RectTransform* root = Stretched("HowToPlay", canvas);
+    // A card over whatever screen is open: above it, and its dim backdrop takes every tap.
+    UILayer::Set(root->gameObject(), UILayer::Order::Card);
     auto* panel = root->gameObject()->AddComponent<UIPanel>();
     panel->type = PanelType::Invalid;
     root->gameObject()->AddComponent<engine::CanvasGroup>();
     auto* fade = root->gameObject()->AddComponent<UIFadeAnim>();
     fade->time = 0.2f;
     auto* dim = root->gameObject()->AddComponent<BlurImage>();
-    dim->SetColor({0.02f, 0.0f, 0.08f, 0.7f});
+    dim->SetColor(look::kDim);
     dim->source = blur;
     root->gameObject()->AddComponent<UIBlurHelper>();
 
-    auto* card = Panel("Card", root, {0, 0}, {900, 1100}, {0.98f, 0.95f, 1, 1}, Rounded());
+    auto* card = look::PaintFace(RectTransform::Create("Card", root), look::kPaper);
+    static_cast<RectTransform*>(card->transform())->SetSizeDelta({900, 1100});
     auto* slide = card->gameObject()->AddComponent<UIMoveAnim>();
     slide->moveFrom = {0, -1500};
     slide->moveTo = {0, 0};
     slide->time = 0.5f;
     slide->easing = engine::Ease::OutSine;
 
-    Panel("Banner", card->transform(), {0, 440}, {900, 220}, {0.95f, 0.3f, 0.45f, 1}, Rounded());
-    Label("Title", card->transform(), "HOW TO PLAY", 84, {0, 450});
-    Label("Rules", card->transform(), kRules, 44, {0, 20}, {820, 620}, {0.16f, 0.07f, 0.36f, 1}, false);
+    auto* banner = look::PaintFace(RectTransform::Create("Banner", card->transform()), look::kPink, false);
+    static_cast<RectTransform*>(banner->transform())->SetAnchoredPosition({0, 440});
+    static_cast<RectTransform*>(banner->transform())->SetSizeDelta({900, 220});
+    Label("Title", card->transform(), "HOW TO PLAY", look::type::kTitle, {0, 450});
+    Label("Rules", card->transform(), kRules, 44, {0, 20}, {820, 620}, look::kInk, false);
 
-    engine::Button* close = MakeButton("GotIt", card->transform(), "GOT IT", {0, -420},
-                                       {.fill = {0.2f, 0.75f, 0.4f, 1}, .rounded = true, .pulse = true}, nullptr, {460, 140});
+    engine::Button* close =
+        MakeButton("GotIt", card->transform(), "GOT IT", {0, -420}, {.fill = look::kGreen, .faceChild = true, .pulse = true},
+                   nullptr, {460, 140});
     engine::Ref<UIController> switcher = controller;
     close->onClick.AddPersistentListener([switcher] {
         if (switcher) switcher->Hide(PanelType::Invalid);
     });
+    close->gameObject()->AddComponent<BackButton>()->buttonToCall = close;  // the back key closes it too
 
     root->gameObject()->SetActive(false);
     return panel;
@@ -220,9 +233,10 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     ui.controller = canvas->gameObject()->AddComponent<UIController>();
 
     engine::Ref<UIController> switcher = ui.controller;
-    engine::Button* help = MakeButton("HowToPlayButton", canvas->transform(), "?", {0, 0},
-                                      {.fill = {0.95f, 0.3f, 0.45f, 1}, .fontSize = 80, .rounded = true}, nullptr,
-                                      {130, 130});
+    engine::Button* help =
+        MakeButton("HowToPlayButton", canvas->transform(), "", {0, 0},
+                   {.fill = look::kPink, .faceChild = true, .icon = look::Icon::Help}, nullptr, {130, 130});
+    UILayer::Set(help->gameObject(), UILayer::Order::Hud);
     auto* helpRect = static_cast<RectTransform*>(help->transform());
     helpRect->SetAnchors({1, 1}, {1, 1});
     helpRect->SetAnchoredPosition({-110, -700});  // below the menu's title band, clear of the corner buttons

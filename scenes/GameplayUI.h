@@ -7,6 +7,8 @@
 // The faders are reached through Fader::Instance and UIFader::Instance.
 #pragma once
 
+#include "scenes/SceneKit.h"  // the shared shapes, Rounded() and Round()
+
 namespace engine {
 class Camera;
 class Canvas;

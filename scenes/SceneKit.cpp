@@ -11,19 +11,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
 #include "ui/ButtonScale.h"
+#include "ui/Look.h"
 #include "ui/YoYoButton.h"
 
 namespace scenes {
-namespace kit {
 
-using engine::Color;
-using engine::RectTransform;
-using engine::Transform;
-using engine::Vec2;
-
-namespace {
-// A white rounded square (a circle when the radius is half the size), edges
-// smoothed over one pixel.
 engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius) {
     auto texture = std::make_shared<engine::Texture>(name, size, size);
     const float half = size * 0.5f;
@@ -33,14 +25,13 @@ engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius)
             const float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.f);
             const float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.f);
             const float outside = std::sqrt(dx * dx + dy * dy) - radius;
-            texture->SetPixel(x, y, Color(1, 1, 1, std::clamp(0.5f - outside, 0.f, 1.f)));
+            texture->SetPixel(x, y, engine::Color(1, 1, 1, std::clamp(0.5f - outside, 0.f, 1.f)));
         }
     engine::SpriteDef def;
     def.border = engine::Vec4(radius);
     def.meshType = engine::SpriteMeshType::FullRect;
     return engine::Sprite::Create(name, texture, def);
 }
-}  // namespace
 
 const engine::SpritePtr& Rounded() {
     static const engine::SpritePtr sprite = RoundedSprite("Rounded", 64, 24);
@@ -50,6 +41,17 @@ const engine::SpritePtr& Round() {
     static const engine::SpritePtr sprite = RoundedSprite("Round", 64, 32);
     return sprite;
 }
+
+engine::Text* MakeLabel(const char* name, engine::Transform* parent, const char* text, int size, engine::Vec2 position) {
+    return kit::Label(name, parent, text, size, position, {1000, 200}, engine::Color::White(), false);
+}
+
+namespace kit {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Transform;
+using engine::Vec2;
 
 RectTransform* Stretched(const std::string& name, Transform* parent) {
     auto* rect = RectTransform::Create(name, parent);
@@ -101,26 +103,21 @@ engine::Text* Fitting(engine::Text* label, int smallest) {
 }
 
 engine::Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vec2 position,
-                           const ButtonLook& look, std::function<void()> onClick, Vec2 size) {
+                           const ButtonLook& style, std::function<void()> onClick, Vec2 size) {
     auto* rect = Box(name, parent, position, size);
-    engine::Image* image = look.rounded ? Panel("Face", rect, {0, 0}, size, look.fill, size.x == size.y ? Round() : Rounded())
-                                        : Paint(rect, look.fill);
+    engine::Image* face = look::PaintFace(style.faceChild ? Box("Face", rect, {0, 0}, size) : rect, style.fill);
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     auto* scale = rect->gameObject()->AddComponent<ButtonScale>();
-    if (look.rounded) {
-        button->SetTargetGraphic(image);
-        scale->content_sprite = image->gameObject();
+    if (style.faceChild) {
+        button->SetTargetGraphic(face);
+        scale->content_sprite = face->gameObject();
     }
-    if (look.pulse) rect->gameObject()->AddComponent<YoYoButton>();
+    if (style.pulse) rect->gameObject()->AddComponent<YoYoButton>();
     if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
-    Label("Label", image->transform(), label, look.fontSize, {0, 0}, size, look.ink);
+    if (style.icon) look::AddIcon(face->transform(), *style.icon, size.y * 0.55f, {0, 4});
+    if (!label.empty()) Label("Label", face->transform(), label, style.fontSize, {0, 0}, size, style.ink);
     return button;
 }
 
 }  // namespace kit
-
-engine::Text* MakeLabel(const char* name, engine::Transform* parent, const char* text, int size, engine::Vec2 position) {
-    return kit::Label(name, parent, text, size, position, {1000, 200}, engine::Color::White(), false);
-}
-
 }  // namespace scenes

@@ -3,10 +3,12 @@
 // rounded sprites they are drawn with.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
+#include "ui/Look.h"
 
 namespace engine {
 class Button;
@@ -17,12 +19,18 @@ class Transform;
 }  // namespace engine
 
 namespace scenes {
-namespace kit {
 
-// White rounded squares, nine-sliced at their corners: "Rounded" (radius 24 of
-// 64) and "Round" (a circle).
+// A white rounded square of `size` pixels, nine-sliced at its corners (a
+// circle when the radius is half the size).
+engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius);
+// The interface's shared shapes: a rounded square and a circle.
 const engine::SpritePtr& Rounded();
 const engine::SpritePtr& Round();
+
+// A white, centred, plain label (the loading screen's).
+engine::Text* MakeLabel(const char* name, engine::Transform* parent, const char* text, int size, engine::Vec2 position);
+
+namespace kit {
 
 // A rect that fills its parent.
 engine::RectTransform* Stretched(const std::string& name, engine::Transform* parent);
@@ -46,20 +54,18 @@ engine::Text* Fitting(engine::Text* label, int smallest);
 struct ButtonLook {
     engine::Color fill;
     engine::Color ink = engine::Color::White();
-    int fontSize = 60;
-    bool rounded = false;  // a rounded face (a circle when square) that shrinks while pressed
-    bool pulse = false;    // the whole button grows and shrinks endlessly
+    int fontSize = look::type::kButton;
+    bool faceChild = false;  // the rounded face is a child that alone shrinks while pressed
+    bool pulse = false;      // the whole button grows and shrinks endlessly
+    std::optional<look::Icon> icon = std::nullopt;  // drawn on the face, under the label
 };
 constexpr engine::Vec2 kButtonSize{640, 150};
 
-// A button with a centred label; `onClick` is bound as the scene's listener.
+// A button with the game's rounded face and a centred label (none when
+// empty); `onClick` is bound as the scene's listener.
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& label,
-                           engine::Vec2 position, const ButtonLook& look, std::function<void()> onClick = nullptr,
+                           engine::Vec2 position, const ButtonLook& style, std::function<void()> onClick = nullptr,
                            engine::Vec2 size = kButtonSize);
 
 }  // namespace kit
-
-// A white, centred, plain label (the loading screen's).
-engine::Text* MakeLabel(const char* name, engine::Transform* parent, const char* text, int size, engine::Vec2 position);
-
 }  // namespace scenes

@@ -6,7 +6,9 @@
 //   Audio hooks.
 // Later modules plug into the phases through hooks, so the core knows none of them.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Event.h"
 
@@ -40,6 +42,13 @@ public:
     virtual bool PollEvents() = 0;
     virtual void Render() {}
     virtual bool headless() const { return true; }
+    // Hands the next rendered frame (RGBA8, top row first) to `sink` once it
+    // is drawn; false when this backend draws no frames (headless).
+    using FrameSink = std::function<void(int width, int height, std::vector<std::uint8_t> rgba)>;
+    virtual bool ReadNextFrame(FrameSink sink) {
+        (void)sink;
+        return false;
+    }
 };
 
 class Engine {

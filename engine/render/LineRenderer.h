@@ -1,7 +1,8 @@
 // LineRenderer: a strip through a list of points, in the object's own space
 // or in world space, with a width that runs from startWidth to endWidth
 // (times widthMultiplier) and a colour gradient along its length. The strip
-// faces the camera that draws it.
+// faces the camera that draws it. Corners are mitred (bevelled when sharp)
+// unless numCornerVertices rounds them; numCapVertices rounds the two ends.
 #pragma once
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     float startWidth = 1.f;
     float endWidth = 1.f;
     float widthMultiplier = 1.f;
+    int numCornerVertices = 0;  // extra vertices rounding each corner
+    int numCapVertices = 0;     // extra vertices rounding each end
     Gradient colorGradient;
 
     int positionCount() const { return static_cast<int>(positions_.size()); }

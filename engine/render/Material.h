@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/PropertySheet.h"
+#include "engine/ui/PropertySheet.h"
 #include "engine/render/Shader.h"
 
 namespace engine {

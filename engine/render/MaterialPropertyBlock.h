@@ -3,7 +3,7 @@
 // their cell of a picture, dimmed stands). Renderer::SetPropertyBlock copies
 // the block, so one block can be filled and applied to many renderers.
 #pragma once
-#include "engine/render/PropertySheet.h"
+#include "engine/ui/PropertySheet.h"
 
 namespace engine {
 

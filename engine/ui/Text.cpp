@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Text::Text() : font_(Font::Default()) { Graphic::SetColor(Color(0.196f, 0.196f, 0.196f, 1.f)); }
+Text::Text() { Graphic::SetColor(Color(0.196f, 0.196f, 0.196f, 1.f)); }
 
 void Text::Changed() {
     cacheValid_ = false;
@@ -21,26 +21,29 @@ void Text::SetText(std::string t) {
 }
 
 void Text::SetFont(FontPtr f) {
-    font_ = f ? std::move(f) : Font::Default();
-    Changed();
+    if (style_.SetFont(std::move(f))) Changed();
 }
-
 void Text::SetFontSize(int s) {
-    s = std::clamp(s, 0, 512);
-    if (s == fontSize_) return;
-    fontSize_ = s;
-    Changed();
+    if (style_.SetFontSize(s)) Changed();
 }
 
-void Text::SetFontStyle(FontStyle s) { fontStyle_ = s; Changed(); }
-void Text::SetLineSpacing(float s) { lineSpacing_ = s; Changed(); }
-void Text::SetSupportRichText(bool on) { richText_ = on; Changed(); }
-void Text::SetAlignment(TextAnchor a) { alignment_ = a; Changed(); }
+void Text::SetFontStyle(FontStyle s) {
+    if (style_.SetFontStyle(s)) Changed();
+}
+void Text::SetLineSpacing(float s) {
+    if (style_.SetLineSpacing(s)) Changed();
+}
+void Text::SetSupportRichText(bool on) {
+    if (style_.SetRichText(on)) Changed();
+}
+void Text::SetAlignment(TextAnchor a) {
+    if (style_.SetAlignment(a)) Changed();
+}
 void Text::SetHorizontalOverflow(HorizontalWrapMode m) { hOverflow_ = m; Changed(); }
 void Text::SetVerticalOverflow(VerticalWrapMode m) { vOverflow_ = m; Changed(); }
 void Text::SetResizeTextForBestFit(bool on) { bestFit_ = on; Changed(); }
-void Text::SetResizeTextMinSize(int s) { minSize_ = std::clamp(s, 0, 512); Changed(); }
-void Text::SetResizeTextMaxSize(int s) { maxSize_ = std::clamp(s, 0, 512); Changed(); }
+void Text::SetResizeTextMinSize(int s) { minSize_ = TextStyle::ClampSize(s); Changed(); }
+void Text::SetResizeTextMaxSize(int s) { maxSize_ = TextStyle::ClampSize(s); Changed(); }
 
 void Text::SetMaxVisibleCharacters(int n) {
     if (n < 0) n = -1;
@@ -56,20 +59,12 @@ void Text::SetColor(const Color& c) {
 }
 
 TextSettings Text::settings() const {
-    TextSettings s;
-    s.font = font_;
-    s.fontSize = fontSize_;
-    s.bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
-    s.italic = fontStyle_ == FontStyle::Italic || fontStyle_ == FontStyle::BoldAndItalic;
-    s.lineSpacing = lineSpacing_;
-    s.richText = richText_;
-    s.alignment = alignment_;
+    TextSettings s = style_.Settings(color());
     s.wrap = hOverflow_ == HorizontalWrapMode::Wrap;
     s.truncate = vOverflow_ == VerticalWrapMode::Truncate;
     s.bestFit = bestFit_;
     s.minSize = minSize_;
     s.maxSize = maxSize_;
-    s.color = color();
     s.maxVisibleCharacters = maxVisible_;
     return s;
 }

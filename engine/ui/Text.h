@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TextStyle.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
@@ -20,24 +21,25 @@ class Text : public Graphic, public ILayoutElement {
 public:
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
-    enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+    using FontStyle = engine::FontStyle;
 
     Text();
 
     const std::string& text() const { return text_; }
     void SetText(std::string t);
 
-    const FontPtr& font() const { return font_; }
+    const TextStyle& style() const { return style_; }
+    const FontPtr& font() const { return style_.font(); }
     void SetFont(FontPtr f);
-    int fontSize() const { return fontSize_; }
+    int fontSize() const { return style_.fontSize(); }
     void SetFontSize(int s);
-    FontStyle fontStyle() const { return fontStyle_; }
+    FontStyle fontStyle() const { return style_.fontStyle(); }
     void SetFontStyle(FontStyle s);
-    float lineSpacing() const { return lineSpacing_; }
+    float lineSpacing() const { return style_.lineSpacing(); }
     void SetLineSpacing(float s);
-    bool supportRichText() const { return richText_; }
+    bool supportRichText() const { return style_.richText(); }
     void SetSupportRichText(bool on);
-    TextAnchor alignment() const { return alignment_; }
+    TextAnchor alignment() const { return style_.alignment(); }
     void SetAlignment(TextAnchor a);
     HorizontalWrapMode horizontalOverflow() const { return hOverflow_; }
     void SetHorizontalOverflow(HorizontalWrapMode m);
@@ -77,12 +79,7 @@ private:
     void Changed();
 
     std::string text_;
-    FontPtr font_;
-    int fontSize_ = 14;
-    FontStyle fontStyle_ = FontStyle::Normal;
-    float lineSpacing_ = 1.f;
-    bool richText_ = true;
-    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    TextStyle style_{14, TextAnchor::UpperLeft};
     HorizontalWrapMode hOverflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode vOverflow_ = VerticalWrapMode::Truncate;
     bool bestFit_ = false;

@@ -74,6 +74,27 @@ std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int he
     return tex;
 }
 
+bool Texture::SavePNG(const std::string& path) const {
+    if (width_ <= 0 || height_ <= 0) {
+        Log::Error(kModule, Str("cannot save the empty picture \"", name_, "\" to \"", path, "\""));
+        return false;
+    }
+    EnsureImageLibrary();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(kModule, Str("cannot save \"", path, "\": ", SDL_GetError()));
+        return false;
+    }
+    const std::size_t row = std::size_t(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(surface->pitch) * std::size_t(y),
+                    pixels_.data() + row * std::size_t(y), row);
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Error(kModule, Str("cannot write \"", path, "\": ", IMG_GetError()));
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
 std::shared_ptr<Texture> Texture::Solid(std::string name, int width, int height, const Color& c) {
     auto tex = std::make_shared<Texture>(std::move(name), std::max(1, width), std::max(1, height));
     for (int y = 0; y < tex->height_; ++y)

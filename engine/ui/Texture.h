@@ -29,6 +29,8 @@ public:
     // wrong size is logged and gives nullptr.
     static std::shared_ptr<Texture> FromPixels(std::string name, int width, int height,
                                                const std::uint8_t* rgba, std::size_t size);
+    // Writes the picture as a PNG file; false (logged) when it cannot.
+    bool SavePNG(const std::string& path) const;
     // A plain texture of one colour (used as a fallback and for blank sprites).
     static std::shared_ptr<Texture> Solid(std::string name, int width, int height, const Color& c);
 

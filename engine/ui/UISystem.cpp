@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/WorldText.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Fingers.h"
 
@@ -21,6 +22,7 @@ void UISystem::Install() {
     Engine::AddPhaseHook(FramePhase::Render, [] { Canvas::ForceUpdateCanvases(); }, PhaseOrder::kCanvases);
     Engine::resetting().Add([] {
         Canvas::ClearRegistry();
+        WorldText::ClearRegistry();
         EventSystem::Reset();
         Fingers::Reset();
     });

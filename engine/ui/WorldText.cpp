@@ -2,11 +2,42 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
+namespace {
+std::vector<Ref<WorldText>>& Registry() {
+    static std::vector<Ref<WorldText>> list;
+    return list;
+}
+}  // namespace
 
-WorldText::WorldText() : font_(Font::Default()) {}
+std::vector<WorldText*> WorldText::Active() {
+    std::vector<WorldText*> out;
+    for (const Ref<WorldText>& w : Registry())
+        if (w && w->isActiveAndEnabled()) out.push_back(w.get());
+    return out;
+}
+
+void WorldText::ClearRegistry() { Registry().clear(); }
+
+void WorldText::OnEnable() {
+    UISystem::Install();  // forgets the registry on an engine reset
+    auto& list = Registry();
+    for (const Ref<WorldText>& w : list)
+        if (w.get() == this) return;
+    list.emplace_back(this);
+}
+
+void WorldText::OnDisable() {
+    auto& list = Registry();
+    list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<WorldText>& w) { return !w || w.get() == this; }),
+               list.end());
+}
+
+WorldText::WorldText() = default;
 
 void WorldText::SetText(std::string t) {
     if (t == text_) return;
@@ -14,17 +45,27 @@ void WorldText::SetText(std::string t) {
     Changed();
 }
 void WorldText::SetFont(FontPtr f) {
-    font_ = f ? std::move(f) : Font::Default();
-    Changed();
+    if (style_.SetFont(std::move(f))) Changed();
 }
 void WorldText::SetFontSize(int s) {
-    fontSize_ = std::clamp(s, 1, 512);
-    Changed();
+    if (style_.SetFontSize(s)) Changed();
 }
-void WorldText::SetBold(bool on) { bold_ = on; Changed(); }
-void WorldText::SetAnchor(TextAnchor a) { anchor_ = a; Changed(); }
-void WorldText::SetLineSpacing(float s) { lineSpacing_ = s; Changed(); }
-void WorldText::SetRichText(bool on) { richText_ = on; Changed(); }
+void WorldText::SetFontStyle(FontStyle s) {
+    if (style_.SetFontStyle(s)) Changed();
+}
+void WorldText::SetBold(bool on) {
+    const bool italic = style_.italic();
+    SetFontStyle(on ? (italic ? FontStyle::BoldAndItalic : FontStyle::Bold) : (italic ? FontStyle::Italic : FontStyle::Normal));
+}
+void WorldText::SetAnchor(TextAnchor a) {
+    if (style_.SetAlignment(a)) Changed();
+}
+void WorldText::SetLineSpacing(float s) {
+    if (style_.SetLineSpacing(s)) Changed();
+}
+void WorldText::SetRichText(bool on) {
+    if (style_.SetRichText(on)) Changed();
+}
 void WorldText::SetColor(const Color& c) {
     if (c == color_) return;
     color_ = c;
@@ -33,16 +74,9 @@ void WorldText::SetColor(const Color& c) {
 
 const TextLayout& WorldText::layout() const {
     if (!valid_) {
-        TextSettings s;
-        s.font = font_;
-        s.fontSize = fontSize_;
-        s.bold = bold_;
-        s.lineSpacing = lineSpacing_;
-        s.richText = richText_;
-        s.alignment = anchor_;
+        TextSettings s = style_.Settings(color_);
         s.wrap = false;
         s.truncate = false;
-        s.color = color_;
         // A rect of no size at the origin: the anchor alone places the block.
         cache_ = TextGenerator::Generate(text_, s, Rect(0, 0, 0, 0));
         valid_ = true;

@@ -84,6 +84,17 @@ TEST_F(GameResourcesTest, LetterPoolsHandOutTheirObjectsInARing) {
     EXPECT_NE(taken[1], taken[0]);
 }
 
+TEST_F(GameResourcesTest, BeforeTheInLevelDisplayRegistersItsBinThePoolsGoUnderTheInterfaceBin) {
+    engine::Templates::Register("Good", [](engine::GameObject&) {});
+    engine::Templates::Register("Bad", [](engine::GameObject&) {});
+    resources->letter_good = engine::Template{"Good"};
+    resources->letter_bad = engine::Template{"Bad"};
+    auto* ui = engine::GameObject::Create("UI_Trash_Bin");
+    GameRefs::uiTrashBin = ui->transform();
+    resources->ResetPools();
+    EXPECT_EQ(ui->transform()->childCount(), 6);
+}
+
 TEST_F(GameResourcesTest, PoolsWithoutAParentGoUnderTheLevelTrashBin) {
     engine::Templates::Register("Good", [](engine::GameObject&) {});
     auto* level = engine::GameObject::Create("Trashbin");

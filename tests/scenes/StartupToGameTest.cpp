@@ -2,7 +2,6 @@
 // screen, then the game scene, headless, with nothing logged at error level.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,15 +14,6 @@
 namespace {
 
 using namespace engine;
-
-// The letter-feedback templates are not built yet: until they are, their
-// absence is the one error a start may log. Remove these once they land.
-const std::vector<std::string> kKnownErrors = {
-    "The template 'Letter_Correct' you want to instantiate is not registered",
-    "The template 'Letter_Incorrect' you want to instantiate is not registered",
-    "The Correct pool has no template to build from",
-    "The Incorrect pool has no template to build from",
-};
 
 class StartupToGameTest : public testing_support::EngineTest {
 protected:
@@ -62,10 +52,9 @@ TEST_F(StartupToGameTest, TheLoadingScreenLeadsIntoTheGameSceneWithoutErrors) {
     runner->RunSeconds(3.f);  // the game scene wakes, starts and opens its menu
     Engine::Shutdown();
 
-    std::string unexpected;
-    for (const auto& line : errors)
-        if (std::find(kKnownErrors.begin(), kKnownErrors.end(), line) == kKnownErrors.end()) unexpected += line + "\n";
-    EXPECT_EQ(unexpected, "");
+    std::string lines;
+    for (const auto& line : errors) lines += line + "\n";
+    EXPECT_EQ(lines, "");
 }
 
 }  // namespace

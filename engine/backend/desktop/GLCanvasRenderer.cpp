@@ -25,28 +25,38 @@ namespace {
 
 constexpr int kAtlasSize = 1024;
 
-// Positions arrive in screen pixels; colours are premultiplied by nothing.
+// Positions arrive in the canvas's world space. A camera canvas lies at its
+// plane's depth whatever its elements' own depth, so that elements drawn
+// later in the same canvas pass the depth test against earlier ones.
 constexpr const char* kUiVS = R"(
 in vec3 a_pos; in vec3 a_normal; in vec2 a_uv; in vec4 a_color;
-uniform vec2 u_screen;
+uniform mat4 u_viewProj; uniform int u_flat; uniform float u_planeZ;
 out vec2 v_uv; out vec4 v_color;
 void main() {
     v_uv = a_uv;
     v_color = a_color;
-    gl_Position = vec4(a_pos.xy / u_screen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = u_viewProj * vec4(a_pos, 1.0);
+    if (u_flat == 1) gl_Position.z = u_planeZ * gl_Position.w;
 }
 )";
 
+// _Tint blends in by _TintStrength, _EffectAmount greys out, _Alpha scales
+// opacity. Fragments at or below the clip alpha are dropped, so that they
+// write no depth or (in a mask) no stencil.
 constexpr const char* kUiFS = R"(
 in vec2 v_uv; in vec4 v_color;
 uniform sampler2D u_tex; uniform float u_effect; uniform int u_alphaOnly;
+uniform vec4 u_tint; uniform float u_tintStrength; uniform float u_alpha; uniform float u_alphaClip;
 out vec4 o_color;
 void main() {
     vec4 t = texture(u_tex, v_uv);
     if (u_alphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.a);
     vec4 c = t * v_color;
+    c.rgb = mix(c.rgb, u_tint.rgb, clamp(u_tintStrength, 0.0, 1.0));
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     c.rgb = mix(c.rgb, vec3(grey) * 0.7, clamp(u_effect, 0.0, 1.0));
+    c.a *= u_alpha;
+    if (c.a <= u_alphaClip) discard;
     o_color = c;
 }
 )";
@@ -71,26 +81,43 @@ bool GLCanvasRenderer::Init() {
 
 Vec3 GLCanvasRenderer::ToScreen(Canvas& canvas, const Vec3& world) const { return canvas.WorldToScreenPoint(world); }
 
-void GLCanvasRenderer::Draw(int width, int height, const TextureLookup& textureFor) {
-    screenW_ = std::max(1, width);
-    screenH_ = std::max(1, height);
-    glDisable(GL_DEPTH_TEST);
+GLCanvasRenderer::Pass GLCanvasRenderer::OverlayPass(int width, int height) {
+    Pass p;
+    p.viewProj = glm::ortho(0.f, float(std::max(1, width)), 0.f, float(std::max(1, height)), -1e5f, 1e5f);
+    return p;
+}
+
+GLCanvasRenderer::Look GLCanvasRenderer::LookOf(const Graphic& g) {
+    Look look;
+    const UIMaterialPtr& mat = g.material();
+    if (!mat) return look;
+    look.effect = mat->GetFloat("_EffectAmount", 0.f);
+    look.alpha = mat->GetFloat("_Alpha", 1.f);
+    Color tint;
+    const bool hasTint = mat->TryGetColor("_Tint", tint);
+    look.tint = hasTint ? tint : Color::White();
+    look.tintStrength = mat->GetFloat("_TintStrength", hasTint ? 1.f : 0.f);
+    return look;
+}
+
+void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (pass.depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthMask(pass.flat ? GL_TRUE : GL_FALSE);
     shader_.Use();
-    shader_.Set("u_screen", Vec2(float(screenW_), float(screenH_)));
+    shader_.Set("u_viewProj", pass.viewProj);
+    shader_.Set("u_flat", pass.flat ? 1 : 0);
+    shader_.Set("u_planeZ", pass.planeZ);
     shader_.Set("u_tex", 0);
     clipOn_ = false;
     glDisable(GL_SCISSOR_TEST);
-    for (Canvas* c : Canvas::ActiveCanvases()) DrawCanvas(*c, width, height, textureFor);
-    Flush();
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_BLEND);
-}
-
-void GLCanvasRenderer::DrawCanvas(Canvas& canvas, int, int, const TextureLookup& textureFor) {
     activeStencils_.clear();
     glDisable(GL_STENCIL_TEST);
     for (const UIDrawItem& item : canvas.BuildDrawList()) {
@@ -111,7 +138,12 @@ void GLCanvasRenderer::DrawCanvas(Canvas& canvas, int, int, const TextureLookup&
         if (auto* text = dynamic_cast<Text*>(item.graphic)) DrawText(canvas, item, *text);
         else DrawGraphic(canvas, item, textureFor);
     }
-    Flush();  // the next canvas starts with its own masks
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
 }
 
 void GLCanvasRenderer::SetClip(bool clipped, int x, int y, int w, int h) {
@@ -131,10 +163,14 @@ void GLCanvasRenderer::SetClip(bool clipped, int x, int y, int w, int h) {
 void GLCanvasRenderer::Flush() {
     if (batchI_.empty()) return;
     shader_.Use();
-    shader_.Set("u_effect", batchEffect_);
-    shader_.Set("u_alphaOnly", batchAlphaOnly_ ? 1 : 0);
+    shader_.Set("u_effect", batch_.effect);
+    shader_.Set("u_alphaOnly", batch_.alphaOnly ? 1 : 0);
+    shader_.Set("u_alpha", batch_.alpha);
+    shader_.Set("u_tint", batch_.tint);
+    shader_.Set("u_tintStrength", batch_.tintStrength);
+    shader_.Set("u_alphaClip", batch_.alphaClip);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindTexture(GL_TEXTURE_2D, batch_.texture);
     res_.DrawStream(batchV_, batchI_);
     batchV_.clear();
     batchI_.clear();
@@ -161,7 +197,11 @@ void GLCanvasRenderer::ApplyStencil(Canvas& canvas, const UIDrawItem& item, cons
         glClearStencil(0);
         glClear(GL_STENCIL_BUFFER_BIT);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        GLboolean depthWrites = GL_FALSE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+        glDepthMask(GL_FALSE);
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        maskPass_ = true;
         for (std::size_t level = 0; level < wanted.size(); ++level) {
             glStencilFunc(GL_EQUAL, static_cast<GLint>(level), 0xFF);
             UIDrawItem maskItem = item;
@@ -172,7 +212,9 @@ void GLCanvasRenderer::ApplyStencil(Canvas& canvas, const UIDrawItem& item, cons
             DrawGraphic(canvas, maskItem, textureFor);
             Flush();
         }
+        maskPass_ = false;
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(depthWrites);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         activeStencils_ = wanted;
     }
@@ -180,34 +222,38 @@ void GLCanvasRenderer::ApplyStencil(Canvas& canvas, const UIDrawItem& item, cons
     glStencilFunc(outside ? GL_NOTEQUAL : GL_EQUAL, static_cast<GLint>(wanted.size()), 0xFF);
 }
 
-void GLCanvasRenderer::Emit(const std::vector<GLVertex>& v, const std::vector<std::uint32_t>& idx, unsigned texture,
-                            float effect, bool alphaOnly) {
-    if (!texture) texture = res_.WhiteTexture();
-    if (!batchI_.empty() && (texture != batchTexture_ || effect != batchEffect_ || alphaOnly != batchAlphaOnly_)) Flush();
-    batchTexture_ = texture;
-    batchEffect_ = effect;
-    batchAlphaOnly_ = alphaOnly;
+void GLCanvasRenderer::Emit(const std::vector<GLVertex>& v, const std::vector<std::uint32_t>& idx, const Look& wanted) {
+    Look look = wanted;
+    if (!look.texture) look.texture = res_.WhiteTexture();
+    // A mask writes its shape where its sprite is (nearly) opaque, so a round
+    // sprite gives a round window.
+    if (maskPass_) look.alphaClip = 0.1f;
+    if (!batchI_.empty() && !(look == batch_)) Flush();
+    batch_ = look;
     const auto base = static_cast<std::uint32_t>(batchV_.size());
     batchV_.insert(batchV_.end(), v.begin(), v.end());
     for (std::uint32_t i : idx) batchI_.push_back(base + i);
 }
 
-void GLCanvasRenderer::DrawGraphic(Canvas& canvas, const UIDrawItem& item, const TextureLookup& textureFor) {
+void GLCanvasRenderer::DrawGraphic(Canvas&, const UIDrawItem& item, const TextureLookup& textureFor) {
     UIMesh mesh;
     item.graphic->BuildMesh(mesh);
     if (mesh.indices.empty()) return;
+    const UIMaterialPtr& material = item.graphic->material();
+    const Color tone = material ? material->GetColor("_Color", Color::White()) : Color::White();
     std::vector<GLVertex> v(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& u = mesh.vertices[i];
         const Vec3 world = Vec3(item.localToWorld * Vec4(u.position, 1.f));
-        v[i] = {ToScreen(canvas, world), Vec3(0, 0, 1), u.uv, V4(Mul(u.color, item.multiplier))};
+        v[i] = {world, Vec3(0, 0, 1), u.uv, V4(Mul(Mul(u.color, item.multiplier), tone))};
     }
     std::shared_ptr<Texture> tex;
     if (auto* img = dynamic_cast<Image*>(item.graphic); img && img->sprite()) tex = img->sprite()->texture();
     const UIMaterialPtr& mat = item.graphic->material();
     if (!tex && mat) tex = mat->GetTexture("_MainTex");
-    const float effect = mat ? mat->GetFloat("_EffectAmount", 0.f) : 0.f;
-    Emit(v, mesh.indices, tex ? textureFor(tex) : res_.WhiteTexture(), effect, false);
+    Look look = LookOf(*item.graphic);
+    look.texture = tex ? textureFor(tex) : res_.WhiteTexture();
+    Emit(v, mesh.indices, look);
 }
 
 const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::Glyph(const GlyphKey& key, void* faceVoid) {
@@ -261,6 +307,10 @@ const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::Glyph(const GlyphKey& key, 
     return &glyphs_.emplace(key, slot).first->second;
 }
 
+const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::GlyphFor(const void* font, int px, bool bold, char32_t c, void* face) {
+    return Glyph(GlyphKey{font, px, bold, c}, face);
+}
+
 void GLCanvasRenderer::DrawText(Canvas& canvas, const UIDrawItem& item, Text& text) {
     const TextLayout& layout = text.layout();
     if (!layout.font || layout.glyphs.empty()) return;
@@ -268,6 +318,8 @@ void GLCanvasRenderer::DrawText(Canvas& canvas, const UIDrawItem& item, Text& te
     const float scale = std::max(0.01f, canvas.scaleFactor() * glm::length(Vec3(item.localToWorld[0])) /
                                             std::max(1e-6f, glm::length(Vec3(canvas.transform()->localToWorldMatrix()[0]))));
     const int visible = text.visibleCharacterCount();
+    const UIMaterialPtr& material = text.material();
+    const Color tone = material ? material->GetColor("_Color", Color::White()) : Color::White();
     std::vector<GLVertex> v;
     std::vector<std::uint32_t> idx;
     for (const TextGlyph& g : layout.glyphs) {
@@ -278,7 +330,7 @@ void GLCanvasRenderer::DrawText(Canvas& canvas, const UIDrawItem& item, Text& te
         if (!slot) continue;
         const float w = float(slot->w) / scale, h = float(slot->h) / scale, top = float(slot->ascent) / scale;
         const float x0 = g.origin.x, y1 = g.origin.y + top, x1 = x0 + w, y0 = y1 - h;
-        const Color c = Mul(g.color, item.multiplier);
+        const Color c = Mul(Mul(g.color, item.multiplier), tone);
         const auto base = static_cast<std::uint32_t>(v.size());
         const Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
         const Vec2 uvs[4] = {{slot->uv.x, slot->uv.y},
@@ -286,12 +338,15 @@ void GLCanvasRenderer::DrawText(Canvas& canvas, const UIDrawItem& item, Text& te
                              {slot->uv.x + slot->uv.width, slot->uv.y + slot->uv.height},
                              {slot->uv.x + slot->uv.width, slot->uv.y}};
         for (int k = 0; k < 4; ++k)
-            v.push_back({ToScreen(canvas, Vec3(item.localToWorld * Vec4(corners[k], 1.f))), Vec3(0, 0, 1), uvs[k], V4(c)});
+            v.push_back({Vec3(item.localToWorld * Vec4(corners[k], 1.f)), Vec3(0, 0, 1), uvs[k], V4(c)});
         idx.insert(idx.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     }
     if (v.empty()) return;
-    const UIMaterialPtr& mat = text.material();
-    Emit(v, idx, res_.TextureId(atlas_), mat ? mat->GetFloat("_EffectAmount", 0.f) : 0.f, true);
+    // A font material colours the glyphs with its "_Color" and its look.
+    Look look = LookOf(text);
+    look.texture = res_.TextureId(atlas_);
+    look.alphaOnly = true;
+    Emit(v, idx, look);
 }
 
 }  // namespace engine

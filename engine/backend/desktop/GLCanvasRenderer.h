@@ -1,7 +1,9 @@
-// GLCanvasRenderer: draws the interface canvases on top of the 3D frame, in
-// their drawing order: images and other graphics from their meshes, texts
-// from SDL2_ttf glyphs packed in an atlas, rect masks by scissor and mask
-// graphics by stencil ("_StencilComp" 6 draws outside the mask instead).
+// GLCanvasRenderer: draws one interface canvas in its drawing order: images
+// and other graphics from their meshes, texts from SDL2_ttf glyphs packed in
+// an atlas, rect masks by scissor and mask graphics by stencil where the mask
+// sprite is opaque ("_StencilComp" 6 draws outside the mask instead). A canvas
+// of a camera is drawn in that camera's pass at its plane's depth, so that
+// nearer 3D hides it; an overlay canvas is drawn over everything.
 #pragma once
 #include <functional>
 #include <memory>
@@ -25,8 +27,26 @@ public:
     using TextureLookup = std::function<unsigned(const std::shared_ptr<Texture>&)>;
     explicit GLCanvasRenderer(GLResources& res);
     ~GLCanvasRenderer();
+    // How a canvas is seen: its world space to clip space, and whether it is
+    // depth-tested (and at which depth a camera canvas lies, in NDC).
+    struct Pass {
+        Mat4 viewProj{1.f};
+        bool depthTest = false;
+        bool flat = false;  // a screen-space camera canvas: on its plane, writing depth
+        float planeZ = 0.f;
+    };
     bool Init();
-    void Draw(int width, int height, const TextureLookup& textureFor);
+    // The overlay pass: screen pixels to clip space.
+    static Pass OverlayPass(int width, int height);
+    void DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor);
+    // The glyph atlas and glyph lookup, shared with world texts.
+    struct GlyphSlot {
+        Rect uv;          // in the atlas, v from the bottom
+        int w = 0, h = 0;  // pixels
+        int ascent = 0;    // pixels above the baseline at the top of the bitmap
+    };
+    const GlyphSlot* GlyphFor(const void* font, int px, bool bold, char32_t c, void* face);
+    const std::shared_ptr<Texture>& atlas() const { return atlas_; }
 
 private:
     struct GlyphKey {
@@ -39,18 +59,22 @@ private:
     struct GlyphKeyHash {
         std::size_t operator()(const GlyphKey& k) const;
     };
-    struct GlyphSlot {
-        Rect uv;          // in the atlas, v from the bottom
-        int w = 0, h = 0;  // pixels
-        int ascent = 0;    // pixels above the baseline at the top of the bitmap
-    };
-    void DrawCanvas(Canvas& canvas, int width, int height, const TextureLookup& textureFor);
     void DrawGraphic(Canvas& canvas, const UIDrawItem& item, const TextureLookup& textureFor);
     void DrawText(Canvas& canvas, const UIDrawItem& item, Text& text);
     void ApplyStencil(Canvas& canvas, const UIDrawItem& item, const TextureLookup& textureFor);
     // Consecutive elements with the same texture and look go out in one draw.
-    void Emit(const std::vector<GLVertex>& v, const std::vector<std::uint32_t>& idx, unsigned texture, float effect,
-              bool alphaOnly);
+    struct Look {
+        unsigned texture = 0;
+        float effect = 0;
+        float alpha = 1;
+        Color tint{1, 1, 1, 1};
+        float tintStrength = 0;
+        bool alphaOnly = false;
+        float alphaClip = 0.004f;
+        bool operator==(const Look&) const = default;
+    };
+    static Look LookOf(const Graphic& g);
+    void Emit(const std::vector<GLVertex>& v, const std::vector<std::uint32_t>& idx, const Look& look);
     void Flush();
     void SetClip(bool clipped, int x, int y, int w, int h);
     const GlyphSlot* Glyph(const GlyphKey& key, void* face);
@@ -64,13 +88,11 @@ private:
     std::vector<const Graphic*> activeStencils_;
     std::vector<GLVertex> batchV_;
     std::vector<std::uint32_t> batchI_;
-    unsigned batchTexture_ = 0;
-    float batchEffect_ = 0;
-    bool batchAlphaOnly_ = false;
+    Look batch_;
+    bool maskPass_ = false;
     bool clipOn_ = false;
     bool stencilOutside_ = false;
     int clip_[4] = {0, 0, 0, 0};
-    int screenW_ = 1, screenH_ = 1;
 };
 
 }  // namespace engine

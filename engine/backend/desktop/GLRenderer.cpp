@@ -23,7 +23,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/WorldText.h"
 
 namespace engine {
 namespace {
@@ -138,6 +140,16 @@ Vec4 V4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
 // [SECTION] frame
 
+namespace {
+// The camera a canvas is drawn through: a screen-space camera canvas's own
+// camera when it draws; null for overlays (and camera canvases without one).
+Camera* CanvasCamera(const Canvas& canvas) {
+    if (canvas.renderMode != Canvas::RenderMode::ScreenSpaceCamera) return nullptr;
+    auto* cam = dynamic_cast<Camera*>(canvas.worldCamera());
+    return cam && cam->isActiveAndEnabled() ? cam : nullptr;
+}
+}  // namespace
+
 GLRenderer::GLRenderer() = default;
 GLRenderer::~GLRenderer() {
     for (auto& [_, t] : targets_) {
@@ -152,6 +164,7 @@ bool GLRenderer::Init() {
     GLShader::SetES(version && std::strstr(version, "OpenGL ES") != nullptr);
     ready_ = mesh_.Build("mesh", kMeshVS, kMeshFS) && decal_.Build("decal", kDecalVS, kDecalFS);
     canvas_ = std::make_unique<GLCanvasRenderer>(res_);
+    textureFor_ = [this](const std::shared_ptr<Texture>& t) { return TextureFor(t); };
     ready_ = ready_ && canvas_->Init();
     if (!ready_) Log::Error("gl", "renderer shaders failed; frames stay blank");
     return ready_;
@@ -189,12 +202,16 @@ GLRenderer::Target& GLRenderer::TargetFor(RenderTexture& rt) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("gl", Str("render texture '", rt.name(), "' is incomplete"));
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     return t;
 }
 
 void GLRenderer::Draw(int width, int height) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The screen is whatever framebuffer the backend bound (the window's canvas box).
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    screenFbo_ = static_cast<unsigned>(screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -205,11 +222,16 @@ void GLRenderer::Draw(int width, int height) {
     // Cameras with a render texture first, so that screens can show what they see.
     auto cameras = RenderRegistry::cameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
+    canvases_ = Canvas::ActiveCanvases();
     for (Camera* c : cameras)
         if (c && c->isActiveAndEnabled()) DrawCamera(*c, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Overlays last, over every camera, in their sorting order.
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, width, height);
-    canvas_->Draw(width, height, [this](const std::shared_ptr<Texture>& t) { return TextureFor(t); });
+    const GLCanvasRenderer::Pass overlay = GLCanvasRenderer::OverlayPass(width, height);
+    for (Canvas* c : canvases_)
+        if (c->renderMode != Canvas::RenderMode::WorldSpace && !CanvasCamera(*c)) canvas_->DrawCanvas(*c, overlay, textureFor_);
+    canvases_.clear();
     if (++frame_ % 300 == 0) res_.Collect();
 }
 
@@ -221,7 +243,7 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
         tw = t.w;
         th = t.h;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     }
     const Rect px = camera.pixelRect();
     const int x = static_cast<int>(px.x), y = static_cast<int>(px.y);
@@ -270,16 +292,30 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
         if (!r || !r->isVisible()) continue;
         const float d = glm::length(r->bounds().center - eye_);
         const MaterialPtr m = r->sharedMaterial();
-        Item item{r, d, IsTransparent(*r), m ? m->renderQueue() : 2000};
+        Item item{r, nullptr, d, IsTransparent(*r), m ? m->renderQueue() : 2000, r->sortingOrder, nullptr};
         (item.transparent ? transparent : opaque).push_back(item);
     }
+    // The camera's canvases go with the transparent things, at their plane's
+    // distance; world canvases are drawn by every camera that sees their layer.
+    for (Canvas* c : canvases_) {
+        const bool mine = c->renderMode == Canvas::RenderMode::WorldSpace
+                              ? camera.DrawsLayer(c->gameObject()->layer())
+                              : CanvasCamera(*c) == &camera;
+        if (!mine) continue;
+        const float d = c->renderMode == Canvas::RenderMode::WorldSpace ? glm::length(c->transform()->position() - eye_)
+                                                                        : c->planeDistance;
+        transparent.push_back(Item{nullptr, c, d, true, 3000, c->sortingOrder, nullptr});
+    }
+    for (WorldText* t : WorldText::Active())
+        if (camera.DrawsLayer(t->gameObject()->layer()) && !t->text().empty())
+            transparent.push_back(Item{nullptr, nullptr, glm::length(t->transform()->position() - eye_), true, 3000, 0, t});
     // Opaque front to back, so that hidden fragments fail the depth test early.
     std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
     });
     std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.distance > b.distance;
     });
 
@@ -293,11 +329,89 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& i : transparent) DrawItem(i, camera);
+    for (const Item& i : transparent) {
+        if (i.canvas) {
+            DrawCameraCanvas(*i.canvas, camera);
+            continue;
+        }
+        if (i.text) {
+            DrawWorldText(*i.text);
+            continue;
+        }
+        DrawItem(i, camera);
+    }
     DrawParticles(camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+}
+
+void GLRenderer::DrawCameraCanvas(Canvas& canvas, const Camera& camera) {
+    GLCanvasRenderer::Pass pass;
+    pass.viewProj = proj_ * view_;
+    pass.depthTest = true;
+    if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera) {
+        // The canvas lies on its plane: nearer 3D hides it, farther 3D is hidden.
+        const Vec4 clip = proj_ * Vec4(0, 0, canvas.planeDistance, 1);
+        pass.flat = true;
+        pass.planeZ = clip.w != 0.f ? clip.z / clip.w : 0.f;
+    }
+    (void)camera;
+    canvas_->DrawCanvas(canvas, pass, textureFor_);
+    // Back to the state of the transparent pass.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+}
+
+void GLRenderer::ApplyPlain(const Color& color, unsigned texture, const Mat4& model) {
+    mesh_.Use();
+    mesh_.Set("u_model", model);
+    mesh_.Set("u_view", view_);
+    mesh_.Set("u_proj", proj_);
+    mesh_.Set("u_color", color);
+    mesh_.Set("u_tint", Color::White());
+    mesh_.Set("u_tintStrength", 0.f);
+    mesh_.Set("u_alpha", 1.f);
+    mesh_.Set("u_effect", 0.f);
+    mesh_.Set("u_useCutoff", 0);
+    mesh_.Set("u_mainST", Vec4(1, 1, 0, 0));
+    mesh_.Set("u_lit", 0);
+    mesh_.Set("u_alphaClip", 0.004f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    mesh_.Set("u_tex", 0);
+}
+
+void GLRenderer::DrawWorldText(const WorldText& text) {
+    const TextLayout& layout = text.layout();
+    if (!layout.font || layout.glyphs.empty()) return;
+    // Glyphs come from the interface's atlas at their layout size; the quads
+    // are in font pixels, scaled to local units.
+    const float unit = text.characterSize();
+    std::vector<GLVertex> v;
+    std::vector<std::uint32_t> idx;
+    for (const TextGlyph& g : layout.glyphs) {
+        const int px = std::clamp(g.fontSize, 1, 256);
+        const float k = float(g.fontSize) / float(px);
+        const auto* slot = canvas_->GlyphFor(layout.font.get(), px, g.bold, g.character, layout.font->Face(px, g.bold));
+        if (!slot) continue;
+        const float x0 = g.origin.x, y1 = g.origin.y + float(slot->ascent) * k;
+        const float x1 = x0 + float(slot->w) * k, y0 = y1 - float(slot->h) * k;
+        const auto base = static_cast<std::uint32_t>(v.size());
+        const Vec4 c = V4(g.color);
+        const Rect& uv = slot->uv;
+        v.push_back({Vec3(x0, y0, 0) * unit, {0, 0, -1}, {uv.x, uv.y}, c});
+        v.push_back({Vec3(x0, y1, 0) * unit, {0, 0, -1}, {uv.x, uv.y + uv.height}, c});
+        v.push_back({Vec3(x1, y1, 0) * unit, {0, 0, -1}, {uv.x + uv.width, uv.y + uv.height}, c});
+        v.push_back({Vec3(x1, y0, 0) * unit, {0, 0, -1}, {uv.x + uv.width, uv.y}, c});
+        idx.insert(idx.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+    }
+    if (v.empty()) return;
+    ApplyPlain(Color::White(), res_.TextureId(canvas_->atlas()), text.transform()->localToWorldMatrix());
+    res_.DrawStream(v, idx);
 }
 
 // [SECTION] drawing one renderer
@@ -393,33 +507,123 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
     }
 }
 
+namespace {
+
+// Builds a camera-facing ribbon through points: mitred or rounded corners,
+// flat or round ends.
+class LineBuilder {
+public:
+    LineBuilder(std::vector<GLVertex>& v, std::vector<std::uint32_t>& idx) : v_(v), idx_(idx) {}
+
+    std::uint32_t Add(const Vec3& p, float t, const Color& c, float across) {
+        v_.push_back({p, {0, 0, -1}, {t, across}, V4(c)});
+        return static_cast<std::uint32_t>(v_.size() - 1);
+    }
+    void Tri(std::uint32_t a, std::uint32_t b, std::uint32_t c) { idx_.insert(idx_.end(), {a, b, c}); }
+
+    // A fan around `centre` from direction `from` to `to` (unit vectors, or a
+    // half-turn through `via` when that is not zero), in steps + 1 pieces.
+    void Fan(const Vec3& centre, const Vec3& from, const Vec3& to, const Vec3& via, float radius, int steps, float t,
+             const Color& c) {
+        const std::uint32_t mid = Add(centre, t, c, 0.5f);
+        std::uint32_t prev = Add(centre + from * radius, t, c, 1.f);
+        for (int s = 1; s <= steps + 1; ++s) {
+            const float a = float(s) / float(steps + 1);
+            // Half-turns (the ends) go round through `via`; corners the short way.
+            const float phi = a * math::kPi;
+            const Vec3 d = via != Vec3(0) ? from * std::cos(phi) + via * std::sin(phi) : glm::normalize(glm::mix(from, to, a));
+            const std::uint32_t next = Add(centre + d * radius, t, c, 1.f);
+            Tri(mid, prev, next);
+            prev = next;
+        }
+    }
+
+private:
+    std::vector<GLVertex>& v_;
+    std::vector<std::uint32_t>& idx_;
+};
+
+}  // namespace
+
 void GLRenderer::DrawLines(const Renderer& r, const Camera& camera) {
     const auto& line = static_cast<const LineRenderer&>(r);
     std::vector<Vec3> pts = line.WorldPositions();
     if (line.loop && pts.size() > 2) pts.push_back(pts.front());
+    // Repeated points give no direction.
+    pts.erase(std::unique(pts.begin(), pts.end(), [](const Vec3& a, const Vec3& b) { return glm::length(a - b) < 1e-6f; }),
+              pts.end());
     if (pts.size() < 2) return;
-    float total = 0;
-    for (std::size_t k = 1; k < pts.size(); ++k) total += glm::length(pts[k] - pts[k - 1]);
+    const std::size_t n = pts.size();
+    std::vector<float> along(n, 0.f);
+    for (std::size_t k = 1; k < n; ++k) along[k] = along[k - 1] + glm::length(pts[k] - pts[k - 1]);
+    const float total = along.back();
+    const Vec3 eye = camera.transform()->position(), camFwd = camera.transform()->forward();
+    auto viewAt = [&](const Vec3& p) { return camera.orthographic ? camFwd : p - eye; };
+    auto sideOf = [&](const Vec3& dir, const Vec3& p) {
+        Vec3 side = glm::cross(dir, viewAt(p));
+        return glm::length(side) < 1e-6f ? Vec3(0, 1, 0) : glm::normalize(side);
+    };
     std::vector<GLVertex> v;
     std::vector<std::uint32_t> idx;
-    float run = 0;
-    const Vec3 camFwd = camera.transform()->forward();
-    for (std::size_t k = 0; k < pts.size(); ++k) {
-        const Vec3 dir = k + 1 < pts.size() ? pts[k + 1] - pts[k] : pts[k] - pts[k - 1];
-        Vec3 view = camera.orthographic ? camFwd : pts[k] - camera.transform()->position();
-        Vec3 side = glm::cross(dir, view);
-        if (glm::length(side) < 1e-6f) side = Vec3(0, 1, 0);
-        side = glm::normalize(side);
-        if (k > 0) run += glm::length(pts[k] - pts[k - 1]);
-        const float t = total > 0 ? run / total : 0.f;
-        const float hw = line.WidthAt(t) * 0.5f;
-        const Color c = line.ColorAt(t);
-        v.push_back({pts[k] + side * hw, {0, 0, -1}, {t, 1}, V4(c)});
-        v.push_back({pts[k] - side * hw, {0, 0, -1}, {t, 0}, V4(c)});
-        if (k > 0) {
-            const auto b = static_cast<std::uint32_t>(v.size() - 4);
-            idx.insert(idx.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
+    LineBuilder b(v, idx);
+    const bool closed = line.loop && n > 3 && glm::length(pts.front() - pts.back()) < 1e-6f;
+    const int corners = std::clamp(line.numCornerVertices, 0, 32), caps = std::clamp(line.numCapVertices, 0, 32);
+    auto tAt = [&](std::size_t k) { return total > 0 ? along[k] / total : 0.f; };
+
+    if (corners == 0) {
+        // One strip; each inner point takes the mitre of its two segments,
+        // limited so that a sharp corner does not spike.
+        for (std::size_t k = 0; k < n; ++k) {
+            const bool first = k == 0, last = k + 1 == n;
+            Vec3 dIn = !first ? glm::normalize(pts[k] - pts[k - 1]) : (closed ? glm::normalize(pts[k] - pts[n - 2]) : Vec3(0));
+            Vec3 dOut = !last ? glm::normalize(pts[k + 1] - pts[k]) : (closed ? glm::normalize(pts[1] - pts[k]) : Vec3(0));
+            if (dIn == Vec3(0)) dIn = dOut;
+            if (dOut == Vec3(0)) dOut = dIn;
+            const Vec3 sIn = sideOf(dIn, pts[k]), sOut = sideOf(dOut, pts[k]);
+            Vec3 mitre = sIn + sOut;
+            mitre = glm::length(mitre) < 1e-4f ? sOut : glm::normalize(mitre);
+            const float t = tAt(k);
+            const float hw = line.WidthAt(t) * 0.5f;
+            const float stretch = std::min(1.f / std::max(glm::dot(mitre, sOut), 0.25f), 4.f);
+            const Color c = line.ColorAt(t);
+            b.Add(pts[k] + mitre * hw * stretch, t, c, 1.f);
+            b.Add(pts[k] - mitre * hw * stretch, t, c, 0.f);
+            if (k > 0) {
+                const auto i = static_cast<std::uint32_t>(v.size() - 4);
+                b.Tri(i, i + 1, i + 2);
+                b.Tri(i + 1, i + 3, i + 2);
+            }
         }
+    } else {
+        // A quad a segment, with a round fan filling each corner.
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            const Vec3 d = glm::normalize(pts[k + 1] - pts[k]);
+            const float t0 = tAt(k), t1 = tAt(k + 1);
+            const Vec3 s0 = sideOf(d, pts[k]), s1 = sideOf(d, pts[k + 1]);
+            const float w0 = line.WidthAt(t0) * 0.5f, w1 = line.WidthAt(t1) * 0.5f;
+            const std::uint32_t a = b.Add(pts[k] + s0 * w0, t0, line.ColorAt(t0), 1.f);
+            const std::uint32_t c = b.Add(pts[k] - s0 * w0, t0, line.ColorAt(t0), 0.f);
+            const std::uint32_t e = b.Add(pts[k + 1] + s1 * w1, t1, line.ColorAt(t1), 1.f);
+            const std::uint32_t f = b.Add(pts[k + 1] - s1 * w1, t1, line.ColorAt(t1), 0.f);
+            b.Tri(a, c, e);
+            b.Tri(c, f, e);
+            const bool inner = k + 2 < n || closed;
+            if (!inner) continue;
+            const Vec3 next = k + 2 < n ? pts[k + 2] : pts[1];
+            const Vec3 d2 = glm::normalize(next - pts[k + 1]);
+            const Vec3 s2 = sideOf(d2, pts[k + 1]);
+            if (glm::dot(s1, s2) > 0.9999f) continue;
+            // The outer side of the turn is where the sides part.
+            const bool leftOuter = glm::dot(d2, s1) < 0.f;
+            const Vec3 from = leftOuter ? s1 : -s1, to = leftOuter ? s2 : -s2;
+            b.Fan(pts[k + 1], from, to, Vec3(0), w1, corners, t1, line.ColorAt(t1));
+        }
+    }
+    if (caps > 0 && !closed) {
+        const Vec3 d0 = glm::normalize(pts[1] - pts[0]), dn = glm::normalize(pts[n - 1] - pts[n - 2]);
+        const Vec3 s0 = sideOf(d0, pts[0]), sn = sideOf(dn, pts[n - 1]);
+        b.Fan(pts[0], s0, -s0, -d0, line.WidthAt(0.f) * 0.5f, caps, 0.f, line.ColorAt(0.f));
+        b.Fan(pts[n - 1], -sn, sn, dn, line.WidthAt(1.f) * 0.5f, caps, 1.f, line.ColorAt(1.f));
     }
     DrawStreamed(r, 0, v, idx, Mat4(1.f));
 }
@@ -445,23 +649,8 @@ void GLRenderer::DrawParticles(const Camera& camera) {
             v.push_back({c - rx + ry, {0, 0, -1}, {0, 1}, V4(col)});
             idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
         }
-        mesh_.Use();
-        mesh_.Set("u_model", Mat4(1.f));
-        mesh_.Set("u_view", view_);
-        mesh_.Set("u_proj", proj_);
         const Material* m = ps->material.get();
-        mesh_.Set("u_color", m ? m->color() : Color::White());
-        mesh_.Set("u_tint", Color::White());
-        mesh_.Set("u_tintStrength", 0.f);
-        mesh_.Set("u_alpha", 1.f);
-        mesh_.Set("u_effect", 0.f);
-        mesh_.Set("u_useCutoff", 0);
-        mesh_.Set("u_mainST", Vec4(1, 1, 0, 0));
-        mesh_.Set("u_lit", 0);
-        mesh_.Set("u_alphaClip", 0.004f);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, TextureFor(m ? m->mainTexture() : nullptr));
-        mesh_.Set("u_tex", 0);
+        ApplyPlain(m ? m->color() : Color::White(), TextureFor(m ? m->mainTexture() : nullptr), Mat4(1.f));
         res_.DrawStream(v, idx);
     }
 }

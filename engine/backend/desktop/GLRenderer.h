@@ -1,8 +1,11 @@
 // GLRenderer: draws the scene model with OpenGL: every camera in depth order
 // (culling mask, viewport, render texture), meshes with unlit, lit and
 // transparent materials, multi-part characters, sprites, billboards, lines,
-// particles and projected decals; then the interface canvases on top.
+// particles and projected decals. A camera's canvases are drawn in its pass,
+// depth-tested at their plane's distance among its transparent things;
+// overlay canvases are drawn last, over every camera.
 #pragma once
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +24,8 @@ class RenderTexture;
 class Texture;
 class Mesh;
 class GLCanvasRenderer;
+class Canvas;
+class WorldText;
 
 class GLRenderer : public FrameRenderer {
 public:
@@ -37,11 +42,18 @@ private:
     };
     struct Item {
         Renderer* renderer;
+        Canvas* canvas;  // a canvas drawn in the camera's pass instead
         float distance;
         bool transparent;
         int queue;
+        int sortingOrder;
+        WorldText* text;  // or a text in the scene
     };
     void DrawCamera(Camera& camera, int screenW, int screenH);
+    void DrawCameraCanvas(Canvas& canvas, const Camera& camera);
+    void DrawWorldText(const WorldText& text);
+    // Unlit, textured, tinted: particles and world texts.
+    void ApplyPlain(const Color& color, unsigned texture, const Mat4& model);
     void DrawItem(const Item& item, const Camera& camera);
     void DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, const Mat4& model);
     void DrawStreamed(const Renderer& r, int materialIndex, const std::vector<GLVertex>& v,
@@ -56,11 +68,14 @@ private:
     GLResources res_;
     GLShader mesh_, decal_;
     std::unique_ptr<GLCanvasRenderer> canvas_;
+    std::function<unsigned(const std::shared_ptr<Texture>&)> textureFor_;
+    std::vector<Canvas*> canvases_;  // this frame's root canvases, in drawing order
     std::unordered_map<const Texture*, Target> targets_;  // render textures, by their texture
     Mat4 view_{1.f}, proj_{1.f};
     Vec3 eye_{0.f};
     bool ready_ = false;
     int frame_ = 0;
+    unsigned screenFbo_ = 0;  // the framebuffer bound when Draw began
 };
 
 }  // namespace engine

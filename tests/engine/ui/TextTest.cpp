@@ -175,6 +175,21 @@ TEST_F(TextTest, WorldTextIsCentredOnItsObject) {
     EXPECT_NEAR(w->localBounds().yMin(), 0, 1e-4);
 }
 
+// Interface and world texts keep their sizes in the same range.
+TEST_F(TextTest, InterfaceAndWorldTextsClampFontSizesAlike) {
+    Text* label = Label("A", {100, 100});
+    auto* world = GameObject::Create("Tile")->AddComponent<WorldText>();
+    for (const auto& [asked, kept] : {std::pair{-5, 1}, {0, 1}, {1, 1}, {64, 64}, {9000, 512}}) {
+        label->SetFontSize(asked);
+        world->SetFontSize(asked);
+        EXPECT_EQ(label->fontSize(), kept) << asked;
+        EXPECT_EQ(world->fontSize(), kept) << asked;
+    }
+    world->SetFontStyle(FontStyle::Italic);
+    world->SetBold(true);
+    EXPECT_EQ(world->fontStyle(), FontStyle::BoldAndItalic);
+}
+
 TEST_F(TextTest, MalformedUtf8NeverStallsLayout) {
     Text* t = Label(std::string("ok\xff\xfe\xc3", 5), {400, 100});
     EXPECT_EQ(t->characterCount(), 5);

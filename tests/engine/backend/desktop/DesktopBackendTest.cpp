@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/backend/desktop/DesktopBackend.h"
+#include "engine/render/ScreenCapture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
 
@@ -98,6 +99,31 @@ TEST_F(DesktopBackendTest, ScreenshotWritesTheFrameAsPng) {
     EXPECT_EQ(s->h, 400);
     SDL_FreeSurface(s);
     std::filesystem::remove(path);
+}
+
+// The engine's capture hands the drawn frame over as a texture, top row
+// first; headless, it gives nothing at once.
+TEST_F(DesktopBackendTest, ScreenCaptureGivesTheFrameAsATexture) {
+    Engine::SetBackend(backend.get());
+    TexturePtr shot;
+    int calls = 0;
+    ScreenCapture::CaptureScreenshotAsTexture([&](TexturePtr t) {
+        shot = std::move(t);
+        ++calls;
+    });
+    EXPECT_EQ(calls, 0);  // not before the frame is drawn
+    backend->Render();
+    ASSERT_EQ(calls, 1);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 200);
+    EXPECT_EQ(shot->height(), 400);
+    backend->Render();
+    EXPECT_EQ(calls, 1);  // once only
+
+    Engine::SetBackend(nullptr);
+    bool gotNull = false;
+    ScreenCapture::CaptureScreenshotAsTexture([&](TexturePtr t) { gotNull = !t; });
+    EXPECT_TRUE(gotNull);
 }
 
 TEST(DesktopSizeTest, ParsesWidthByHeight) {

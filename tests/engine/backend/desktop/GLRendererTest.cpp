@@ -16,8 +16,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
 
@@ -115,3 +117,133 @@ TEST_F(GLRendererTest, StudioShapesLightTextureAndInterface) {
 }
 
 }  // namespace
+
+namespace {
+
+RectTransform* Box(Transform* parent, const char* name, Vec2 anchorMin, Vec2 anchorMax, const Color& color) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetSizeDelta({0, 0});
+    go->AddComponent<Image>()->SetColor(color);
+    return rt;
+}
+
+Camera* StageCamera() {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->SetTag(Camera::kMainCameraTag);
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color(0, 0, 0, 1);
+    camGo->transform()->SetPosition({0, 0, 0});
+    return cam;
+}
+
+// A disc of the given size: opaque inside, clear outside.
+std::shared_ptr<Sprite> Disc(int size) {
+    auto tex = std::make_shared<Texture>("disc", size, size);
+    const float r = size * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+            tex->SetPixel(x, y, dx * dx + dy * dy <= r * r ? Color::White() : Color(1, 1, 1, 0));
+        }
+    return Sprite::Create("disc", tex);
+}
+
+}  // namespace
+
+// A camera's canvas lies at its plane: a red cube nearer than the plane shows
+// in front of the canvas's opaque backdrop (left half), a green one beyond it
+// is hidden by the backdrop and seen beside it; an overlay canvas covers both.
+TEST_F(GLRendererTest, CameraCanvasIsDepthTestedAndOverlayCoversAll) {
+    Camera* cam = StageCamera();
+    Shape(PrimitiveType::Cube, {-0.6f, 0.8f, 5}, "Unlit/Color", Color(1, 0, 0, 1));
+    Shape(PrimitiveType::Cube, {0.6f, -0.8f, 20}, "Unlit/Color", Color(0, 1, 0, 1))->transform()->SetLocalScale(Vec3(6));
+
+    Canvas* canvas = Canvas::Create("Canvas");
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->SetWorldCamera(cam);
+    canvas->planeDistance = 10;
+    Box(canvas->transform(), "Backdrop", {0, 0}, {0.5f, 1}, Color(0.2f, 0.3f, 0.8f, 1));
+    Box(canvas->transform(), "Card", {0.55f, 0.6f}, {0.95f, 0.9f}, Color(0.95f, 0.85f, 0.2f, 1));
+
+    Canvas* overlay = Canvas::Create("Overlay");
+    Box(overlay->transform(), "Band", {0, 0.45f}, {1, 0.55f}, Color(1, 1, 1, 0.8f));
+
+    Engine::Frame(1.f / 60.f);
+    ExpectMatchesReference("camera_canvas_depth");
+}
+
+// A mask with a round sprite shows its children through a round window.
+TEST_F(GLRendererTest, RoundMaskClipsByTheSpriteAlpha) {
+    Canvas* canvas = Canvas::Create("Canvas");
+    Box(canvas->transform(), "Backdrop", {0, 0}, {1, 1}, Color(0.1f, 0.1f, 0.15f, 1));
+    RectTransform* window = Box(canvas->transform(), "Window", {0.5f, 0.5f}, {0.5f, 0.5f}, Color::White());
+    window->SetSizeDelta({700, 700});
+    window->GetComponent<Image>()->SetSprite(Disc(128));
+    window->gameObject()->AddComponent<Mask>()->showMaskGraphic = false;
+    Box(window, "Stripe", {0, 0.3f}, {1, 0.7f}, Color(0.9f, 0.3f, 0.2f, 1));
+    Box(window, "Corner", {0, 0}, {0.3f, 0.3f}, Color(0.2f, 0.9f, 0.3f, 1));  // mostly outside the disc
+
+    Engine::Frame(1.f / 60.f);
+    ExpectMatchesReference("round_mask");
+}
+
+// A zigzag three ways: mitred corners and flat ends; round corners and round
+// ends; and a thick closed loop, whose corners meet without gaps.
+TEST_F(GLRendererTest, LinesJoinAtCornersAndRoundTheirEnds) {
+    Camera* cam = StageCamera();
+    cam->orthographic = true;
+    cam->orthographicSize = 4;
+    cam->transform()->SetPosition({0, 0, -10});
+    auto zigzag = [](float y, int corners, int caps, const Color& c) {
+        auto* line = GameObject::Create("line")->AddComponent<LineRenderer>();
+        line->SetSharedMaterial(Material::Create("Unlit/Color"));
+        line->SetPositions({{-1.6f, y, 0}, {-0.6f, y + 0.9f, 0}, {0.4f, y, 0}, {1.4f, y + 0.9f, 0}});
+        line->startWidth = line->endWidth = 0.3f;
+        line->numCornerVertices = corners;
+        line->numCapVertices = caps;
+        line->SetColors(c, c);
+        return line;
+    };
+    zigzag(1.6f, 0, 0, Color(1, 0.8f, 0.2f));
+    zigzag(-0.4f, 5, 5, Color(0.3f, 0.9f, 1));
+    LineRenderer* loop = zigzag(-3.f, 0, 0, Color(1, 0.4f, 0.6f));
+    loop->SetPositions({{-1.2f, -3.4f, 0}, {1.2f, -3.4f, 0}, {0, -1.8f, 0}});
+    loop->loop = true;
+    loop->startWidth = loop->endWidth = 0.25f;
+
+    Engine::Frame(1.f / 60.f);
+    ExpectMatchesReference("line_joins");
+}
+
+// Letters on tiles in the scene: drawn from the glyph atlas on the tile's
+// face, and hidden where a nearer cube stands in front of them.
+TEST_F(GLRendererTest, WorldTextStandsInTheSceneWithDepth) {
+    Camera* cam = StageCamera();
+    cam->backgroundColor = Color(0.15f, 0.1f, 0.3f, 1);
+    cam->transform()->SetPosition({0, 0, -6});
+    const char* letters[] = {"Q", "U", "I", "Z"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* tile = Shape(PrimitiveType::Cube, {-1.2f + 0.8f * i, 0.8f, 0}, "Unlit/Color", Color(0.95f, 0.9f, 0.75f, 1));
+        tile->transform()->SetLocalScale(Vec3(0.7f));
+        auto* label = GameObject::Create("Letter", tile->transform());
+        label->transform()->SetLocalPosition({0, 0, -0.51f});  // just off the face
+        auto* text = label->AddComponent<WorldText>();
+        text->SetText(letters[i]);
+        text->SetFontSize(96);
+        text->SetCharacterSize(0.008f);
+        text->SetColor(Color(0.1f, 0.15f, 0.5f, 1));
+    }
+    auto* score = GameObject::Create("Score")->AddComponent<WorldText>();
+    score->transform()->SetPosition({0, -1.2f, 1});
+    score->SetText("<color=#FF6040>12</color> : 7");
+    score->SetFontSize(64);
+    score->SetCharacterSize(0.02f);
+    // A post in front of the score hides part of it.
+    Shape(PrimitiveType::Cube, {-0.3f, -1.2f, -1}, "Unlit/Color", Color(0.3f, 0.7f, 0.4f, 1))->transform()->SetLocalScale({0.4f, 1.6f, 0.4f});
+
+    Engine::Frame(1.f / 60.f);
+    ExpectMatchesReference("world_text");
+}

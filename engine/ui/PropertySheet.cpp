@@ -1,4 +1,4 @@
-#include "engine/render/PropertySheet.h"
+#include "engine/ui/PropertySheet.h"
 
 namespace engine {
 namespace {
