@@ -31,3 +31,12 @@ void PlovikKitBridje::OnDestroy() {
     SdkLog::Log("PlovikKitBridje Destroy");
     if (Slot::slot() == this) Slot::slot().reset();
 }
+
+void PlovikKitBridje::updateConversionValue(int value, int kind, const std::string& id) {
+    if (auto& sink = conversionValueSinkForTests()) sink(value, kind, id);
+}
+
+std::function<void(int, int, const std::string&)>& PlovikKitBridje::conversionValueSinkForTests() {
+    static std::function<void(int, int, const std::string&)> sink;
+    return sink;
+}
