@@ -21,12 +21,14 @@ protected:
         EngineTest::SetUp();
         DataFolder::UseForTests("");  // a fresh player
         Settings::Set("config-host", "");
+        Settings::Set("headless", "1");  // as `--headless`: no consent popup holds the loading screen
         listener_ = Log::MessageReceived().Add([this](const std::string& m, const std::string&, LogType type) {
             if (type == LogType::Error || type == LogType::Assert || type == LogType::Exception) errors.push_back(m);
         });
     }
     void TearDown() override {
         Log::MessageReceived().Remove(listener_);
+        Settings::Set("headless", "");
         EngineTest::TearDown();
     }
 
