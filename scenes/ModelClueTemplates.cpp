@@ -195,9 +195,9 @@ MiningCube* BuildCube(Transform* parent) {
 engine::Animator* BuildPickaxe(Transform* parent) {
     // The mount holds the resting pose; the animator swings the pivot about z.
     auto* mount = GameObject::Create("PickaxeMount", parent);
-    mount->transform()->SetLocalPosition({1.15f, -0.5f, -0.45f});
+    mount->transform()->SetLocalPosition({1.0f, -0.45f, -0.45f});
     mount->transform()->SetLocalRotation(engine::math::Euler(0, 0, 35));
-    mount->transform()->SetLocalScale(Vec3(0.9f));
+    mount->transform()->SetLocalScale(Vec3(0.75f));
     auto* pivot = GameObject::Create("Pickaxe", mount->transform());
     auto* model = GameObject::Create("Model", pivot->transform());
     model->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::NamedAssets::FindMesh("pickaxe"));

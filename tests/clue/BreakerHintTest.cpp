@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "clue/BreakerHandMove.h"
 #include "clue/MiningCube.h"
 #include "core/GameCore.h"
 #include "core/HintRecords.h"
@@ -220,5 +221,31 @@ TEST_F(BreakerHintTest, ADragBeforeAnyTutorialStillPassesItAndADisabledClueStops
     EXPECT_TRUE(GameCore::save->progress.breaker_tutorial_passed);
 }
 
+
+}  // namespace
+
+namespace {
+
+class BreakerHandMoveTest : public ui_test::UITest {};
+
+TEST_F(BreakerHandMoveTest, TheHandSwipesAcrossDippingOnceAndSwipesBack) {
+    MakeCanvas();
+    auto* hand = Make<BreakerHandMove>([](BreakerHandMove& h) {
+        static_cast<RectTransform*>(h.transform())->SetAnchoredPosition({0, 10});
+        h.duration = 1;
+    });
+    auto* rect = static_cast<RectTransform*>(hand->transform());
+    Seconds(0.02f);
+    EXPECT_NEAR(rect->anchoredPosition().x, BreakerHandMove::kStartX, 2);
+    Seconds(0.48f);
+    EXPECT_NEAR(rect->anchoredPosition().x, (BreakerHandMove::kStartX + BreakerHandMove::kEndX) / 2, 8);
+    EXPECT_NEAR(rect->anchoredPosition().y, BreakerHandMove::kDipY, 2);
+    Seconds(0.5f);
+    EXPECT_NEAR(rect->anchoredPosition().x, BreakerHandMove::kEndX, 3);
+    EXPECT_NEAR(rect->anchoredPosition().y, 10, 2);
+    Seconds(1);  // and back
+    EXPECT_NEAR(rect->anchoredPosition().x, BreakerHandMove::kStartX, 3);
+    EXPECT_TRUE(hand->swipe().IsActive());
+}
 
 }  // namespace

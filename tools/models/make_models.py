@@ -603,14 +603,15 @@ def png(path, width, height, rgba):
 
 
 def splat(rnd, size=128):
-    lobes = [(rnd.uniform(0, 2 * math.pi), rnd.uniform(0.05, 0.16), rnd.randint(3, 9)) for _ in range(3)]
-    drops = [(rnd.uniform(0, 2 * math.pi), rnd.uniform(0.55, 0.85), rnd.uniform(0.03, 0.07)) for _ in range(6)]
+    # A lumpy blob (a few soft harmonics, no regular petals) with droplets around it.
+    lobes = [(rnd.uniform(0, 2 * math.pi), rnd.uniform(0.02, 0.07), n) for n in (2, 3, 4, 5, 7)]
+    drops = [(rnd.uniform(0, 2 * math.pi), rnd.uniform(0.5, 0.85), rnd.uniform(0.025, 0.075)) for _ in range(9)]
     out = bytearray()
     for y in range(size):
         for x in range(size):
             u, v = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
             r, a = math.hypot(u, v), math.atan2(v, u)
-            edge = 0.5 + sum(amp * math.sin(n * a + ph) for ph, amp, n in lobes)
+            edge = 0.42 + sum(amp * math.sin(n * a + ph) for ph, amp, n in lobes)
             alpha = min(1.0, max(0.0, (edge - r) * size / 4))
             for da, dr, rr in drops:
                 d = math.hypot(u - dr * math.cos(da), v - dr * math.sin(da))
