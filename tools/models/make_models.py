@@ -70,6 +70,11 @@ class Mesh:
         self.v = [(x * c + z * s, y, -x * s + z * c) for x, y, z in self.v]
         return self
 
+    def flipped(self):
+        """Turns the winding, for shapes built the other way round."""
+        self.f = [(a, c, b) for a, b, c in self.f]
+        return self
+
     def bounds(self):
         lo = [min(p[k] for p in self.v) for k in range(3)]
         hi = [max(p[k] for p in self.v) for k in range(3)]
@@ -136,7 +141,7 @@ def lathe(profile, seg=24, cx=0, cy=0, cz=0):
             centre = len(m.v)
             m.v.append((cx, cy + y, cz))
             m.f += [(centre, ring[(i + 1) % seg], ring[i]) for i in range(seg)]
-    return m
+    return m.flipped()
 
 
 def cylinder(r, h, seg=20, r2=None):
@@ -169,7 +174,7 @@ def torus_arc(R, r, a0, a1, seg=20, tube=10):
             a, b = rings[i][k], rings[i][(k + 1) % tube]
             c, d = rings[i + 1][(k + 1) % tube], rings[i + 1][k]
             m.f += [(a, b, c), (a, c, d)]
-    return m
+    return m.flipped()
 
 
 def _area(poly):
@@ -296,7 +301,7 @@ def key():
 
 
 def umbrella():
-    canopy = lathe([(0, 0.45), (0.2, 0.43), (0.4, 0.33), (0.55, 0.15), (0.6, 0.05), (0.0, 0.05)], 8)
+    canopy = lathe([(0.0, 0.05), (0.6, 0.05), (0.55, 0.15), (0.4, 0.33), (0.2, 0.43), (0, 0.45)], 8)
     return M(canopy, cylinder(0.025, 1.0).moved(0, -0.05, 0), torus_arc(0.1, 0.025, 180, 360, 12).moved(0.1, -0.55, 0))
 
 
