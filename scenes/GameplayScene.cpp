@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "audio/AudioSetup.h"
+#include "scenes/CustomizeScreen.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/MatchTemplates.h"
@@ -90,6 +91,7 @@ void BuildGameplayScene(engine::Scene&) {
     GameplayScreensOptions screens;
     screens.standInHud = true;  // pause and settings buttons until the in-level display exists
     BuildGameplayScreens(canvas->transform(), screens);
+    BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
     // Over every screen and panel; reward screens show it.
     UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
     UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row

@@ -10,6 +10,7 @@
 #include "match/LetterOption.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/ModelClueTemplates.h"
+#include "scenes/PictureClueTemplates.h"
 #include "ui/UIScaleAnim.h"
 
 namespace scenes {
@@ -114,6 +115,7 @@ void RegisterMatchTemplates() {
     });
     engine::Templates::Register("Clue_Question", BuildQuestionClue);
     RegisterModelClueTemplates();
+    RegisterPictureClueTemplates();
 }
 
 }  // namespace scenes

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,6 +21,10 @@
 extern char** environ;
 
 namespace {
+// A folder name of this run's own, so that two checkouts testing at once on
+// one machine never share (and remove) each other's folders.
+std::string OwnName(const std::string& name) { return name + "-" + std::to_string(::getpid()); }
+
 
 struct GameRun {
     int exitCode = -1;
@@ -71,7 +77,7 @@ TEST(CleanStartTest, AHeadlessStartIntoTheMenuLogsNoErrorOrWarning) {
 }
 
 TEST(CleanStartTest, AStartInAWindowLogsNoErrorOrWarningEither) {
-    const auto dir = std::filesystem::temp_directory_path() / "quizstage-clean-start";
+    const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-clean-start");
     std::filesystem::remove_all(dir);
     const GameRun run = RunGame("--frames 200 --fast --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
@@ -88,7 +94,7 @@ TEST(CleanStartTest, ABadCommandLineStopsBeforeAnythingStarts) {
 }
 
 TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
-    const auto dir = std::filesystem::temp_directory_path() / "quizstage-paced";
+    const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-paced");
     std::filesystem::remove_all(dir);
     const auto start = std::chrono::steady_clock::now();
     const GameRun run = RunGame("--frames 120 --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
@@ -101,7 +107,7 @@ TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
 // SIGTERM (and SIGINT) end the game within a frame or two, with the game saved.
 TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
     for (int sig : {SIGTERM, SIGINT}) {
-        const auto dir = std::filesystem::temp_directory_path() / ("quizstage-signal-" + std::to_string(sig));
+        const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-signal-" + std::to_string(sig));
         std::filesystem::remove_all(dir);
         const std::string dataDir = dir.string();
         std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
@@ -110,16 +116,21 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
         argv.push_back(nullptr);
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        // The game's log goes to a file beside the data, so the test can see the
+        // game scene load its saved game however long a loaded machine takes.
+        std::filesystem::create_directories(dir);
+        const std::string logPath = (dir / "run.log").string();
+        posix_spawn_file_actions_addopen(&quiet, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&quiet, 1, 2);
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&quiet);
-        // Into the menu: the first save appears within a few frames of the game
-        // scene; a loaded machine may take a while to get there.
-        const auto prefsPath = dir / "prefs.json";
-        for (int i = 0; i < 600 && !std::filesystem::exists(prefsPath); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto inTheGame = [&] {
+            std::ifstream in(logPath);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return text.find("Setting quality level") != std::string::npos;  // first start's game load
+        };
+        for (int i = 0; i < 600 && !inTheGame(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const auto sent = std::chrono::steady_clock::now();
         const auto sentOnDisk = std::filesystem::file_time_type::clock::now();
