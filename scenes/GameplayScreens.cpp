@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "clue/BreakerHandMove.h"
 #include "core/GameRefs.h"
 #include "core/PanelType.h"
 #include "core/UISlicedProgress.h"
@@ -199,7 +200,9 @@ UITutorialControl* BuildTutorialControl(Transform* parent) {
     // The control fades the card out and leaves it transparent: it fades itself in again.
     card->gameObject()->AddComponent<UIFadeAnim>()->time = 0.3f;
     Fitting(Label("Hint", card, "\xE2\x86\xBB  DRAG THE CUBE TO TURN IT", 56, {0, 40}, {900, 110}), 40);  // ↻
-    Label("More", card, "then tap it to break off pieces", 44, {0, -60}, {900, 90}, palette::kGold, false);
+    // A hand swipes to and fro under the line, showing the drag.
+    Label("Hand", card, "\xE2\x98\x9D", 96, {-180, -60}, {120, 120}, palette::kGold, false)  // ☝
+        ->gameObject()->AddComponent<BreakerHandMove>();
     card->gameObject()->SetActive(false);
     control->breakerTutorial = card->gameObject();
     return control;
