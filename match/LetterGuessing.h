@@ -40,6 +40,7 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 class Hint;
+class PlovikKitGameConfig;
 class LetterOption;
 class Stage;
 class UIProgress;
@@ -142,6 +143,23 @@ public:
     void DebugCheckAccessory();
 
     // [SECTION] The computer opponent
+    // What the smart logic and the miss rule look at.
+    struct BotView {
+        int hidden = 0;  // hidden characters
+        int playerScore = 0;
+        int opponentScore = 0;
+        int openOptions = 0;
+        int answerLength = 0;  // every character of the answer text
+        int moves = 0;         // opponent moves made in the stage
+        int correctStreak = 0;
+        int wrongStreak = 0;
+    };
+    enum class BotPick { Correct, CorrectForced, Wrong, Random };
+    // The smart logic's rule table, for one uniform draw r in [0, 1].
+    static BotPick SmartPick(const BotView& view, float r, const PlovikKitGameConfig& config);
+    // The miss rule, for one uniform draw r in [0, 1].
+    static bool MissRule(const BotView& view, float r, const PlovikKitGameConfig& config);
+    BotView MakeBotView() const;
     void ChooseBotGuess();
     void BasicBotGuess();
     void SmartBotGuess();

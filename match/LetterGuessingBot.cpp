@@ -26,51 +26,58 @@ void LetterGuessing::BasicBotGuess() {
         GuessWrong();
 }
 
-void LetterGuessing::SmartBotGuess() {
-    const PlovikKitGameConfig& config = RemoteConfig::Get();
-    if (hiddenSlots.size() == 1 && config.opponent_difficulty_always_guess_last_enabled == 1) {
-        GuessCorrect(true);
-        return;
-    }
-    const Score& scores = GameCore::save->scores;
-    const int p = scores.player_score;
-    const int o = scores.opponent_score;
-    const int opts = static_cast<int>(openOptions.size());
-    const int len = answer ? static_cast<int>(answer->answer.size()) : 0;
-    const float bonus = std::min(static_cast<float>(botMoves) * 0.05f, 0.3f);
-    const float share =
-        len == 0 ? 0.f : std::clamp(static_cast<float>(len - static_cast<int>(hiddenSlots.size())) / static_cast<float>(len), 0.f, 1.f);
-    const float d = config.opponent_difficulty;
-    const float r = engine::Random::value();
+LetterGuessing::BotView LetterGuessing::MakeBotView() const {
+    BotView view;
+    view.hidden = static_cast<int>(hiddenSlots.size());
+    view.playerScore = GameCore::save->scores.player_score;
+    view.opponentScore = GameCore::save->scores.opponent_score;
+    view.openOptions = static_cast<int>(openOptions.size());
+    view.answerLength = answer ? static_cast<int>(answer->answer.size()) : 0;
+    view.moves = botMoves;
+    view.correctStreak = botCorrectStreak;
+    view.wrongStreak = botWrongStreak;
+    return view;
+}
 
-    if (botWrongStreak > config.opponent_difficulty_max_consecutive_wrongs) {
-        GuessCorrect(false);
-    } else if (p > o) {
-        if (r < (bonus + share) * d)
-            GuessCorrect(false);
-        else
-            GuessRandom();
-    } else if (opts < len) {
-        if (share * d > 0.7f)
-            GuessCorrect(false);
-        else
-            GuessRandom();
-    } else if (bonus > r) {
-        GuessCorrect(false);
-    } else {
-        GuessWrong();
+LetterGuessing::BotPick LetterGuessing::SmartPick(const BotView& v, float r, const PlovikKitGameConfig& config) {
+    if (v.hidden == 1 && config.opponent_difficulty_always_guess_last_enabled == 1) return BotPick::CorrectForced;
+    const float bonus = std::min(static_cast<float>(v.moves) * 0.05f, 0.3f);
+    const float share =
+        v.answerLength == 0
+            ? 0.f
+            : std::clamp(static_cast<float>(v.answerLength - v.hidden) / static_cast<float>(v.answerLength), 0.f, 1.f);
+    const float d = config.opponent_difficulty;
+    if (v.wrongStreak > config.opponent_difficulty_max_consecutive_wrongs) return BotPick::Correct;
+    if (v.playerScore > v.opponentScore) return r < (bonus + share) * d ? BotPick::Correct : BotPick::Random;
+    if (v.openOptions < v.answerLength) return share * d > 0.7f ? BotPick::Correct : BotPick::Random;
+    return bonus > r ? BotPick::Correct : BotPick::Wrong;
+}
+
+void LetterGuessing::SmartBotGuess() {
+    const BotView view = MakeBotView();
+    const PlovikKitGameConfig& config = RemoteConfig::Get();
+    // The draw is made only when the last-character shortcut does not apply.
+    const bool forced = view.hidden == 1 && config.opponent_difficulty_always_guess_last_enabled == 1;
+    const float r = forced ? 0.f : engine::Random::value();
+    switch (SmartPick(view, r, config)) {
+        case BotPick::CorrectForced: GuessCorrect(true); break;
+        case BotPick::Correct: GuessCorrect(false); break;
+        case BotPick::Random: GuessRandom(); break;
+        case BotPick::Wrong: GuessWrong(); break;
     }
 }
 
-bool LetterGuessing::ShouldMiss() {
-    const PlovikKitGameConfig& config = RemoteConfig::Get();
-    const float r = engine::Random::value();  // drawn at every call
-    const Score& scores = GameCore::save->scores;
-    const bool playerLeads = scores.player_score > scores.opponent_score;
+bool LetterGuessing::MissRule(const BotView& v, float r, const PlovikKitGameConfig& config) {
+    const bool playerLeads = v.playerScore > v.opponentScore;
     const bool lastMiss =
         config.opponent_difficulty_last_letter_mistake_enabled == 1 && (playerLeads ? r > 0.5f : r < 0.2f);
-    return botCorrectStreak >= config.opponent_difficulty_max_consecutive_corrects ||
-           (lastMiss && hiddenSlots.size() == 1 && botCorrectStreak > 0);
+    return v.correctStreak >= config.opponent_difficulty_max_consecutive_corrects ||
+           (lastMiss && v.hidden == 1 && v.correctStreak > 0);
+}
+
+bool LetterGuessing::ShouldMiss() {
+    const float r = engine::Random::value();  // drawn at every call
+    return MissRule(MakeBotView(), r, RemoteConfig::Get());
 }
 
 std::vector<LetterGuessing::Entry> LetterGuessing::OptionsWhere(bool matching) const {
