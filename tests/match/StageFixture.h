@@ -57,6 +57,7 @@ class TestStage : public LetterGuessing {
 public:
     using LetterGuessing::SetBotMoves;
     using LetterGuessing::SetStreaks;
+    using GameMode::started;
 };
 
 struct EventRecord {
@@ -199,6 +200,7 @@ protected:
 
     // Initialise and run the opening until the turns start.
     void Open() {
+        stage->started = false;  // a test may open a new stage over a running one
         stage->Initialise();
         ASSERT_TRUE(runner->RunUntil([this] { return stage->Started(); }, 600));
         runner->RunSeconds(1.5f);  // tiles and options have scaled in
