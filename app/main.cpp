@@ -1,24 +1,21 @@
-// quizstage: the game executable.
-//   quizstage [--headless] [--frames N] [--fast] [--size WxH] [--screenshot FILE]
-// By default the game opens a window. --headless runs without a window or
-// sound device; --frames N stops after N frames; --fast runs headless frames as
-// fast as possible instead of at the target frame rate; --screenshot FILE
-// writes the last frame drawn in the window as a PNG.
-#include <chrono>
+// quizstage: the game executable. `quizstage --help` lists the options (the
+// list is in GameOptions.cpp; README.md shows the same table).
 #include <csignal>
+#include <cstdio>
 #include <memory>
-#include <thread>
 
+#include "app/GameOptions.h"
 #include "engine/audio/Haptics.h"
 #include "engine/backend/desktop/DesktopAudio.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/desktop/GLRenderer.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Core.h"
+#include "engine/core/FramePacer.h"
 #include "engine/io/DataFolder.h"
-#include "engine/render/ScreenCapture.h"
 #include "scenes/Scenes.h"
 #include "sdk/PlovikKitApp.h"
+#include "ui/Look.h"
 
 namespace {
 volatile std::sig_atomic_t gSignalled = 0;
@@ -26,67 +23,96 @@ void OnSignal(int) { gSignalled = 1; }
 
 bool ShouldStop() { return gSignalled || engine::Engine::quitRequested(); }
 
+constexpr int kTargetFps = 60;
+
 // Headless: the game's clocks advance by the fixed delta; real pacing is optional.
 void RunHeadless(int frames, bool fast) {
     using namespace engine;
-    HeadlessRunner runner(1.f / 60.f);
+    HeadlessRunner runner(1.f / kTargetFps);
     PlovikKitApp::Init();  // the publisher SDK starts with the game, before the first scene
     SceneManager::LoadSceneNow(scenes::kStartupScene);
-    using clock = std::chrono::steady_clock;
-    auto next = clock::now();
+    SystemClock wall;
+    FramePacer pacer(wall);
+    pacer.SetTarget(fast ? 0 : kTargetFps);
     for (int frame = 0; (frames < 0 || frame < frames) && !ShouldStop(); ++frame) {
         runner.Step();
-        if (!fast) {
-            const int fps = FrameRate::target() > 0 ? FrameRate::target() : 60;
-            next += std::chrono::microseconds(1'000'000 / fps);
-            std::this_thread::sleep_until(next);
-        }
+        pacer.Wait();
     }
     Engine::Shutdown();
 }
 
-void RunDesktop(engine::DesktopBackend& backend, int frames, const std::string& screenshot) {
+// In a window: frames are paced (vertical sync where the display has it, the
+// sleep limiter in any case), unless --fast.
+bool RunDesktop(engine::DesktopBackend& backend, int frames, bool fast, const std::string& screenshot) {
     using namespace engine;
-    Time::SetClock(std::make_shared<SystemClock>());
+    auto clock = std::make_shared<SystemClock>();
+    Time::SetClock(clock);
     Time::Reset();
     Engine::SetBackend(&backend);
+    backend.SetVsync(!fast);
     PlovikKitApp::Init();  // the publisher SDK starts with the game, before the first scene
     SceneManager::LoadSceneNow(scenes::kStartupScene);
-    double last = Time::clock().MonotonicSeconds();
+    FramePacer pacer(*clock);
+    pacer.SetTarget(fast ? 0 : kTargetFps);
+    bool captured = true;
+    double last = clock->MonotonicSeconds();
     for (int frame = 0; (frames < 0 || frame < frames) && !ShouldStop(); ++frame) {
-        if (!screenshot.empty() && frames >= 0 && frame == frames - 1) ScreenCapture::CaptureScreenshot(screenshot);
-        const double now = Time::clock().MonotonicSeconds();
+        if (!screenshot.empty() && frames >= 0 && frame == frames - 1) backend.CaptureNextFrame(screenshot);
+        const double now = clock->MonotonicSeconds();
         Engine::Frame(static_cast<float>(now - last));
         last = now;
+        if (!screenshot.empty() && frames >= 0 && frame == frames - 1) captured = backend.lastCaptureOk();
+        pacer.Wait();
     }
-    if (!screenshot.empty() && frames < 0) {
+    if (!screenshot.empty() && (frames < 0 || ShouldStop())) {
         // Stopped by the player: the frame they last saw.
-        ScreenCapture::CaptureScreenshot(screenshot);
+        backend.CaptureNextFrame(screenshot);
         backend.Render();
+        captured = backend.lastCaptureOk();
     }
     Engine::Shutdown();
     Engine::SetBackend(nullptr);
+    return captured;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace engine;
-    Settings::Init(argc, argv);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // The command line is checked before anything opens.
+    const auto checked = app::CheckGameOptions(args);
+    if (checked.exit) {
+        std::fputs(checked.output.c_str(), stdout);
+        std::fputs(checked.error.c_str(), stderr);
+        return checked.exitCode;
+    }
+    Settings::Init(args);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    // The player's data folder (--data-dir, XDG, or a fresh one for headless runs).
     const bool headless = Settings::Flag("headless");
+    const std::string screenshot = Settings::Get("screenshot");
+    if (headless && !screenshot.empty()) {
+        std::fputs("quizstage: --screenshot needs a window; it cannot be used with --headless\n", stderr);
+        return 2;
+    }
+    // The player's data folder (--data-dir, XDG, or a fresh one for headless runs).
     DataFolder::Init(headless);
     const int frames = Settings::GetInt("frames", -1);
+    const bool fast = Settings::Flag("fast");
     scenes::RegisterAll();
-    FrameRate::SetTarget(60);
+    FrameRate::SetTarget(kTargetFps);
 
     if (!headless) {
         DesktopBackend::Options options;
-        const std::string size = Settings::Get("size", "540x960");
-        if (!DesktopBackend::ParseSize(size, options.width, options.height))
-            Log::Warning("app", Str("--size '", size, "' is not WxH; using 540x960"));
+        options.canvasWidth = 1080;  // the portrait canvas, boxed in any window
+        options.canvasHeight = 1920;
+        options.barColor[0] = look::kStudioDark.r;  // the bars in the studio's dark colour
+        options.barColor[1] = look::kStudioDark.g;
+        options.barColor[2] = look::kStudioDark.b;
+        options.sizeGiven = Settings::Find("size").has_value();
+        if (options.sizeGiven)
+            DesktopBackend::ParseSize(Settings::Get("size"), options.width, options.height);  // checked above
         auto backend = std::make_unique<DesktopBackend>();
         backend->SetRenderer(std::make_unique<GLRenderer>());
         if (backend->Open(options)) {
@@ -94,12 +120,16 @@ int main(int argc, char** argv) {
             audio.Open();
             DesktopHaptics haptics;
             Haptics::SetDevice(&haptics);
-            RunDesktop(*backend, frames, Settings::Get("screenshot"));
+            const bool captured = RunDesktop(*backend, frames, fast, screenshot);
             Haptics::SetDevice(nullptr);
-            return 0;
+            return captured ? 0 : 1;
+        }
+        if (!screenshot.empty()) {
+            Log::Error("app", "no window could be opened, so no screenshot can be taken");
+            return 1;
         }
         Log::Warning("app", "no window could be opened; running headless");
     }
-    RunHeadless(frames, Settings::Flag("fast"));
+    RunHeadless(frames, fast);
     return 0;
 }

@@ -17,7 +17,11 @@
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/MatchTemplates.h"
+#include "scenes/ProgressDisplay.h"
+#include "scenes/RewardsUI.h"
 #include "scenes/StartupScene.h"
+#include "meta/UICurrencies.h"
+#include "ui/UILayer.h"
 
 namespace scenes {
 namespace {
@@ -79,9 +83,13 @@ void BuildGameplayScene(engine::Scene&) {
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.
     BuildGameplayUI(canvas);
+    BuildProgressDisplay(canvas->transform());  // hidden until a stage ends
     GameplayScreensOptions screens;
     screens.standInHud = true;  // pause and settings buttons until the in-level display exists
     BuildGameplayScreens(canvas->transform(), screens);
+    // Over every screen and panel; reward screens show it.
+    UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
+    UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row
 
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::GameObject::Create("Trashbin", gameplay->transform());

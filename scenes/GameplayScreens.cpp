@@ -24,6 +24,8 @@
 #include "ui/UIController.h"
 #include "ui/UIFadeAnim.h"
 #include "ui/YoYoButton.h"
+#include "ui/Look.h"
+#include "ui/UILayer.h"
 #include "ui/screens/BackButton.h"
 #include "ui/screens/BackButtonHandler.h"
 #include "ui/screens/ButtonTimer.h"
@@ -50,18 +52,8 @@ using engine::Vec2;
 // [SECTION] Building blocks
 // ---------------------------------------------------------------------------
 
-namespace palette {
-constexpr Color kDim{0.02f, 0.f, 0.08f, 0.72f};
-constexpr Color kCard{0.22f, 0.1f, 0.45f, 1};
-constexpr Color kRow{0.3f, 0.17f, 0.56f, 1};
-constexpr Color kGold{1.f, 0.78f, 0.2f, 1};
-constexpr Color kInk{0.18f, 0.07f, 0.3f, 1};
-constexpr Color kViolet{0.45f, 0.33f, 0.75f, 1};
-constexpr Color kRed{0.9f, 0.3f, 0.35f, 1};
-constexpr Color kGreen{0.3f, 0.78f, 0.42f, 1};
-constexpr Color kGrey{0.45f, 0.45f, 0.52f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-}  // namespace palette
+namespace palette = look;  // the game's one palette
+namespace type = look::type;
 
 struct ButtonStyle {
     Color fill;
@@ -118,11 +110,11 @@ engine::Text* Fitting(engine::Text* label, int smallest) {
 engine::Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vec2 position,
                            ButtonStyle style, std::function<void()> onClick, Vec2 size = kButtonSize) {
     auto* rect = Box(name, parent, position, size);
-    Paint(rect, style.fill);
+    look::PaintFace(rect, style.fill);
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     rect->gameObject()->AddComponent<ButtonScale>();
     if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
-    Write("Label", rect, label, 60, {0, 0}, size, style.ink);
+    if (!label.empty()) Write("Label", rect, label, type::kButton, {0, 0}, size, style.ink);
     return button;
 }
 
@@ -151,11 +143,12 @@ template <class P>
 P* MakePanel(const std::string& name, Transform* parent, PanelType kind, float cardHeight, const std::string& title,
              PanelParts& parts, Color titleColor = palette::kGold) {
     parts.root = Stretched(name, parent);
+    UILayer::Set(parts.root->gameObject(), UILayer::Order::Panel);
     Paint(parts.root, palette::kDim);
     parts.card = Box("Card", parts.root, {0, 0}, {920, cardHeight});
-    Paint(parts.card, palette::kCard);
+    look::PaintFace(parts.card, palette::kCard);
     if (!title.empty())
-        Fitting(Write("Title", parts.card, title, 84, {0, cardHeight / 2 - 130}, {860, 160}, titleColor), 56);
+        Fitting(Write("Title", parts.card, title, type::kTitle, {0, cardHeight / 2 - 130}, {860, 160}, titleColor), 56);
     auto* panel = parts.root->gameObject()->AddComponent<P>();
     panel->type = kind;
     parts.root->gameObject()->SetActive(false);
@@ -177,8 +170,8 @@ UIMenu* BuildMenu(Transform* parent) {
     top->SetSizeDelta({0, 600});
     Paint(top, {palette::kCard.r, palette::kCard.g, palette::kCard.b, 0.92f}, false);
     // Below the corner buttons of the HUD.
-    Write("Title", top, "QUIZ STAGE", 120, {0, 0}, {1000, 170}, palette::kGold);
-    menu->level = Write("Level", top, "LEVEL 1", 80, {0, -160}, {1000, 130});
+    Write("Title", top, "QUIZ STAGE", type::kDisplay, {0, -20}, {1000, 170}, palette::kGold);
+    menu->level = Write("Level", top, "LEVEL 1", type::kHeading, {0, -170}, {1000, 130});
     menu->top = top;
 
     auto* bottom = RectTransform::Create("Bottom", root);
@@ -204,25 +197,27 @@ public:
     }
 };
 
-engine::Button* CornerButton(const std::string& name, Transform* parent, const std::string& label, Vec2 anchor,
+engine::Button* CornerButton(const std::string& name, Transform* parent, look::Icon icon, Vec2 anchor,
                              PanelType opens) {
-    auto* button = MakeButton(name, parent, label, {0, 0}, kSecondary,
+    auto* button = MakeButton(name, parent, "", {0, 0}, kSecondary,
                               [opens] {
                                   if (UIController* switcher = GameRefs::uiController.get()) switcher->Show(opens);
                               },
-                              {150, 150});
+                              {look::kCornerButton, look::kCornerButton});
+    look::AddIcon(button->transform(), icon, 80, {0, 4});
     auto* rect = static_cast<RectTransform*>(button->transform());
     rect->SetAnchors(anchor, anchor);
     rect->SetPivot(anchor);
-    rect->SetAnchoredPosition({anchor.x > 0.5f ? -40.f : 40.f, -40});
+    rect->SetAnchoredPosition({anchor.x > 0.5f ? -look::kCornerMargin : look::kCornerMargin, -look::kCornerMargin});
     return button;
 }
 
 void BuildStandInHud(Transform* parent, UIMenu* menu, GameplayScreens& out) {
     auto* hud = Stretched("StandInHud", parent);
+    UILayer::Set(hud->gameObject(), UILayer::Order::Hud);
     hud->gameObject()->AddComponent<StandInHud>()->menu = menu;
-    out.pauseButton = CornerButton("Pause", hud, "II", {0, 1}, PanelType::Pause);
-    out.settingsButton = CornerButton("Settings", hud, "\xE2\x98\xB0", {1, 1}, PanelType::Settings);  // ☰
+    out.pauseButton = CornerButton("Pause", hud, look::Icon::Pause, {0, 1}, PanelType::Pause);
+    out.settingsButton = CornerButton("Settings", hud, look::Icon::Settings, {1, 1}, PanelType::Settings);
     menu->btn->onClick.AddPersistentListener(Call(menu, &UIMenu::Hide));
 }
 
@@ -233,13 +228,14 @@ void BuildStandInHud(Transform* parent, UIMenu* menu, GameplayScreens& out) {
 UITutorial* BuildTutorialCard(Transform* parent) {
     // At the bottom edge: it slides up from one card height below the screen.
     auto* rect = RectTransform::Create("Tutorial", parent);
+    UILayer::Set(rect->gameObject(), UILayer::Order::Card);
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
     rect->SetPivot({0.5f, 0});
     rect->SetSizeDelta({1000, 660});
     rect->SetLocalScale(engine::Vec3(0.9f));
-    Paint(rect, palette::kCard);
+    look::PaintFace(rect, palette::kCard);
     auto* tutorial = rect->gameObject()->AddComponent<UITutorial>();
-    Write("Title", rect, "NEW CLUE KIND!", 70, {0, 240}, {940, 110}, palette::kGold);
+    Write("Title", rect, "NEW CLUE KIND!", type::kHeading, {0, 240}, {940, 110}, palette::kGold);
     tutorial->explain = Fitting(Write("Explain", rect, "", 50, {0, 40}, {900, 280}, palette::kWhite, false), 30);
     BackPresses(MakeButton("Confirm", rect, "GOT IT", {0, -220}, kPrimary, Call(tutorial, &UITutorial::OnConfirm)));
     rect->gameObject()->SetActive(false);
@@ -248,6 +244,7 @@ UITutorial* BuildTutorialCard(Transform* parent) {
 
 UITutorialControl* BuildTutorialControl(Transform* parent) {
     auto* holder = Stretched("TutorialControl", parent);
+    UILayer::Set(holder->gameObject(), UILayer::Order::Hud);
     auto* control = holder->gameObject()->AddComponent<UITutorialControl>();
 
     // Over the breaker clue: it lets every drag through to the cube.
@@ -273,14 +270,15 @@ UITutorialControl* BuildTutorialControl(Transform* parent) {
 WatchAdButton* BuildWatchAdButton(const std::string& name, Transform* parent, Vec2 position) {
     const Vec2 size{640, 170};
     auto* rect = Box(name, parent, position, size);
-    Paint(rect, palette::kGreen);
+    look::PaintFace(rect, palette::kGreen);
     rect->gameObject()->AddComponent<engine::Button>();
     rect->gameObject()->AddComponent<ButtonScale>();
     rect->gameObject()->AddComponent<YoYoButton>()->playOnEnable = false;
     auto* button = rect->gameObject()->AddComponent<WatchAdButton>();
 
     auto* watch = Stretched("Watch", rect);
-    Write("Label", watch, "\xE2\x96\xB6  WATCH AD", 60, {0, 0}, size);  // ▶
+    look::AddIcon(watch, look::Icon::Play, 70, {-200, 4});
+    Write("Label", watch, "WATCH AD", type::kButton, {50, 0}, {480, 170});
     auto* wait = Stretched("Wait", rect);
     Write("Label", wait, "ADVERT LOADING", 46, {0, 30}, {620, 80});
     auto* countdown = Write("Countdown", wait, "", 46, {0, -40}, {300, 70}, palette::kInk);
@@ -362,9 +360,10 @@ UIUnlockedMode* BuildUnlockedMode(Transform* parent) {
 UIRate* BuildRate(Transform* parent) {
     PanelParts parts{};
     auto* panel = MakePanel<UIRate>("Rate", parent, PanelType::Rate, 1150, "ENJOYING THE SHOW?", parts);
-    auto* heart = Write("Heart", parts.card, "\xE2\x99\xA5", 320, {0, 150}, {420, 380}, palette::kRed);  // ♥
+    auto* heart = look::AddIcon(parts.card, look::Icon::Heart, 300, {0, 150}, palette::kRed);
+    heart->gameObject()->SetName("Heart");
     panel->heart = heart->transform();
-    Write("Body", parts.card, "Rate Quiz Stage on the store!", 48, {0, -110}, {860, 100}, palette::kWhite, false);
+    Write("Body", parts.card, "Rate Quiz Stage on the store!", type::kBody, {0, -110}, {860, 100}, palette::kWhite, false);
     MakeButton("Rate", parts.card, "RATE", {0, -280}, kPrimary, Call(panel, &UIRate::Rate));
     BackPresses(MakeButton("Close", parts.card, "NOT NOW", {0, -450}, kSecondary, Call<UIPanel>(panel, &UIPanel::Hide)));
     return panel;
@@ -376,35 +375,38 @@ UIPause* BuildPause(Transform* parent) {
     BackPresses(MakeButton("Resume", parts.card, "RESUME", {0, 190}, kPrimary, Call(panel, &UIPause::OnPlay)));
     MakeButton("Customize", parts.card, "CUSTOMIZE", {0, 10}, kSecondary, Call(panel, &UIPause::OnCustomize));
     MakeButton("Quit", parts.card, "QUIT LEVEL", {0, -170}, kDanger, Call(panel, &UIPause::OnQuit));
-    Write("Note", parts.card, "Quitting starts this level again from its first stage.", 38, {0, -350}, {860, 120},
+    Write("Note", parts.card, "Quitting starts this level again from its first stage.", type::kSmall, {0, -350}, {860, 120},
           palette::kWhite, false);
     return panel;
 }
 
 // A row that flips one switch: the name (child 0) and the on and off looks (child 1).
-engine::GameObject* BuildToggle(const std::string& name, Transform* parent, float y, std::function<void()> flip) {
+engine::GameObject* BuildToggle(const std::string& name, Transform* parent, float y, std::function<void()> flip,
+                                const look::Icon* icon = nullptr) {
     const Vec2 size{780, 140};
     auto* row = Box(name, parent, {0, y}, size);
-    Paint(row, palette::kRow);
+    look::PaintFace(row, palette::kRow);
     row->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(flip));
-    auto* label = Write("Name", row, name, 60, {-150, 0}, {440, 120});
+    auto* label = Write("Name", row, name, type::kButton, {-70, 0}, {400, 120});
     label->SetAlignment(engine::TextAnchor::MiddleLeft);
     auto* looks = Box("Looks", row, {240, 0}, {240, 100});
     auto* on = Stretched("On", looks);
-    Paint(on, palette::kGreen, false);
+    look::PaintFace(on, palette::kGreen, false);
     Write("Label", on, "ON", 56, {0, 0}, {240, 100});
     auto* off = Stretched("Off", looks);
-    Paint(off, palette::kGrey, false);
+    look::PaintFace(off, palette::kGrey, false);
     Write("Label", off, "OFF", 56, {0, 0}, {240, 100});
     off->gameObject()->SetActive(false);
+    if (icon) look::AddIcon(row, *icon, 72, {-320, 0});  // after the name and the looks, children 0 and 1
     return row->gameObject();
 }
 
 UISettings* BuildSettings(Transform* parent) {
     PanelParts parts{};
     auto* panel = MakePanel<UISettings>("Settings", parent, PanelType::Settings, 1300, "SETTINGS", parts);
-    panel->musicToggle = BuildToggle("MUSIC", parts.card, 300, Call(panel, &UISettings::OnMusic));
-    panel->soundsToggle = BuildToggle("SOUNDS", parts.card, 140, Call(panel, &UISettings::OnSounds));
+    const look::Icon music = look::Icon::Music, sound = look::Icon::Sound;
+    panel->musicToggle = BuildToggle("MUSIC", parts.card, 300, Call(panel, &UISettings::OnMusic), &music);
+    panel->soundsToggle = BuildToggle("SOUNDS", parts.card, 140, Call(panel, &UISettings::OnSounds), &sound);
     panel->hapticToggle = BuildToggle("HAPTICS", parts.card, -20, Call(panel, &UISettings::OnHaptic));
     auto* withdraw = MakeButton("Withdraw", parts.card, "WITHDRAW AD CONSENT", {0, -240}, kSecondary,
                                 Call(panel, &UISettings::OnWithdraw), {780, 130});
@@ -432,6 +434,8 @@ GameplayScreens BuildGameplayScreens(engine::Transform* uiCanvas, const Gameplay
     out.pause = BuildPause(uiCanvas);
     out.settings = BuildSettings(uiCanvas);
     out.backKey = engine::GameObject::Create("BackKey", uiCanvas)->AddComponent<BackButtonHandler>();
+    // The drawing order follows the layers, not the order of the calls above.
+    UILayer::Arrange(uiCanvas);
     return out;
 }
 

@@ -29,6 +29,9 @@
 #include "ui/UIController.h"
 #include "ui/UIFadeAnim.h"
 #include "ui/UIFader.h"
+#include "ui/Look.h"
+#include "ui/UILayer.h"
+#include "ui/screens/BackButton.h"
 #include "ui/UIMoveAnim.h"
 #include "ui/UIPanel.h"
 #include "ui/YoYoButton.h"
@@ -102,22 +105,27 @@ G* Box(const char* name, engine::Transform* parent, Vec2 position, Vec2 size, Co
     return image;
 }
 
-// A round-cornered button with a label. Its face shrinks while pressed; with
-// `pulse` the whole button also grows and shrinks endlessly.
+// A button with the game's rounded face and a label or an icon. Its face
+// shrinks while pressed; with `pulse` the whole button also grows and shrinks
+// endlessly.
 engine::Button* MakeButton(const char* name, engine::Transform* parent, Vec2 position, Vec2 size, const char* label,
-                           int fontSize, Color color, bool pulse) {
+                           Color color, bool pulse, const look::Icon* icon = nullptr) {
     auto* rect = RectTransform::Create(name, parent);
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
-    auto* face = Box("Face", rect, {0, 0}, size, color, size.x == size.y ? Round() : Rounded());
+    auto* face = look::PaintFace(RectTransform::Create("Face", rect), color);
+    static_cast<RectTransform*>(face->transform())->SetSizeDelta(size);
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
     rect->gameObject()->AddComponent<ButtonScale>()->content_sprite = face->gameObject();
     if (pulse) rect->gameObject()->AddComponent<YoYoButton>();
-    engine::Text* text = MakeLabel("Label", face->transform(), label, fontSize, {0, 0});
-    static_cast<RectTransform*>(text->transform())->SetSizeDelta(size);
-    text->SetFontStyle(engine::Text::FontStyle::Bold);
-    text->SetRaycastTarget(false);
+    if (icon) look::AddIcon(face->transform(), *icon, size.y * 0.55f, {0, 4});
+    if (label && *label) {
+        engine::Text* text = MakeLabel("Label", face->transform(), label, look::type::kButton, {0, 0});
+        static_cast<RectTransform*>(text->transform())->SetSizeDelta(size);
+        text->SetFontStyle(engine::Text::FontStyle::Bold);
+        text->SetRaycastTarget(false);
+    }
     return button;
 }
 
@@ -129,18 +137,20 @@ engine::Button* MakeButton(const char* name, engine::Transform* parent, Vec2 pos
 // that flash on won stages, the stage platform and the audience in front.
 UIBackground* BuildBackdrop(engine::Transform* canvas) {
     RectTransform* root = Stretched("Background", canvas);
-    root->SetAsFirstSibling();
+    UILayer::Set(root->gameObject(), UILayer::Order::Backdrop);
     auto* base = root->gameObject()->AddComponent<engine::Image>();
-    base->SetColor({0.12f, 0.05f, 0.3f, 1});
+    base->SetColor(look::kStudio);
     base->SetRaycastTarget(false);
 
     RectTransform* bulbs = RectTransform::Create("Marquee", root);
     bulbs->SetAnchors({0.5f, 1}, {0.5f, 1});
     bulbs->SetAnchoredPosition({0, -40});
+    // Between the corner buttons, clear of them.
+    const float spacing = (1080.f - 2 * (look::kCornerMargin + look::kCornerButton) - 2 * 40.f - 44.f) / 8.f;
     for (int i = 0; i < 9; ++i) {
         // Two looks per bulb; neighbours start on opposite looks, so the lights chase.
         auto* bulb = RectTransform::Create("Bulb", bulbs);
-        bulb->SetAnchoredPosition({(i - 4) * 120.f, 0});
+        bulb->SetAnchoredPosition({(i - 4) * spacing, 0});
         bulb->gameObject()->AddComponent<ChildToggle>();
         Box("Lit", bulb, {0, 0}, {44, 44}, {1, 0.85f, 0.35f, 1}, Round())->SetRaycastTarget(false);
         Box("Dim", bulb, {0, 0}, {44, 44}, {0.45f, 0.3f, 0.15f, 1}, Round())->SetRaycastTarget(false);
@@ -166,7 +176,7 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
         for (int i = 0; i < 9; ++i) {
             const float x = (i - 4) * 125.f + (row ? 62.f : 0.f);
             const float y = row ? 60.f : 150.f;
-            const Color shade = row ? Color(0.04f, 0.01f, 0.1f, 1) : Color(0.08f, 0.03f, 0.18f, 1);
+            const Color shade = row ? look::kStudioDark : Color(0.08f, 0.03f, 0.18f, 1);
             Box("Head", audience, {x, y + 70}, {90, 90}, shade, Round())->SetRaycastTarget(false);
             Box("Body", audience, {x, y}, {130, 110}, shade, Rounded())->SetRaycastTarget(false);
         }
@@ -196,36 +206,42 @@ constexpr const char* kRules =
 // place; "GOT IT" closes it.
 UIPanel* BuildHowToPlay(engine::Transform* canvas, UIController* controller, BlurSource* blur) {
     RectTransform* root = Stretched("HowToPlay", canvas);
+    // A card over whatever screen is open: above it, and its dim backdrop takes every tap.
+    UILayer::Set(root->gameObject(), UILayer::Order::Card);
     auto* panel = root->gameObject()->AddComponent<UIPanel>();
     panel->type = PanelType::Invalid;
     root->gameObject()->AddComponent<engine::CanvasGroup>();
     auto* fade = root->gameObject()->AddComponent<UIFadeAnim>();
     fade->time = 0.2f;
     auto* dim = root->gameObject()->AddComponent<BlurImage>();
-    dim->SetColor({0.02f, 0.0f, 0.08f, 0.7f});
+    dim->SetColor(look::kDim);
     dim->source = blur;
     root->gameObject()->AddComponent<UIBlurHelper>();
 
-    auto* card = Box("Card", root, {0, 0}, {900, 1100}, {0.98f, 0.95f, 1, 1}, Rounded());
+    auto* card = look::PaintFace(RectTransform::Create("Card", root), look::kPaper);
+    static_cast<RectTransform*>(card->transform())->SetSizeDelta({900, 1100});
     auto* slide = card->gameObject()->AddComponent<UIMoveAnim>();
     slide->moveFrom = {0, -1500};
     slide->moveTo = {0, 0};
     slide->time = 0.5f;
     slide->easing = engine::Ease::OutSine;
 
-    Box("Banner", card->transform(), {0, 440}, {900, 220}, {0.95f, 0.3f, 0.45f, 1}, Rounded());
-    engine::Text* title = MakeLabel("Title", card->transform(), "HOW TO PLAY", 84, {0, 450});
+    auto* banner = look::PaintFace(RectTransform::Create("Banner", card->transform()), look::kPink, false);
+    static_cast<RectTransform*>(banner->transform())->SetAnchoredPosition({0, 440});
+    static_cast<RectTransform*>(banner->transform())->SetSizeDelta({900, 220});
+    engine::Text* title = MakeLabel("Title", card->transform(), "HOW TO PLAY", look::type::kTitle, {0, 450});
     title->SetFontStyle(engine::Text::FontStyle::Bold);
     engine::Text* rules = MakeLabel("Rules", card->transform(), kRules, 44, {0, 20});
     static_cast<RectTransform*>(rules->transform())->SetSizeDelta({820, 620});
-    rules->SetColor({0.16f, 0.07f, 0.36f, 1});
+    rules->SetColor(look::kInk);
 
     engine::Button* close =
-        MakeButton("GotIt", card->transform(), {0, -420}, {460, 140}, "GOT IT", 60, {0.2f, 0.75f, 0.4f, 1}, true);
+        MakeButton("GotIt", card->transform(), {0, -420}, {460, 140}, "GOT IT", look::kGreen, true);
     engine::Ref<UIController> switcher = controller;
     close->onClick.AddPersistentListener([switcher] {
         if (switcher) switcher->Hide(PanelType::Invalid);
     });
+    close->gameObject()->AddComponent<BackButton>()->buttonToCall = close;  // the back key closes it too
 
     root->gameObject()->SetActive(false);
     return panel;
@@ -298,8 +314,10 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     ui.controller = canvas->gameObject()->AddComponent<UIController>();
 
     engine::Ref<UIController> switcher = ui.controller;
-    engine::Button* help = MakeButton("HowToPlayButton", canvas->transform(), {0, 0}, {130, 130}, "?", 80,
-                                      {0.95f, 0.3f, 0.45f, 1}, false);
+    const look::Icon helpIcon = look::Icon::Help;
+    engine::Button* help = MakeButton("HowToPlayButton", canvas->transform(), {0, 0}, {130, 130}, "", look::kPink,
+                                      false, &helpIcon);
+    UILayer::Set(help->gameObject(), UILayer::Order::Hud);
     auto* helpRect = static_cast<RectTransform*>(help->transform());
     helpRect->SetAnchors({1, 1}, {1, 1});
     helpRect->SetAnchoredPosition({-110, -700});  // below the menu's title band, clear of the corner buttons

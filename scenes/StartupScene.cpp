@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "sdk/PlovikKitUI.h"
+#include "ui/Look.h"
 
 namespace scenes {
 namespace {
@@ -49,16 +50,19 @@ void BuildStartupScene(engine::Scene&) {
     AudioSetup::Create();
     auto* canvas = engine::Canvas::Create("Canvas");
     auto* backdrop = Stretched("Backdrop", canvas->transform())->gameObject()->AddComponent<engine::Image>();
-    backdrop->SetColor({0.16f, 0.07f, 0.36f, 1});
-    MakeLabel("Title", canvas->transform(), "QUIZ STAGE", 120, {0, 250});
-    MakeLabel("Hint", canvas->transform(), "Loading...", 48, {0, -260});
+    backdrop->SetColor(look::kStudio);
+    // The game's name as the studio shows it.
+    engine::Text* title = MakeLabel("Title", canvas->transform(), "QUIZ STAGE", look::type::kDisplay, {0, 250});
+    title->SetFontStyle(engine::Text::FontStyle::Bold);
+    title->SetColor(look::kGold);
+    MakeLabel("Hint", canvas->transform(), "Loading...", look::type::kBody, {0, -260});
 
-    auto* frame = Panel("LoadingBar", canvas->transform(), {0, -160}, {800, 48}, {0.05f, 0.02f, 0.12f, 1});
+    auto* frame = Panel("LoadingBar", canvas->transform(), {0, -160}, {800, 48}, look::kStudioDark);
     auto* fillRect = engine::RectTransform::Create("Fill", frame->transform());
     fillRect->SetAnchors({0, 0.5f}, {0, 0.5f});
     fillRect->SetPivot({0, 0.5f});
     fillRect->SetSizeDelta({0, 48});
-    fillRect->gameObject()->AddComponent<engine::Image>()->SetColor({1.f, 0.78f, 0.2f, 1});
+    fillRect->gameObject()->AddComponent<engine::Image>()->SetColor(look::kGold);
     auto* bar = fillRect->gameObject()->AddComponent<UISlicedProgress>();
 
     auto* loading = engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();

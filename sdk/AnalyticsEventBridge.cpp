@@ -199,7 +199,7 @@ void AnalyticsEventBridge::OnStartupDone() {
 void AnalyticsEventBridge::SdkLoaded() {
     const std::int32_t start = PlovikKitNative::Current().getApplicationStartTimestamp();
     const std::int32_t now = UnixTime::Now();
-    engine::Log::Info("PlovikKit", engine::Str("PlovikTest: ", start, " ||| now: ", now, " ||| duration: ", now - start));
+    SdkLog::Log(engine::Str("PlovikTest: ", start, " ||| now: ", now, " ||| duration: ", now - start));
     TrackEvent("plovikkit_loaded", now - start, S().startCount);
 }
 

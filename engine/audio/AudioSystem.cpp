@@ -308,10 +308,7 @@ void AudioSystem::FrameUpdate(float unscaledDelta) {
         Ring().Write(s.scratch.data(), static_cast<std::size_t>(frames));
         return;
     }
-    if (!gSilentLogged) {
-        gSilentLogged = true;
-        Log::Info("audio", "no sound device: the game runs silent");
-    }
+    if (!gSilentLogged) ReportSilent("no sound device: the game runs silent");
     s.frameDebt += std::max(0.f, unscaledDelta) * static_cast<double>(outputSampleRate());
     const int frames = static_cast<int>(s.frameDebt);
     s.frameDebt -= frames;
@@ -410,5 +407,11 @@ double AudioSystem::dspTime() {
 
 AudioConfiguration AudioSystem::configuration() { return S().config; }
 void AudioSystem::SetConfiguration(const AudioConfiguration& config) { S().config = config; }
+
+void AudioSystem::ReportSilent(const std::string& why) {
+    if (gSilentLogged) return;
+    gSilentLogged = true;
+    Log::Info("audio", why);
+}
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 //     a capture is set (tests listen to the output that way).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,8 @@ public:
     // Call once the device's callback can no longer run.
     static void DetachDevice();
     static bool hasDevice();
+    // The one line saying the game runs silent (later calls add nothing).
+    static void ReportSilent(const std::string& why);
     // Device thread: fills `frames` frames of interleaved stereo; what the main
     // thread has not mixed yet is silence. Returns the frames that came from the mix.
     static int MixInto(float* interleavedStereo, int frames);

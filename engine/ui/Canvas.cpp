@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Layers.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -117,6 +118,13 @@ std::vector<UIDrawItem> Canvas::BuildDrawList() {
     if (!gameObject()->activeInHierarchy()) return out;
     rootInverse_ = transform()->worldToLocalMatrix();
     Collect(gameObject(), out, UIDrawItem{});
+    // Elements on the "TopUI" layer (flying rewards) go over the rest of their
+    // canvas, in their own hierarchy order.
+    const auto top = std::stable_partition(out.begin(), out.end(), [](const UIDrawItem& item) {
+        return item.graphic->gameObject()->layer() != Layers::kTopUI;
+    });
+    if (top != out.end())
+        for (std::size_t i = 0; i < out.size(); ++i) out[i].depth = static_cast<int>(i);
     return out;
 }
 

@@ -45,7 +45,7 @@ public:
 
     // Places and sizes a root canvas for the current screen.
     void UpdateRoot();
-    // Elements in drawing order.
+    // Elements in drawing order; those on the "TopUI" layer come last.
     std::vector<UIDrawItem> BuildDrawList();
     // A ray for a screen point in world space; false when the canvas cannot
     // be reached by pointers (a world canvas without a camera).

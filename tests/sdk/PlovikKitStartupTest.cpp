@@ -79,7 +79,8 @@ TEST_F(PlovikKitStartupTest, ReachesDoneWithoutServerAndCallsTheNativeSideInOrde
     ASSERT_TRUE(native->Last("plovikkit_loaded"));
     EXPECT_GE(native->Last("plovikkit_loaded")->param1, 3);
     EXPECT_EQ(native->Last("plovikkit_loaded")->param2, 1);  // first start
-    EXPECT_TRUE(Logged("PlovikTest: "));
+    // The start-up timing line is debug text: shown only behind the SDK's debug switch.
+    EXPECT_EQ(Logged("PlovikTest: "), PlovikKitInternal::SdkLog::debugSwitch());
     EXPECT_NE(PlovikPromo::instance(), nullptr);
     EXPECT_NE(PlovikKitBridje::instance(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "engine/backend/desktop/DesktopAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/audio/AudioSettings.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,6 +14,22 @@ namespace {
 void Callback(void*, Uint8* stream, int bytes) {
     AudioSystem::MixInto(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
 }
+
+// The ALSA library prints its own lines to stderr when it finds no card; the
+// one line that matters ("no sound device") is ours. SDL loads the library at
+// run time, so we do the same to hand it a handler that stays quiet.
+void QuietAlsaHandler(const char*, int, const char*, int, const char*, ...) {}
+void SilenceAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(QuietAlsaHandler);
+    // The library stays loaded: SDL's own load of it shares this handler.
+}
 }  // namespace
 
 DesktopAudio::~DesktopAudio() {
@@ -22,8 +39,10 @@ DesktopAudio::~DesktopAudio() {
 
 bool DesktopAudio::Open() {
     if (device_) return true;
+    SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning("audio", Str("no sound device (", SDL_GetError(), "); the game runs silent"));
+        // A machine without sound is a normal place to play: one info line.
+        AudioSystem::ReportSilent(Str("no sound device (", SDL_GetError(), "); the game runs silent"));
         return false;
     }
     const AudioConfiguration config = AudioSettings::GetConfiguration();
@@ -35,7 +54,7 @@ bool DesktopAudio::Open() {
     want.callback = Callback;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device_) {
-        Log::Warning("audio", Str("no sound device (", SDL_GetError(), "); the game runs silent"));
+        AudioSystem::ReportSilent(Str("no sound device (", SDL_GetError(), "); the game runs silent"));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

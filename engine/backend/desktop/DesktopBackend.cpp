@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/ScreenCapture.h"
@@ -44,23 +45,48 @@ KeyCode MapKey(SDL_Keycode k) {
 
 DesktopBackend::~DesktopBackend() {
     renderer_.reset();
+    if (context_ && boxFbo_) {
+        glDeleteFramebuffers(1, &boxFbo_);
+        glDeleteRenderbuffers(1, &boxColor_);
+        glDeleteRenderbuffers(1, &boxDepth_);
+    }
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool DesktopBackend::ParseSize(const std::string& text, int& width, int& height) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    int w = 0, h = 0;
-    auto r1 = std::from_chars(text.data(), text.data() + x, w);
-    auto r2 = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
-    if (r1.ec != std::errc() || r1.ptr != text.data() + x || r2.ec != std::errc() ||
-        r2.ptr != text.data() + text.size() || w < 16 || h < 16 || w > 16384 || h > 16384)
-        return false;
-    width = w;
-    height = h;
-    return true;
+    return CommandLine::ParseSize(text, 16, 16384, width, height);
+}
+
+void DesktopBackend::FitToDisplay(int& width, int& height, bool& placed, int& x, int& y) const {
+    placed = false;
+    // The offscreen driver has no real display to fit.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0) return;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    // Room for the window's title bar where a window manager draws one; before
+    // the window is first shown its size may be unknown, so keep a title bar's room.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || top == 0) top = 40;
+    const int roomW = std::max(16, usable.w - left - right), roomH = std::max(16, usable.h - top - bottom);
+    if (width > roomW || height > roomH) {
+        const double scale = std::min(static_cast<double>(roomW) / width, static_cast<double>(roomH) / height);
+        const int w = std::max(16, static_cast<int>(width * scale)), h = std::max(16, static_cast<int>(height * scale));
+        Log::Info("desktop", Str("window ", width, "x", height, " fitted to the display's usable ", usable.w, "x",
+                                 usable.h, " as ", w, "x", h));
+        width = w;
+        height = h;
+    }
+    x = usable.x + left + (roomW - width) / 2;
+    y = usable.y + top + (roomH - height) / 2;
+    placed = true;
+}
+
+bool DesktopBackend::SetVsync(bool on) {
+    if (!context_) return false;
+    return SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
 }
 
 bool DesktopBackend::Open(const Options& options) {
@@ -70,8 +96,9 @@ bool DesktopBackend::Open(const Options& options) {
         Log::Error("desktop", Str("SDL video could not start: ", SDL_GetError()));
         return false;
     }
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    options_ = options;
+    // Hidden until it is sized for the display it opens on.
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     // OpenGL 3.3 core first, OpenGL ES 3.0 where that is refused.
     const struct {
         int profile, major, minor;
@@ -98,8 +125,15 @@ bool DesktopBackend::Open(const Options& options) {
     }
     SDL_GL_SetSwapInterval(1);
     glVersion_ = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    Log::Info("desktop", Str("window ", options.width, "x", options.height, " on ", SDL_GetCurrentVideoDriver(),
-                             ", OpenGL ", glVersion_));
+    int width = options.width, height = options.height, x = 0, y = 0;
+    bool placed = false;
+    FitToDisplay(width, height, placed, x, y);
+    SDL_SetWindowSize(window_, width, height);
+    if (placed) SDL_SetWindowPosition(window_, x, y);
+    SDL_ShowWindow(window_);
+    if (options.fullscreen) ToggleFullScreen();
+    Log::Info("desktop", Str("window ", width, "x", height, " on ", SDL_GetCurrentVideoDriver(), ", OpenGL ",
+                             glVersion_));
     UpdateScreenSize();
     SDL_StartTextInput();
     if (renderer_ && !renderer_->Init()) Log::Error("desktop", "renderer could not start");
@@ -112,12 +146,13 @@ void DesktopBackend::SetRenderer(std::unique_ptr<FrameRenderer> renderer) {
 }
 
 void DesktopBackend::UpdateScreenSize() {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    Screen::SetSize(w, h);
-    Screen::SetDpi(96.f * (ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.f));
+    // The game sees only its box: its screen is the box, whatever the window's shape.
+    box_ = LetterBox(drawableW_, drawableH_, options_.canvasWidth, options_.canvasHeight);
+    Screen::SetSize(box_.width(), box_.height());
+    Screen::SetDpi(96.f * (ww > 0 ? static_cast<float>(drawableW_) / static_cast<float>(ww) : 1.f));
 }
 
 int DesktopBackend::FingerIndex(long long sdlFinger, bool release) {
@@ -138,13 +173,42 @@ int DesktopBackend::FingerIndex(long long sdlFinger, bool release) {
     return index;
 }
 
-void DesktopBackend::HandleKey(int sdlKey, bool down) {
-    if (sdlKey == SDLK_F11 && down) {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        Screen::SetFullScreen(!full);
-        UpdateScreenSize();
+void DesktopBackend::ToggleFullScreen() {
+    const bool full = fullscreen_;
+    // On X11 full screen is a borderless window over the whole display: that
+    // works with a window manager and without one (where SDL's own full screen
+    // leaves the window as it was). Elsewhere SDL's full screen serves.
+    const bool byHand = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+    if (!full) {
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+        SDL_Rect bounds{};
+        if (byHand && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+            SDL_RaiseWindow(window_);
+        } else if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            Log::Info("desktop", Str("full screen could not be entered: ", SDL_GetError()));
+            return;
+        }
+    } else {
+        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        // Without a window manager nothing puts the window back: do it ourselves.
+        if (windowedW_ > 0) {
+            SDL_SetWindowSize(window_, windowedW_, windowedH_);
+            SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        }
     }
+    fullscreen_ = !full;
+    Screen::SetFullScreen(fullscreen_);
+    UpdateScreenSize();
+}
+
+void DesktopBackend::HandleKey(int sdlKey, bool down) {
+    if (sdlKey == SDLK_F11 && down) ToggleFullScreen();
     const KeyCode k = MapKey(sdlKey);
     if (k != KeyCode::None) Input::InjectKey(k, down);
 }
@@ -152,12 +216,17 @@ void DesktopBackend::HandleKey(int sdlKey, bool down) {
 bool DesktopBackend::PollEvents() {
     bool keepRunning = true;
     SDL_Event e;
-    const float h = static_cast<float>(Screen::height());
     int winW = 1, winH = 1;
     if (window_) SDL_GetWindowSize(window_, &winW, &winH);
-    // Mouse positions come in window points; Screen is in drawable pixels.
-    const float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, winW));
-    const float sy = h / static_cast<float>(std::max(1, winH));
+    // Mouse positions come in window points; the box is in drawable pixels.
+    const float sx = static_cast<float>(drawableW_) / static_cast<float>(std::max(1, winW));
+    const float sy = static_cast<float>(drawableH_) / static_cast<float>(std::max(1, winH));
+    // A press on a bar is no tap; moves and releases are clamped to the box so a drag always ends.
+    auto pointer = [&](int id, PointerPhase phase, float px, float py, bool touch) {
+        const auto m = box_.ToScreen(px, py);
+        if (phase == PointerPhase::Down && !m.inside) return;
+        Input::InjectPointer({id, phase, m.position, touch});
+    };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: keepRunning = false; break;
@@ -180,15 +249,13 @@ bool DesktopBackend::PollEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                Input::InjectPointer({-1, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                                      Vec2(static_cast<float>(e.button.x) * sx, h - static_cast<float>(e.button.y) * sy),
-                                      false});
+                pointer(-1, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                        static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy, false);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                Input::InjectPointer({-1, PointerPhase::Move,
-                                      Vec2(static_cast<float>(e.motion.x) * sx, h - static_cast<float>(e.motion.y) * sy),
-                                      false});
+                pointer(-1, PointerPhase::Move, static_cast<float>(e.motion.x) * sx,
+                        static_cast<float>(e.motion.y) * sy, false);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -197,8 +264,8 @@ bool DesktopBackend::PollEvents() {
                                            : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                                     : PointerPhase::Move;
                 const int id = FingerIndex(static_cast<long long>(e.tfinger.fingerId), phase == PointerPhase::Up);
-                Input::InjectPointer(
-                    {id, phase, Vec2(e.tfinger.x * static_cast<float>(Screen::width()), h * (1.f - e.tfinger.y)), true});
+                pointer(id, phase, e.tfinger.x * static_cast<float>(drawableW_),
+                        e.tfinger.y * static_cast<float>(drawableH_), true);
                 break;
             }
             default: break;
@@ -207,17 +274,51 @@ bool DesktopBackend::PollEvents() {
     return keepRunning;
 }
 
+void DesktopBackend::EnsureBoxTarget() {
+    const int w = box_.width(), h = box_.height();
+    if (boxFbo_ && boxFboW_ == w && boxFboH_ == h) return;
+    if (!boxFbo_) {
+        glGenFramebuffers(1, &boxFbo_);
+        glGenRenderbuffers(1, &boxColor_);
+        glGenRenderbuffers(1, &boxDepth_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, boxColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, boxDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, boxFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, boxColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, boxDepth_);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("desktop", "the canvas framebuffer is incomplete");
+    boxFboW_ = w;
+    boxFboH_ = h;
+}
+
 void DesktopBackend::Render() {
     if (!window_) return;
-    const int w = Screen::width(), h = Screen::height();
+    const int w = box_.width(), h = box_.height();
+    EnsureBoxTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, boxFbo_);
     if (renderer_) {
-        renderer_->Draw(w, h);
+        renderer_->Draw(w, h);  // draws into whatever framebuffer is bound
     } else {
         glViewport(0, 0, w, h);
         glClearColor(0.08f, 0.06f, 0.18f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    if (!frameSinks_.empty()) DeliverFrame();
+    glBindFramebuffer(GL_FRAMEBUFFER, boxFbo_);
+    if (!frameSinks_.empty()) DeliverFrame();  // the canvas, without the bars
+    // The bars, then the box between them.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableW_, drawableH_);
+    glClearColor(options_.barColor[0], options_.barColor[1], options_.barColor[2], 1.f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, boxFbo_);
+    glBlitFramebuffer(0, 0, w, h, box_.x(), box_.bottom(), box_.x() + w, box_.bottom() + h, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(window_);
 }
 
@@ -233,7 +334,7 @@ void DesktopBackend::CaptureNextFrame(const std::string& path) {
 }
 
 void DesktopBackend::DeliverFrame() {
-    const int w = Screen::width(), h = Screen::height();
+    const int w = box_.width(), h = box_.height();
     std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

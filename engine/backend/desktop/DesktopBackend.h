@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/desktop/LetterBox.h"
 #include "engine/core/Engine.h"
 
 struct SDL_Window;
@@ -26,8 +27,14 @@ public:
     struct Options {
         int width = 540;
         int height = 960;
+        bool sizeGiven = false;  // the player asked for this size (else it is the default)
         bool fullscreen = false;
         std::string title = "Quiz Stage";
+        // The game's canvas shape (0 x 0: the window's own), boxed inside the
+        // window, and the bars' colour.
+        int canvasWidth = 0;
+        int canvasHeight = 0;
+        float barColor[3] = {0.f, 0.f, 0.f};
     };
 
     DesktopBackend() = default;
@@ -52,14 +59,21 @@ public:
     const std::string& glVersion() const { return glVersion_; }
     SDL_Window* window() const { return window_; }
 
-    // "WxH" to width and height; false when malformed.
+    // "WxH" to width and height; false when malformed or outside 16..16384.
     static bool ParseSize(const std::string& text, int& width, int& height);
+    // Vertical sync on or off (off for unpaced runs); false when the display refused.
+    bool SetVsync(bool on);
+    // F11: full screen on the window's display and back to the window it was.
+    void ToggleFullScreen();
+    const LetterBox& box() const { return box_; }
 
 private:
     void HandleKey(int sdlKey, bool down);
     void UpdateScreenSize();
     int FingerIndex(long long sdlFinger, bool release);
     void DeliverFrame();
+    void EnsureBoxTarget();
+    void FitToDisplay(int& width, int& height, bool& placed, int& x, int& y) const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -68,6 +82,16 @@ private:
     bool lastCaptureOk_ = false;
     std::string glVersion_;
     std::unordered_map<long long, int> fingers_;
+    Options options_;
+    LetterBox box_;
+    int drawableW_ = 1, drawableH_ = 1;
+    // The box's own framebuffer: the game draws into it, it is then copied into
+    // the window between the bars.
+    unsigned boxFbo_ = 0, boxColor_ = 0, boxDepth_ = 0;
+    int boxFboW_ = 0, boxFboH_ = 0;
+    // The window's place before full screen, to come back to without a window manager.
+    bool fullscreen_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };
 
 }  // namespace engine

@@ -202,12 +202,16 @@ GLRenderer::Target& GLRenderer::TargetFor(RenderTexture& rt) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("gl", Str("render texture '", rt.name(), "' is incomplete"));
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     return t;
 }
 
 void GLRenderer::Draw(int width, int height) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The screen is whatever framebuffer the backend bound (the window's canvas box).
+    GLint screen = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screen);
+    screenFbo_ = static_cast<unsigned>(screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
@@ -222,7 +226,7 @@ void GLRenderer::Draw(int width, int height) {
     for (Camera* c : cameras)
         if (c && c->isActiveAndEnabled()) DrawCamera(*c, width, height);
     // Overlays last, over every camera, in their sorting order.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, width, height);
     const GLCanvasRenderer::Pass overlay = GLCanvasRenderer::OverlayPass(width, height);
     for (Canvas* c : canvases_)
@@ -239,7 +243,7 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
         tw = t.w;
         th = t.h;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     }
     const Rect px = camera.pixelRect();
     const int x = static_cast<int>(px.x), y = static_cast<int>(px.y);

@@ -75,6 +75,7 @@ private:
     Vec3 eye_{0.f};
     bool ready_ = false;
     int frame_ = 0;
+    unsigned screenFbo_ = 0;  // the framebuffer bound when Draw began
 };
 
 }  // namespace engine

@@ -215,3 +215,22 @@ TEST_F(UITest, MaskShrunkPastZeroHidesEverythingUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UITest, ElementsOnTheTopLayerDrawOverTheRestOfTheirCanvas) {
+    Image* low = ImageBox("Low", root, {0, 0}, {10, 10});
+    RectTransform* bin = Box("Bin", root, {0, 0}, {10, 10});
+    Image* coin = ImageBox("Coin", bin, {0, 0}, {10, 10});
+    coin->gameObject()->SetLayer(Layers::kTopUI);
+    Image* card = ImageBox("Card", root, {0, 0}, {100, 100});
+
+    const std::vector<UIDrawItem> items = canvas->BuildDrawList();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].graphic, low);
+    EXPECT_EQ(items[1].graphic, card);
+    EXPECT_EQ(items[2].graphic, coin);
+    EXPECT_EQ(items[2].depth, 2) << "hit tests take the coin first, as they see it on top";
+}
+
+}  // namespace

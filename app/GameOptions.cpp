@@ -1,0 +1,67 @@
+#include "app/GameOptions.h"
+
+#include <cstdlib>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+
+namespace app {
+
+using engine::OptionSpec;
+using Kind = OptionSpec::Kind;
+
+const std::vector<OptionSpec>& GameOptions() {
+    static const std::vector<OptionSpec> options = {
+        {"headless", Kind::Switch, "", "off", "run without a window or sound device"},
+        {"frames", Kind::Int, "N", "unlimited",
+         engine::Str("stop after N frames, from 1 to ", kMaxFrames, "; in a window they are paced frames"),
+         1, kMaxFrames},
+        {"fast", Kind::Switch, "", "off",
+         "run frames as fast as possible instead of paced at 60 a second (headless, the game's clocks still "
+         "advance by 1/60 s a frame)"},
+        {"size", Kind::Size, "WxH", "`540x960`, fitted to the display's usable height",
+         engine::Str("the window's size, each side from ", kMinWindowSide, " to ", kMaxWindowSide,
+                     "; the portrait game is boxed inside it; F11 toggles full screen"),
+         kMinWindowSide, kMaxWindowSide},
+        {"screenshot", Kind::Text, "FILE", "none",
+         "write the last frame drawn in the window as a PNG (needs a window; a failed write exits with 1)"},
+        {"data-dir", Kind::Text, "DIR",
+         "`$XDG_DATA_HOME/quizstage` (or `~/.local/share/quizstage`); a fresh temporary folder with `--headless`",
+         "where the saved game (`prefs.json`) and the publisher SDK's files live"},
+        {"assets-dir", Kind::Text, "DIR", "the source tree's `assets/`", "where the data assets are read from"},
+        {"config-host", Kind::Url, "URL", "none",
+         "the publisher SDK's configuration server (http or https); without one the game runs from its cached or "
+         "built-in configuration"},
+        {"plovikkit-secret-key", Kind::Text, "KEY", "empty",
+         "the publisher SDK's app secret, sent with configuration requests; never logged"},
+        {"store-url", Kind::Url, "URL", "`https://play.google.com/store/apps/details?id=com.quizstage.game`",
+         "the game's store page, opened from the rate prompt (only http and https addresses are opened)"},
+    };
+    return options;
+}
+
+engine::CommandLine::Result CheckGameOptions(const std::vector<std::string>& args) {
+    auto result = engine::CommandLine::Check(args, GameOptions(), "quizstage", engine::Application::version());
+    if (result.exit) return result;
+    // Values from the environment are checked the same way; the command line wins.
+    for (const auto& spec : GameOptions()) {
+        if (spec.kind == Kind::Switch) continue;
+        const std::string env = engine::Settings::EnvName(spec.name);
+        const char* value = std::getenv(env.c_str());
+        if (!value) continue;
+        bool onCommandLine = false;
+        for (const auto& a : args)
+            onCommandLine |= a == "--" + spec.name || a.rfind("--" + spec.name + "=", 0) == 0;
+        if (onCommandLine) continue;
+        if (auto e = engine::CommandLine::CheckValue(spec, value); !e.empty()) {
+            result.exit = true;
+            result.exitCode = 2;
+            result.error = engine::Str("quizstage: ", e, " (from ", env, ")\n");
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace app

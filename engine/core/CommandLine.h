@@ -1,0 +1,43 @@
+// CommandLine: one table of a program's options, from which the command line is
+// checked before anything starts and the help text (a Markdown table, the same
+// one the README shows) is printed, so that the two never drift apart.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct OptionSpec {
+    enum class Kind { Switch, Int, Size, Text, Url };
+    std::string name;      // without the leading dashes
+    Kind kind = Kind::Switch;
+    std::string argument;  // the value's placeholder in the help ("N", "WxH", "FILE")
+    std::string fallback;  // what applies without the option, as the help shows it
+    std::string meaning;   // one line; states the accepted range
+    int min = 0, max = 0;  // Int: inclusive range; Size: each side's range
+};
+
+class CommandLine {
+public:
+    struct Result {
+        int exitCode = 0;     // 0: go on; otherwise exit with this code
+        bool exit = false;    // --help or --version was handled, or an error
+        std::string output;   // for stdout (help, version)
+        std::string error;    // for stderr
+    };
+
+    // Checks every argument against the table: unknown options, missing or bad
+    // values are an error naming the option and what it accepts. --help and
+    // --version are always known.
+    static Result Check(const std::vector<std::string>& args, const std::vector<OptionSpec>& table,
+                        const std::string& program, const std::string& version);
+    // The value of one option, checked; empty when it is fine.
+    static std::string CheckValue(const OptionSpec& spec, const std::string& value);
+    // The options table as Markdown: "| option | default | meaning |".
+    static std::string HelpTable(const std::vector<OptionSpec>& table);
+    static std::string Usage(const std::string& program, const std::vector<OptionSpec>& table);
+    // "WxH" within [min, max] on each side.
+    static bool ParseSize(const std::string& text, int min, int max, int& width, int& height);
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+// A normal start, headless and in a window, logs no line at error or warning
+// level: every later change to the game keeps it that way.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;
+};
+
+GameRun RunGame(const std::string& arguments, const std::string& environment = "") {
+    GameRun run;
+    const std::string command = environment + " " + QS_GAME_BINARY + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    std::string line;
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
+        line += buffer.data();
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            run.lines.push_back(line);
+            line.clear();
+        }
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<std::string> Complaints(const GameRun& run) {
+    std::vector<std::string> out;
+    for (const auto& l : run.lines) {
+        const bool complaint = l.find("] error:") != std::string::npos || l.find("] warning:") != std::string::npos ||
+                               l.rfind("ALSA lib", 0) == 0;
+        if (complaint) out.push_back(l);
+    }
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\n";
+    return s;
+}
+
+TEST(CleanStartTest, AHeadlessStartIntoTheMenuLogsNoErrorOrWarning) {
+    const GameRun run = RunGame("--headless --frames 300 --fast");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+    EXPECT_EQ(Complaints(run), std::vector<std::string>{}) << Joined(run.lines);
+    int silentLines = 0;
+    for (const auto& l : run.lines) silentLines += l.find("no sound device") != std::string::npos;
+    EXPECT_EQ(silentLines, 1) << "a machine without sound is one info line";
+}
+
+TEST(CleanStartTest, AStartInAWindowLogsNoErrorOrWarningEither) {
+    const auto dir = std::filesystem::temp_directory_path() / "quizstage-clean-start";
+    std::filesystem::remove_all(dir);
+    const GameRun run = RunGame("--frames 200 --fast --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+    EXPECT_EQ(Complaints(run), std::vector<std::string>{}) << Joined(run.lines);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CleanStartTest, ABadCommandLineStopsBeforeAnythingStarts) {
+    const GameRun run = RunGame("--framse 10");
+    EXPECT_EQ(run.exitCode, 2);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_NE(run.lines[0].find("unknown option '--framse'"), std::string::npos) << Joined(run.lines);
+    EXPECT_EQ(run.lines.size(), 2u) << "only the message and the pointer to --help:\n" << Joined(run.lines);
+}
+
+TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
+    const auto dir = std::filesystem::temp_directory_path() / "quizstage-paced";
+    std::filesystem::remove_all(dir);
+    const auto start = std::chrono::steady_clock::now();
+    const GameRun run = RunGame("--frames 120 --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
+    EXPECT_GE(seconds, 1.9) << "120 paced frames take two seconds at least";
+    std::filesystem::remove_all(dir);
+}
+
+// SIGTERM (and SIGINT) end the game within a frame or two, with the game saved.
+TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        const auto dir = std::filesystem::temp_directory_path() / ("quizstage-signal-" + std::to_string(sig));
+        std::filesystem::remove_all(dir);
+        const std::string dataDir = dir.string();
+        std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&quiet);
+        std::this_thread::sleep_for(std::chrono::seconds(3));  // into the menu
+        const auto sent = std::chrono::steady_clock::now();
+        const auto sentOnDisk = std::filesystem::file_time_type::clock::now();
+        ::kill(pid, sig);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "signal " << sig;
+        EXPECT_LT(seconds, 2.0) << "signal " << sig << " (a frame is 1/60 s; this bound only catches a hang)";
+        const auto prefs = dir / "prefs.json";
+        ASSERT_TRUE(std::filesystem::exists(prefs)) << "signal " << sig;
+        EXPECT_GE(std::filesystem::last_write_time(prefs), sentOnDisk - std::chrono::milliseconds(50))
+            << "the game was saved on the way out, signal " << sig;
+        std::filesystem::remove_all(dir);
+    }
+}
+
+}  // namespace
