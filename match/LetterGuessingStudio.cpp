@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "match/LetterGuessing.h"
+#include "match/UIProgress.h"
 #include "ui/UISound.h"
 
 using namespace engine;
@@ -33,8 +34,24 @@ bool LetterGuessing::StudioIsPresenterDone() { return true; }
 void LetterGuessing::StudioGameEnd() {}
 void LetterGuessing::StudioPlayConfetti() {}
 
-void LetterGuessing::ProgressInit() {}
-void LetterGuessing::ProgressShow() {}
-Sequence LetterGuessing::ProgressUpdateScore(int, bool, float) { return {}; }
-Sequence LetterGuessing::ProgressTweenToCrown(bool) { return {}; }
-void LetterGuessing::ProgressHide() {}
+void LetterGuessing::ProgressInit() {
+    if (UIProgress* display = progress.get()) display->Init();
+}
+
+void LetterGuessing::ProgressShow() {
+    if (UIProgress* display = progress.get()) display->gameObject()->SetActive(true);
+}
+
+Sequence LetterGuessing::ProgressUpdateScore(int score, bool isPlayer, float duration) {
+    UIProgress* display = progress.get();
+    return display ? display->UpdateScore(score, isPlayer, duration) : Sequence{};
+}
+
+Sequence LetterGuessing::ProgressTweenToCrown(bool isPlayer) {
+    UIProgress* display = progress.get();
+    return display ? display->TweenToCrown(isPlayer) : Sequence{};
+}
+
+void LetterGuessing::ProgressHide() {
+    if (UIProgress* display = progress.get()) display->Hide();
+}

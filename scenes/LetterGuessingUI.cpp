@@ -13,12 +13,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "match/AnswerRow.h"
 #include "match/AnswerTile.h"
 #include "match/LetterGuessing.h"
+#include "match/UIProgress.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/MatchTemplates.h"
 #include "ui/UIBlinker.h"
 #include "ui/UIController.h"
+#include "ui/Look.h"
 #include "ui/UIScaleAnim.h"
 #include "ui/screens/UITutorial.h"
 
@@ -29,9 +32,8 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Vec2;
 
-const Color kInk{0.2f, 0.1f, 0.38f, 1};
-const Color kPlayer{0.2f, 0.75f, 0.35f, 1};
-const Color kOpponent{0.9f, 0.25f, 0.3f, 1};
+const Color kPlayer = look::kGreen;
+const Color kOpponent = look::kRed;
 
 RectTransform* Rect(const char* name, engine::Transform* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 position,
                     Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
@@ -43,9 +45,11 @@ RectTransform* Rect(const char* name, engine::Transform* parent, Vec2 anchorMin,
     return rect;
 }
 
-engine::Image* Fill(RectTransform* rect, Color color, bool rounded = true) {
+// A rounded face without the shadow (bars, tiles), or the look's face with it.
+engine::Image* Fill(RectTransform* rect, Color color, bool shadow = false) {
+    if (shadow) return look::PaintFace(rect, color, false);
     auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetSprite(rounded ? Rounded() : nullptr);
+    image->SetSprite(Rounded());
     image->SetType(engine::Image::Type::Sliced);
     image->SetColor(color);
     image->SetRaycastTarget(false);
@@ -69,9 +73,9 @@ void BuildAnswerTile(engine::GameObject& root) {
     const Vec2 size{110, 132};
     root.AddComponent<RectTransform>()->SetSizeDelta(size);
     auto* body = Rect("Body", root.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
-    Fill(body, {0.98f, 0.86f, 0.35f, 1});
+    Fill(body, look::kGold);
     auto* face = Rect("Face", body, {0, 0}, {1, 1}, {0, 0}, {-14, -14});
-    Fill(face, {0.16f, 0.09f, 0.32f, 1});
+    Fill(face, look::kInk);
     auto* letter = Rect("Letter", root.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* tile = root.AddComponent<AnswerTile>();
     tile->letter = Caption(letter, "", 84, Color::White());
@@ -79,9 +83,9 @@ void BuildAnswerTile(engine::GameObject& root) {
 
 // A turn banner: a pill in the side's colour that pops in when shown.
 engine::GameObject* Banner(const char* name, engine::Transform* parent, float x, Color color, const char* content) {
-    auto* rect = Rect(name, parent, {0.5f, 1}, {0.5f, 1}, {x, -800}, {440, 96});
-    Fill(rect, color);
-    Caption(Rect("Label", rect, {0, 0}, {1, 1}, {0, 0}, {-24, 0}), content, 46, Color::White());
+    auto* rect = Rect(name, parent, {0.5f, 1}, {0.5f, 1}, {x, -960}, {480, 104});
+    Fill(rect, color, true);
+    Caption(Rect("Label", rect, {0, 0}, {1, 1}, {0, 4}, {-30, 0}), content, look::type::kSmall + 6, look::kWhite);
     auto* pop = rect->gameObject()->AddComponent<UIScaleAnim>();
     pop->start = 0;
     pop->end = 1;
@@ -91,9 +95,9 @@ engine::GameObject* Banner(const char* name, engine::Transform* parent, float x,
 
 // A turn timer: a dark track with the side's fill, which blinks near the end.
 UISlicedProgress* TimeBar(const char* name, engine::Transform* parent, float x, Color color) {
-    auto* track = Rect(name, parent, {0.5f, 1}, {0.5f, 1}, {x, -500}, {470, 30});
-    Fill(track, {0.1f, 0.05f, 0.2f, 0.6f});
-    auto* fill = Rect("Fill", track, {0, 0.5f}, {0, 0.5f}, {0, 0}, {470, 30}, {0, 0.5f});
+    auto* track = Rect(name, parent, {0.5f, 1}, {0.5f, 1}, {x, -675}, {360, 30});
+    Fill(track, look::kStudioDark);
+    auto* fill = Rect("Fill", track, {0, 0.5f}, {0, 0.5f}, {0, 0}, {360, 30}, {0, 0.5f});
     auto* image = Fill(fill, color);
     auto* bar = fill->gameObject()->AddComponent<UISlicedProgress>();
     auto* blink = Rect("Blink", fill, {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -118,11 +122,15 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     root->gameObject()->AddComponent<engine::CanvasGroup>();
 
     // The top display: clue, timers, answer row, banners.
-    ui.top = Rect("Top", root, {0, 1}, {1, 1}, {0, 0}, {0, 900}, {0.5f, 1});
-    ui.hintSpot = Rect("HintSpot", ui.top, {0.5f, 1}, {0.5f, 1}, {0, -250}, {1000, 420});
-    auto* playerBar = TimeBar("PlayerTime", ui.top, -255, kPlayer);
-    auto* opponentBar = TimeBar("OpponentTime", ui.top, 255, kOpponent);
-    ui.answers = Rect("Answers", ui.top, {0.5f, 1}, {0.5f, 1}, {0, -640}, {1040, 132});
+    ui.top = Rect("Top", root, {0, 1}, {1, 1}, {0, 0}, {0, 1020}, {0.5f, 1});
+    // Below the corner buttons; the timers and the row keep clear of the help button at the right.
+    ui.hintSpot = Rect("HintSpot", ui.top, {0.5f, 1}, {0.5f, 1}, {0, -430}, {1000, 420});
+    auto* playerBar = TimeBar("PlayerTime", ui.top, -190, kPlayer);
+    auto* opponentBar = TimeBar("OpponentTime", ui.top, 190, kOpponent);
+    ui.answers = Rect("Answers", ui.top, {0.5f, 1}, {0.5f, 1}, {0, -810}, {720, 132});
+    auto* fit = ui.answers->gameObject()->AddComponent<AnswerRow>();
+    fit->maxWidth = 720;
+    fit->spacing = 10;
     auto* row = ui.answers->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = 10;
     row->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -136,7 +144,7 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     // The option board, slid out below the screen until a stage opens.
     ui.bottom = Rect("Bottom", root, {0, 0}, {1, 0}, {0, -600}, {0, 600}, {0.5f, 0});
     auto* board = Rect("Board", ui.bottom, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 560});
-    Fill(board, {0.16f, 0.09f, 0.32f, 0.85f});
+    Fill(board, look::kCard, true);
     ui.options = Rect("Options", ui.bottom, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 520});
     auto* grid = ui.options->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {150, 150};
@@ -146,21 +154,26 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     grid->constraintCount = 5;
     // The lock: over the board while the opponent moves; a tap shakes the opponent's banner.
     auto* block = Rect("Block", ui.bottom, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 560});
-    auto* shade = Fill(block, {0.05f, 0.02f, 0.1f, 0.35f});
+    auto* shade = Fill(block, {look::kDim.r, look::kDim.g, look::kDim.b, 0.35f});
     shade->SetRaycastTarget(true);
     ui.blockButton = block->gameObject()->AddComponent<engine::Button>();
     ui.blockButton->SetTargetGraphic(shade);
 
-    // The pause control, shown while the turns run.
-    auto* pauseRect = Rect("Pause", root, {0, 1}, {0, 1}, {90, -90}, {110, 110});
-    auto* pauseImage = Fill(pauseRect, {0.16f, 0.09f, 0.32f, 0.9f});
-    pauseImage->SetRaycastTarget(true);
-    Caption(Rect("Label", pauseRect, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "II", 56, Color::White());
-    ui.pauseButton = pauseRect->gameObject()->AddComponent<engine::Button>();
-    ui.pauseButton->SetTargetGraphic(pauseImage);
-    ui.pauseButton->onClick.AddListener([] {
-        if (UIController* switcher = GameRefs::uiController.get()) switcher->Show(PanelType::Pause);
-    });
+    // The pause control, shown while the turns run: the in-level display's own
+    // when it gives one, else a corner button of the stage's.
+    engine::GameObject* pauseObject = parts.pause;
+    if (!pauseObject) {
+        const float c = look::kCornerButton;
+        auto* pauseRect = Rect("Pause", root, {0, 1}, {0, 1}, {look::kCornerMargin, -look::kCornerMargin}, {c, c}, {0, 1});
+        auto* pauseImage = look::PaintFace(pauseRect, look::kViolet);
+        look::AddIcon(pauseRect, look::Icon::Pause, 80, {0, 4});
+        ui.pauseButton = pauseRect->gameObject()->AddComponent<engine::Button>();
+        ui.pauseButton->SetTargetGraphic(pauseImage);
+        ui.pauseButton->onClick.AddListener([] {
+            if (UIController* switcher = GameRefs::uiController.get()) switcher->Show(PanelType::Pause);
+        });
+        pauseObject = pauseRect->gameObject();
+    }
 
     // The stage-complete caption, over the studio.
     auto* caption = Rect("CorrectText", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {900, 160});
@@ -181,7 +194,7 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     stage->playerTimeFill = playerBar;
     stage->opponentTimeFill = opponentBar;
     stage->block = block->gameObject();
-    stage->pause = pauseRect->gameObject();
+    stage->pause = pauseObject;
     stage->answers = ui.answers;
     stage->options = ui.options;
     stage->hintSpot = ui.hintSpot;
@@ -189,11 +202,13 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     stage->top = ui.top;
     stage->tutorial = parts.tutorial;
     stage->correctText = wavy;
+    stage->progress = parts.progress;
     engine::Ref<LetterGuessing> self(stage);
     ui.blockButton->onClick.AddListener([self] {
         if (self) self->OnBlock();
     });
-    pauseRect->gameObject()->SetActive(false);
+    pauseObject->SetActive(false);
+    ui.top->gameObject()->SetActive(false);  // the opening shows it
     playerTurn->SetActive(false);
     opponentTurn->SetActive(false);
     ui.stage = stage;

@@ -8,7 +8,7 @@
 // Build it inside the scene builder (so everything wakes together), then let
 // the level's driver play it:
 //
-//   auto ui = scenes::BuildLetterGuessing(canvas->transform(), {screens.tutorial});
+//   auto ui = scenes::BuildLetterGuessing(canvas->transform(), {screens.tutorial, progress});
 //   ui.stage->Setup(studioStage);  // once; null plays without a studio
 //   ui.stage->Initialise();        // each stage; GameEvents::onStageOutcome tells its end
 #pragma once
@@ -21,6 +21,7 @@ class Transform;
 }  // namespace engine
 
 class LetterGuessing;
+class UIProgress;
 class UITutorial;
 
 namespace scenes {
@@ -29,6 +30,8 @@ inline constexpr const char* kAnswerTileTemplate = "Answer_Tile";
 
 struct LetterGuessingParts {
     UITutorial* tutorial = nullptr;  // the first-play card of the screens, if any
+    UIProgress* progress = nullptr;  // the progress display, if any
+    engine::GameObject* pause = nullptr;  // the display's pause control; else the stage builds one
 };
 
 struct LetterGuessingUI {
