@@ -34,7 +34,18 @@ const std::vector<OptionSpec>& GameOptions() {
          "the publisher SDK's configuration server (http or https); without one the game runs from its cached or "
          "built-in configuration"},
         {"plovikkit-secret-key", Kind::Text, "KEY", "empty",
-         "the publisher SDK's app secret, sent with configuration requests; never logged"},
+         "the publisher SDK's app secret: kept in the SDK's app settings for the publisher's services; this build "
+         "sends it nowhere and never logs it"},
+        {"conversion-host", Kind::Url, "URL", "none",
+         "the publisher's live service (http or https) that receives the conversion ping after each advert "
+         "impression; without one no ping is sent"},
+        {"ad-fill", Kind::Number, "RATE", "`1`",
+         "the local advert network's fill rate, from 0 to 1: the share of advert loads that succeed", 0, 0, 0.0,
+         1.0},
+        {"ad-latency", Kind::Number, "SECONDS", "`1`",
+         "how long the local advert network takes to answer a load, from 0 to 600 seconds", 0, 0, 0.0, 600.0},
+        {"ad-revenue", Kind::Number, "AMOUNT", "`0.01`",
+         "the revenue the local advert network reports per impression, from 0 to 1000", 0, 0, 0.0, 1000.0},
         {"store-url", Kind::Url, "URL", "`https://play.google.com/store/apps/details?id=com.quizstage.game`",
          "the game's store page, opened from the rate prompt (only http and https addresses are opened)"},
     };

@@ -26,7 +26,18 @@ void GameAnalytics::TrackEvent(const std::string& name, std::int32_t first, std:
     PlovikKit::trackEvent(name, first, second, value);
 }
 
-void GameAnalytics::DevLog(std::string_view) {}
+namespace {
+std::function<void(std::string_view)>& DevLogSink() {
+    static std::function<void(std::string_view)> sink;
+    return sink;
+}
+}  // namespace
+
+void GameAnalytics::DevLog(std::string_view message) {
+    if (DevLogSink()) DevLogSink()(message);
+}
+
+void GameAnalytics::SetDevLogSinkForTests(std::function<void(std::string_view)> sink) { DevLogSink() = std::move(sink); }
 
 std::string GameAnalytics::ChunkName(std::int32_t level, std::int32_t stage) {
     return engine::Str(level, "_", stage + 1);

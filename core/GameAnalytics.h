@@ -4,6 +4,7 @@
 // DevLog is the game's diagnostic hook: it drops what it is given.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ public:
     static void TrackEvent(const std::string& name, const std::string& value);
     static void TrackEvent(const std::string& name, std::int32_t first, std::int32_t second, const std::string& value);
     static void DevLog(std::string_view message);
+    // Tests watch the hook through this; empty (the game's own state) drops.
+    static void SetDevLogSinkForTests(std::function<void(std::string_view)> sink);
 
     // The chunk name of a stage: the level and the 1-based stage, "3_2".
     static std::string ChunkName(std::int32_t level, std::int32_t stage);

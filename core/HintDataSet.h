@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/GameAnalytics.h"
 #include "core/HintRecords.h"
 #include "core/LevelOverrides.h"
 #include "engine/core/Log.h"
@@ -17,13 +18,18 @@ struct HintDataSet {
 
     // Patches records by index: the answer and the text (or drawing JSON);
     // every other field keeps its authored value. An index outside the set is
-    // skipped with a log line and the next override applied.
+    // skipped and the next override applied: one past the end goes to the
+    // silent diagnostic hook, a negative one to the log.
     void ApplyOverrides(const std::optional<TextOverrides>& patch, std::string_view setName) {
         if (!patch) return;
         for (const auto& o : patch->overrides) {
-            if (o.index < 0 || o.index >= static_cast<int>(hints.size())) {
+            if (o.index >= static_cast<int>(hints.size())) {
+                GameAnalytics::DevLog("Index is too high");
+                continue;
+            }
+            if (o.index < 0) {  // would index before the list: skipped too, but worth a visible line
                 engine::Log::Warning("core", engine::Str("Override index ", o.index, " is outside the ", setName,
-                                                         " (", hints.size(), " records); skipped"));
+                                                         "; skipped"));
                 continue;
             }
             Record& r = hints[static_cast<std::size_t>(o.index)];

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Answer.h"
+#include "core/ModelJson.h"
 #include "core/PictureJson.h"
 #include "engine/io/Record.h"
 #include "engine/ui/Sprite.h"
@@ -31,10 +32,11 @@ struct TextureHintData : Answer {
 };
 QS_RECORD_DERIVED(TextureHintData, Answer, texture, seed)
 
-// The 3D object of the breaker and paintball clues (named mesh and material).
+// The 3D object of the breaker and paintball clues: a mesh and a material,
+// written by name in the data files and found in the named-asset registry.
 struct ModelHintData : Answer {
-    std::string mesh;
-    std::string material;
+    engine::MeshPtr mesh;
+    engine::MaterialPtr material;
 };
 QS_RECORD_DERIVED(ModelHintData, Answer, mesh, material)
 

@@ -18,12 +18,14 @@ std::vector<std::vector<int>> Modes::ReadRequirements(const std::string& text) {
     auto table = QzUtils::JsonWrap2<int>::FromJson(text, kBuiltInRequirements);
     // A pair needs a kind and its levels; shorter entries are skipped.
     std::erase_if(table, [](const std::vector<int>& pair) { return pair.size() < 2; });
-    const bool anyFromStart = std::any_of(table.begin(), table.end(), [](const std::vector<int>& pair) {
-        return pair[1] == 0 && IsClueKind(static_cast<HintMode>(pair[0]));
+    // The pairs are taken in their order; only a table that names no clue kind
+    // at all (so that nothing could ever be played) gives way to the built-in one.
+    const bool namesAKind = std::any_of(table.begin(), table.end(), [](const std::vector<int>& pair) {
+        return IsClueKind(static_cast<HintMode>(pair[0]));
     });
-    if (!anyFromStart) {
+    if (!namesAKind) {
         engine::Log::Warning("core", engine::Str("Remote game_mode_requirements ", text,
-                                                 " unlocks no clue kind from the start; using the built-in table"));
+                                                 " unlocks no clue kind; using the built-in table"));
         table = QzUtils::JsonWrap2<int>::FromJson(kBuiltInRequirements, "");
     }
     return table;

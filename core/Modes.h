@@ -57,8 +57,8 @@ struct Modes {
     bool IsUnlocked(HintMode kind) const;
     bool IsPlayed(HintMode kind) const;
 
-    // Parses a requirements text; a table that leaves no kind unlocked from
-    // the start falls back to the built-in one.
+    // Parses a requirements text; a table naming no clue kind falls back to
+    // the built-in one.
     static std::vector<std::vector<int>> ReadRequirements(const std::string& text);
 };
 QS_RECORD(Modes, skips, cooldown, next_unlock, current_modes, played_modes, unlocked_modes, completion_order, map)

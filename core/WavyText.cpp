@@ -9,17 +9,20 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 
 void WavyText::SetupText(const std::string& text) {
     TransformExtensions::DestroyChildren(transform());
     letters_.clear();
-    const float length = static_cast<float>(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // One letter per character (code point): a letter never holds half a sequence.
+    const std::u32string characters = engine::utf8::Decode(text);
+    const float length = static_cast<float>(characters.size());
+    for (std::size_t i = 0; i < characters.size(); ++i) {
         auto* rect = engine::RectTransform::Create("Letter", nullptr);
         rect->SetParent(transform(), false);
         engine::GameObject* letter = rect->gameObject();
         auto* label = QzUtils::GetOrAddComponent<engine::Text>(letter);
-        label->SetText(std::string(1, text[i]));
+        label->SetText(engine::utf8::Encode(characters.substr(i, 1)));
         label->SetResizeTextForBestFit(true);
         label->SetResizeTextMinSize(fontSizeMin);
         label->SetResizeTextMaxSize(fontSizeMax);
@@ -27,7 +30,7 @@ void WavyText::SetupText(const std::string& text) {
         label->SetColor(gradient.Evaluate(static_cast<float>(i) / length));
         if (fontMaterial) label->SetMaterial(fontMaterial);
         letters_.emplace_back(letter->transform());
-        if (text[i] == ' ') letter->AddComponent<engine::LayoutElement>()->SetPreferredWidth(25);
+        if (characters[i] == U' ') letter->AddComponent<engine::LayoutElement>()->SetPreferredWidth(25);
     }
 }
 

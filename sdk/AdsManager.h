@@ -1,8 +1,11 @@
-// AdsManager: the SDK's advert manager as the facade and start-up call it.
-// This build has no advert network yet: nothing initialises, so no advert
-// is ever available, showRewarded answers false once, showInterstitial
-// returns false without calling back, and a banner asked for stays pending.
-// Consent changes only when the player grants or revokes it.
+// AdsManager: the SDK's advert manager. It drives the advert network
+// (AdMediation) for one interstitial, one rewarded and one banner unit:
+// decides per named placement whether an advert may show (the remote places
+// and groups), keeps both full-screen kinds loaded with a fetch loop whose
+// period grows after failures, asks for consent, reports every advert event
+// and hands each impression's revenue to the impression store.
+// Every rewarded callback runs exactly once: a second show while one waits
+// answers the first with false.
 #pragma once
 #include <functional>
 #include <string>
@@ -14,6 +17,9 @@ namespace PlovikKitInternal {
 class AdsManager {
 public:
     static constexpr const char* kGdprTimestampKey = "PLOVIKKIT_GDPR_TIMESTAMP";
+    static constexpr std::int32_t kDefaultConsentTimestamp = 1584621000;  // 2020-03-19 12:30:00 UTC
+    static constexpr float kBannerDelay = 10.f;                           // game seconds since launch
+    static constexpr float kMaxRetryDelay = 10.f;
 
     static bool showInterstitial(const std::string& placement, std::function<void()> onClosed);
     static void showRewarded(const std::string& placement, std::function<void(bool)> onResult);
@@ -28,6 +34,13 @@ public:
     static bool IsRewardedReady(bool cached);
     static bool adsInitialized();
     static bool bannerPending();
+    static bool bannerVisible();
+    static float retryDelay();
+
+    // Placement rules: true means no advert may show there now.
+    static bool ShouldSkipPlace(const std::string& placement, bool rewarded);
+    static void IncrementDelayValue();
+    static void CleanDelayValue();
 
     static engine::Routine initRoutine();
     static engine::Routine fetchRoutine();

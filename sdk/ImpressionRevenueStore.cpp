@@ -114,12 +114,12 @@ std::vector<std::string> ImpressionRevenueStore::BuildImpressionStates() {
 void ImpressionRevenueStore::CheckImpressionStates() {
     ReadAllImpressions();
     const auto& settings = RemoteConfigManager::config()->ads_settings;
-    if (!settings) {
+    if (!settings || !settings->ping_events) {
         SdkLog::Log("ImpressionLogManager. Server events not found");
         return;
     }
     std::vector<std::string> events;
-    const std::string& text = settings->ping_events;
+    const std::string& text = *settings->ping_events;
     for (std::size_t start = 0;;) {
         const std::size_t comma = text.find(',', start);
         events.push_back(text.substr(start, comma - start));

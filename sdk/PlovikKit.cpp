@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "sdk/AdsManager.h"
+#include "sdk/ConversionManager.h"
 #include "sdk/AttributionManager.h"
 #include "sdk/ConnectivityCheck.h"
 #include "sdk/FpsReporter.h"
@@ -53,6 +54,7 @@ void PlovikKit::init(const SdkAppSettings& settings) {
     S().state = InitState::Platform;
     S().config = settings;
     ImpressionRevenueStore::Instance().InitStore();
+    ConversionManager::Instance().InitConversionData();
     PlovikKitBridje::Initialize();
     RemoteConfigManager::initLocal(settings.appKey, engine::Application::version());
     S().remoteConfig = RemoteConfigManager::config();
@@ -110,6 +112,7 @@ void PlovikKit::EnterDone() {
         kit->StartCoroutine(FpsReporter::fpsRoutine());
         kit->StartCoroutine(ScreenTracker::lowFpsRoutine());
     }
+    ConversionManager::Instance().StartStoredTimer();
     PlovikPromo::init();
     PlovikKitAndroidBridge::NotifySdkReady();
     AttributionManager::RunAttribution();
@@ -390,5 +393,6 @@ void PlovikKit::ResetForTests() {
     AdsManager::ResetForTests();
     Storage::ResetForTests();
     ImpressionRevenueStore::ResetForTests();
+    ConversionManager::ResetForTests();
     PlovikKitUI::answered().Clear();
 }

@@ -33,3 +33,12 @@ void PlovikKitBridje::OnDestroy() {
     SdkLog::Log("PlovikKitBridje Destroy");
     if (Single() == this) Single().reset();
 }
+
+void PlovikKitBridje::updateConversionValue(int value, int kind, const std::string& id) {
+    if (auto& sink = conversionValueSinkForTests()) sink(value, kind, id);
+}
+
+std::function<void(int, int, const std::string&)>& PlovikKitBridje::conversionValueSinkForTests() {
+    static std::function<void(int, int, const std::string&)> sink;
+    return sink;
+}

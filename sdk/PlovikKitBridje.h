@@ -1,6 +1,7 @@
 // PlovikKitBridje: receives messages from the native side. One instance on
 // the persistent "PlovikKitBridje" object; a second copy removes itself.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,8 +12,9 @@ public:
 
     static void Initialize();
     static PlovikKitBridje* instance();
-    // Conversion values have no receiver on this platform.
-    static void updateConversionValue(int /*value*/, const std::string& /*kind*/, int /*id*/) {}
+    // Conversion values have no receiver on this platform; tests watch them here.
+    static void updateConversionValue(int value, int kind, const std::string& id);
+    static std::function<void(int, int, const std::string&)>& conversionValueSinkForTests();
 
     void Awake() override;
     void OnDestroy() override;

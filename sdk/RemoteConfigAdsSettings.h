@@ -21,7 +21,7 @@ struct RemoteConfigAdsSettings {
     std::int32_t banner_disabled = 0;
     std::string banner_bg_color;
     std::int32_t banner_bg_padding = 0;
-    std::string ping_events;
+    std::optional<std::string> ping_events;  // absent: no milestones are reported
     std::int32_t bidding_enabled = 0;
     std::int32_t bidding_partner1_enabled = 0;
     std::string bidding_partner1_app_id;

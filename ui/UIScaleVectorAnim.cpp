@@ -6,6 +6,8 @@
 
 void UIScaleVectorAnim::Setup() {
     UIElement::Setup();
+    // Without its pulse the element builds nothing, so it leaves the scale alone too.
+    if (checkYoyo && !GetComponent<YoYoButton>()) return;
     transform()->SetLocalScale(startScale);
 }
 

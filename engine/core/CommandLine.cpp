@@ -1,11 +1,18 @@
 #include "engine/core/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size() && std::isfinite(out);
+}
 
 bool ParseInt(const std::string& text, int& out) {
     if (text.empty()) return false;
@@ -16,6 +23,7 @@ bool ParseInt(const std::string& text, int& out) {
 std::string Accepts(const OptionSpec& s) {
     switch (s.kind) {
         case OptionSpec::Kind::Int: return Str("a whole number from ", s.min, " to ", s.max);
+        case OptionSpec::Kind::Number: return Str("a number from ", s.low, " to ", s.high);
         case OptionSpec::Kind::Size:
             return Str("WIDTHxHEIGHT, each from ", s.min, " to ", s.max, " (for example 540x960)");
         case OptionSpec::Kind::Url: return "an http:// or https:// address";
@@ -51,6 +59,11 @@ std::string CommandLine::CheckValue(const OptionSpec& s, const std::string& valu
         case OptionSpec::Kind::Int: {
             int v = 0;
             ok = ParseInt(value, v) && v >= s.min && v <= s.max;
+            break;
+        }
+        case OptionSpec::Kind::Number: {
+            double v = 0;
+            ok = ParseNumber(value, v) && v >= s.low && v <= s.high;
             break;
         }
         case OptionSpec::Kind::Size: {

@@ -8,13 +8,14 @@
 namespace engine {
 
 struct OptionSpec {
-    enum class Kind { Switch, Int, Size, Text, Url };
+    enum class Kind { Switch, Int, Size, Text, Url, Number };
     std::string name;      // without the leading dashes
     Kind kind = Kind::Switch;
     std::string argument;  // the value's placeholder in the help ("N", "WxH", "FILE")
     std::string fallback;  // what applies without the option, as the help shows it
     std::string meaning;   // one line; states the accepted range
     int min = 0, max = 0;  // Int: inclusive range; Size: each side's range
+    double low = 0, high = 0;  // Number: inclusive range of a decimal number
 };
 
 class CommandLine {

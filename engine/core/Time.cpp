@@ -31,6 +31,10 @@ std::int64_t SystemClock::UtcSeconds() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
+double SystemClock::UtcSecondsExact() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
 std::int64_t SystemClock::UtcOffsetSeconds() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -52,6 +56,7 @@ float Time::maximumDeltaTime() { return S().maxDelta; }
 long long Time::frameCount() { return S().frame; }
 
 std::int64_t Time::UtcNowSeconds() { return S().clock->UtcSeconds(); }
+double Time::UtcNowSecondsExact() { return S().clock->UtcSecondsExact(); }
 std::int64_t Time::UtcNowTicks() {
     // Sub-second part from the monotonic clock keeps ticks moving within a second.
     return kUnixEpochTicks + S().clock->UtcSeconds() * kTicksPerSecond;

@@ -14,6 +14,8 @@ public:
     virtual double MonotonicSeconds() = 0;
     // Seconds since 1970-01-01 UTC.
     virtual std::int64_t UtcSeconds() = 0;
+    // The same with its fraction of a second.
+    virtual double UtcSecondsExact() { return static_cast<double>(UtcSeconds()); }
     // Local time zone offset from UTC, in seconds.
     virtual std::int64_t UtcOffsetSeconds() = 0;
 };
@@ -23,6 +25,7 @@ class SystemClock : public Clock {
 public:
     double MonotonicSeconds() override;
     std::int64_t UtcSeconds() override;
+    double UtcSecondsExact() override;
     std::int64_t UtcOffsetSeconds() override;
 };
 
@@ -34,6 +37,7 @@ public:
     void Advance(double seconds) { now_ += seconds; }
     double MonotonicSeconds() override { return now_; }
     std::int64_t UtcSeconds() override { return startUtc_ + static_cast<std::int64_t>(now_); }
+    double UtcSecondsExact() override { return static_cast<double>(startUtc_) + now_; }
     std::int64_t UtcOffsetSeconds() override { return offset_; }
 
 private:
@@ -63,6 +67,7 @@ public:
 
     // Wall clock.
     static std::int64_t UtcNowSeconds();
+    static double UtcNowSecondsExact();
     // Local time in ticks of 100 ns since 0001-01-01.
     static std::int64_t LocalNowTicks();
     static std::int64_t UtcNowTicks();

@@ -44,6 +44,11 @@ TEST(GameOptionsTest, CommandLinesAreAcceptedOrRefusedWithAMessageNamingTheOptio
         {{"--store-url", "https://"}, 2, true, "--store-url"},
         {{"--headless=yes"}, 2, true, "--headless takes no value"},
         {{"--screenshot="}, 2, true, "--screenshot"},
+        {{"--ad-fill", "0.25", "--ad-latency", "0", "--ad-revenue", "1.5", "--conversion-host", "http://127.0.0.1:9"},
+         0, false, ""},
+        {{"--ad-fill", "1.5"}, 2, true, "--ad-fill: '1.5' is not accepted; it takes a number from 0 to 1"},
+        {{"--ad-latency", "soon"}, 2, true, "--ad-latency: 'soon'"},
+        {{"--ad-revenue", "nan"}, 2, true, "--ad-revenue: 'nan'"},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -72,7 +77,8 @@ TEST(GameOptionsTest, BadValuesInTheEnvironmentAreRefusedToo) {
 
 TEST(GameOptionsTest, EveryValuedOptionStatesWhatItAccepts) {
     for (const auto& o : app::GameOptions()) {
-        if (o.kind == engine::OptionSpec::Kind::Int || o.kind == engine::OptionSpec::Kind::Size) {
+        if (o.kind == engine::OptionSpec::Kind::Int || o.kind == engine::OptionSpec::Kind::Size ||
+            o.kind == engine::OptionSpec::Kind::Number) {
             EXPECT_NE(o.meaning.find(" to "), std::string::npos) << o.name << " states its range";
         }
         if (o.kind == engine::OptionSpec::Kind::Url) {

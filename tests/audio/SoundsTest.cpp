@@ -2,6 +2,8 @@
 // heard, the game's own content, and broken content falling back to silence.
 #include <gtest/gtest.h>
 
+#include "engine/tween/Tweens.h"
+
 #include <cmath>
 
 #include "audio/AnimationSound.h"
@@ -62,10 +64,18 @@ TEST_F(SoundsTest, VolumeSwitchesTweenTheirParametersOverOneSecond) {
 }
 
 TEST_F(SoundsTest, QuickMuffleAndUnmuffleBothRunToTheirEnds) {
+    const int before = engine::tween::ActiveCount();
     table->MuffleMusic();
     Wait(0.1f);
     table->UnmuffleMusic();  // the first tween is not stopped: both write until it ends
-    Wait(0.5f);
+    EXPECT_EQ(engine::tween::ActiveCount(), before + 2);
+    EXPECT_TRUE(engine::tween::IsTweening(static_cast<const void*>(table->mixer.get())));
+    Wait(0.1f);
+    EXPECT_EQ(engine::tween::ActiveCount(), before + 2);  // the muffle still runs 0.05 s more
+    Wait(0.1f);
+    EXPECT_EQ(engine::tween::ActiveCount(), before + 1);  // it ended at its own time
+    Wait(0.3f);
+    EXPECT_EQ(engine::tween::ActiveCount(), before);
     EXPECT_FLOAT_EQ(Parameter(Sounds::kMusicMuffler), 22000);
 }
 

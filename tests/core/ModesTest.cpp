@@ -101,12 +101,26 @@ TEST_F(ModesTest, AMalformedRemoteTableFallsBackToTheBuiltInOneWithAWarning) {
     }
 }
 
-TEST_F(ModesTest, ARemoteTableUnlockingNothingFromTheStartFallsBackToTheBuiltInOne) {
-    remote().game_mode_requirements = "[[3,1],[5,2]]";
+TEST_F(ModesTest, ARemoteTableIsTakenInItsOrderEvenWithoutAZeroLevelPair) {
+    remote().game_mode_requirements = "[[5,2]]";
     Modes m;
+    m.unlocked_modes = {HintMode::Question, HintMode::Drawing};
     m.InitModes();
+    EXPECT_EQ(m.Requirements(), (std::vector<std::vector<int>>{{5, 2}}));
     EXPECT_EQ(m.unlocked_modes, (std::vector<HintMode>{HintMode::Question, HintMode::Drawing}));
-    EXPECT_TRUE(Logged("unlocks no clue kind from the start"));
+    EXPECT_EQ(m.next_unlock, HintMode::Unmask);
+    EXPECT_EQ(m.cooldown, 2);
+    EXPECT_FALSE(Logged("unlocks no clue kind"));
+}
+
+TEST_F(ModesTest, ARemoteTableNamingNoClueKindFallsBackToTheBuiltInOne) {
+    for (const char* text : {"[[0,0]]", "[[42,0],[0,3]]", "[[7]]"}) {
+        remote().game_mode_requirements = text;
+        Modes m;
+        m.InitModes();
+        EXPECT_EQ(m.unlocked_modes, (std::vector<HintMode>{HintMode::Question, HintMode::Drawing})) << text;
+        EXPECT_TRUE(Logged(std::string("Remote game_mode_requirements ") + text + " unlocks no clue kind")) << text;
+    }
     // Pairs with fewer than two numbers are skipped, the rest of the table kept.
     remote().game_mode_requirements = "[[1,0],[7],[2,0]]";
     Modes short_;

@@ -37,6 +37,14 @@ TEST_F(WavyTextTest, EachCharacterIsALetterColouredAlongTheGradient) {
     EXPECT_EQ(LetterText(3)->resizeTextMaxSize(), 72);
 }
 
+TEST_F(WavyTextTest, ALetterIsACharacterNotAByte) {
+    wavy->SetupText("\xC2\xA1" "BIEN!");  // "¡BIEN!": the first character takes two bytes
+    ASSERT_EQ(wavy->letters().size(), 6u);
+    EXPECT_EQ(LetterText(0)->text(), "\xC2\xA1");
+    EXPECT_EQ(LetterText(1)->text(), "B");
+    EXPECT_EQ(LetterText(5)->color(), wavy->gradient.Evaluate(5.f / 6.f));
+}
+
 TEST_F(WavyTextTest, SpacesGetAFixedWidthAndASecondTextReplacesTheFirst) {
     wavy->SetupText("CORRECT!");
     wavy->SetupText("NICE JOB!");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameAnalytics.h"
+#include "engine/io/Json.h"
+#include "engine/render/NamedAssets.h"
 #include "tests/core/CoreFixture.h"
 
 namespace {
@@ -23,8 +26,14 @@ protected:
         }
         words.alphabet = "abc";
         words.numeric = "0123456789";
+        GameAnalytics::SetDevLogSinkForTests([this](std::string_view m) { devLog.emplace_back(m); });
+    }
+    void TearDown() override {
+        GameAnalytics::SetDevLogSinkForTests(nullptr);
+        CoreTest::TearDown();
     }
     WordsData words;
+    std::vector<std::string> devLog;
 };
 
 TEST_F(WordsDataTest, TheBuiltInEmptyPatchesChangeNothingAndLogNothing) {
@@ -52,11 +61,41 @@ TEST_F(WordsDataTest, OutOfRangeOverridesAreSkippedAndTheRestApplied) {
                          R"({"index":2,"answer":"FIRST","hint":"a"},{"index":2,"answer":"LATER","hint":"b"}]},)"
                          R"("descriptions":{"overrides":[{"index":0,"answer":"NONE","hint":""}]}})");
     EXPECT_EQ(words.questions.hints[2].answer, "LATER");
-    EXPECT_TRUE(Logged("Override index 30 is outside the questions"));
+    EXPECT_EQ(devLog, (std::vector<std::string>{"Index is too high", "Index is too high"}));  // 30, descriptions' 0
+    EXPECT_FALSE(Logged("Index is too high"));  // the hook is silent
     EXPECT_TRUE(Logged("Override index -1 is outside the questions"));
-    EXPECT_TRUE(Logged("Override index 0 is outside the descriptions"));
     EXPECT_FALSE(Logged("Failed to parse overrides json"));
     for (const auto& q : words.questions.hints) EXPECT_NE(q.answer, "NEG");
+}
+
+TEST_F(WordsDataTest, ModelRecordsFindTheirMeshAndMaterialByName) {
+    auto vase = std::make_shared<engine::Mesh>("Vase");
+    auto glaze = std::make_shared<engine::Material>(engine::Shader::Standard(), "Glaze");
+    engine::NamedAssets::Register("Vase", vase);
+    engine::NamedAssets::Register("Glaze", glaze);
+    BreakerData set;
+    ASSERT_TRUE(engine::FromJson(R"({"hints":[{"answer":"VASE","mesh":"Vase","material":"Glaze"},)"
+                                 R"({"answer":"BOX","mesh":"Cube","material":"Default"},)"
+                                 R"({"answer":"GHOST","mesh":"Nowhere","material":"Nothing"}]})",
+                                 set));
+    ASSERT_EQ(set.hints.size(), 3u);
+    EXPECT_EQ(set.hints[0].mesh, vase);
+    EXPECT_EQ(set.hints[0].material, glaze);
+    ASSERT_NE(set.hints[1].mesh, nullptr);  // a built-in shape, shared by every record naming it
+    EXPECT_GT(set.hints[1].mesh->vertexCount(), 0u);
+    EXPECT_EQ(set.hints[1].mesh, engine::NamedAssets::FindMesh("Cube"));
+    EXPECT_EQ(set.hints[1].material, engine::Material::Default());
+    EXPECT_EQ(set.hints[2].mesh, nullptr);
+    EXPECT_EQ(set.hints[2].material, nullptr);
+    EXPECT_TRUE(Logged("No mesh named \"Nowhere\""));
+    EXPECT_TRUE(Logged("No material named \"Nothing\""));
+    // Written back by name, so a record reads back as it was.
+    BreakerData again;
+    ASSERT_TRUE(engine::FromJson(engine::ToJson(set), again));
+    EXPECT_EQ(again.hints[0].mesh, vase);
+    EXPECT_EQ(again.hints[1].mesh, set.hints[1].mesh);
+    EXPECT_EQ(again.hints[1].material, engine::Material::Default());
+    engine::NamedAssets::Clear();
 }
 
 TEST_F(WordsDataTest, UnreadablePatchesAreLoggedAndChangeNothing) {

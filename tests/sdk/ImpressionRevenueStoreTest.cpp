@@ -35,6 +35,15 @@ protected:
     ImpressionRevenueStore& store() { return ImpressionRevenueStore::Instance(); }
 };
 
+TEST_F(ImpressionRevenueStoreTest, TheClockRoundsToTheNearestSecondHalvesToEven) {
+    const std::pair<double, std::int32_t> cases[] = {{10.4, 10}, {10.5, 10}, {10.6, 11}, {11.5, 12}, {12.5, 12},
+                                                      {-0.5, 0}, {1798675200.75, 1798675201}};
+    for (const auto& [seconds, whole] : cases) EXPECT_EQ(UnixTime::FromSeconds(seconds), whole) << seconds;
+    const auto start = UnixTime::Now();
+    runner->clock().Advance(0.75);
+    EXPECT_EQ(UnixTime::Now(), start + 1);  // not truncated to the same second
+}
+
 TEST_F(ImpressionRevenueStoreTest, FirstStartCreatesTheFileWithTheStartTime) {
     store().InitStore();
     const auto now = UnixTime::Now();
@@ -102,6 +111,24 @@ TEST_F(ImpressionRevenueStoreTest, WithoutServerEventsNothingIsSent) {
     store().AddImpression(ImpressionObject("i", UnixTime::Now()), 0.f);
     EXPECT_TRUE(native->calls.empty());
     EXPECT_EQ(store().data().Data.size(), 1u);
+}
+
+TEST_F(ImpressionRevenueStoreTest, AdvertSettingsWithoutPingEventsStopTheCheckBeforeSaving) {
+    // The milestone check is what settles an unset first start and saves it.
+    const auto stored = [&] { return engine::TextFile::Read(DataPath("plovikkit_impression_log.txt")).value_or(""); };
+    WriteData("plovikkit_impression_log.txt", R"({"FirstStartTimestamp":0,"Data":[],"AnalyzedEvents":[]})");
+    WriteData("plovikkit_zentrka_1.0.0", R"({"runtime":{"debug":1},"ads_settings":{"banner_disabled":1}})");
+    RemoteConfigManager::initLocal("zentrka", "1.0.0");  // the debug switch shows the SDK's own lines
+    native->calls.clear();
+    store().InitStore();
+    store().AddImpression(ImpressionObject("i", 500), 0.f);
+    EXPECT_TRUE(Logged("ImpressionLogManager. Server events not found"));
+    EXPECT_NE(stored().find(R"("FirstStartTimestamp":0,)"), std::string::npos) << stored();
+    EXPECT_TRUE(native->calls.empty());
+    // With the events listed the same impression runs the check to its save.
+    UsePingEvents("imp_d1_1");
+    store().AddImpression(ImpressionObject("i", 500), 0.f);
+    EXPECT_NE(stored().find(R"("FirstStartTimestamp":499,)"), std::string::npos) << stored();
 }
 
 TEST_F(ImpressionRevenueStoreTest, DamagedFileKeepsTheRecordUsableAndIsRewritten) {

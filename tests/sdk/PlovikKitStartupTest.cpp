@@ -142,11 +142,14 @@ TEST_F(PlovikKitStartupTest, DesktopStandInReceivesTheStartUpEvents) {
 
 TEST_F(PlovikKitStartupTest, SecondInitKeepsTheFirstSettings) {
     InitAndRun();
+    // kit, bridge, promo and the consent popup a fresh player is asked with
+    const auto roots = engine::SceneManager::PersistentScene()->rootCount();
+    EXPECT_EQ(roots, 4u);
     SdkAppSettings other;
     other.appKey = "other";
     PlovikKit::init(other);
     EXPECT_EQ(PlovikKit::config().appKey, "zentrka");
-    EXPECT_EQ(engine::SceneManager::PersistentScene()->rootCount(), 3u);  // kit, bridge, promo; nothing new
+    EXPECT_EQ(engine::SceneManager::PersistentScene()->rootCount(), roots);  // nothing new
 }
 
 TEST_F(PlovikKitStartupTest, SegmentGoesIntoTheVersionTextAndOverrideWinsInEvents) {
@@ -218,7 +221,11 @@ TEST_F(PlovikKitStartupTest, ClickTextJoinsScreenAndButton) {
 
 TEST_F(PlovikKitStartupTest, ConsentRevokeOpensThePopupAndAcceptGrantsIt) {
     InitAndRun();
+    EXPECT_TRUE(PlovikKitUI::isOpen());  // a fresh player is asked at start
+    PlovikKitUI::Instance().Accept();
+    runner->RunFrames(2);
     EXPECT_FALSE(PlovikKitUI::isOpen());
+    native->events.clear();
     PlovikKit::revokeGdprConsent();  // runtime status is 1 by default
     EXPECT_EQ(native->Count("gdpr_revoke_consent"), 1);
     EXPECT_TRUE(PlovikKitUI::isOpen());

@@ -1,10 +1,12 @@
 #include "tests/sdk/SdkFakes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/Settings.h"
 #include "engine/io/DataFolder.h"
@@ -100,6 +102,16 @@ void SdkTest::MakeRuntimeReady() {
     id.deviceModel = "Test Phone";
     id.language = "en";
     PlovikKitInternal::RuntimeInfoManager::SetReadyForTests(id);
+}
+
+bool SdkTest::RunRealtimeUntil(const std::function<bool()>& done, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        runner->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void SdkTest::WriteData(const std::string& name, const std::string& text) const {

@@ -3,6 +3,7 @@
 // an empty scene. Restart() is a new process on the same data folder.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,8 @@ protected:
     void MakeRuntimeReady();
     std::string DataPath(const std::string& name) const { return dataDir_ + "/" + name; }
     void WriteData(const std::string& name, const std::string& text) const;
+    // Frames until done, on the wall clock (for answers from a real server).
+    bool RunRealtimeUntil(const std::function<bool()>& done, double seconds = 10);
 
     std::shared_ptr<FakeNative> native;
     std::shared_ptr<FakeDevice> device;

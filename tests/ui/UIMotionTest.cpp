@@ -370,10 +370,14 @@ TEST_F(UIMotionTest, AMissingComponentIsLoggedAndNothingMoves) {
     auto* fade = Make<UIFadeAnim>();
     EXPECT_TRUE(Logged("needs a canvas group"));
     EXPECT_FALSE(fade->currentTween.IsActive());
-    auto* vector = Make<UIScaleVectorAnim>([](UIScaleVectorAnim& s) { s.checkYoyo = true; });
+    auto* vector = Make<UIScaleVectorAnim>([](UIScaleVectorAnim& s) {
+        s.checkYoyo = true;
+        s.transform()->SetLocalScale({0.8f, 0.8f, 0.8f});
+    });
     EXPECT_TRUE(Logged("needs a YoYoButton"));
     EXPECT_FALSE(vector->currentTween.IsActive());
     Seconds(0.5f);
+    EXPECT_EQ(vector->transform()->localScale(), Vec3(0.8f, 0.8f, 0.8f));  // not left at startScale 0
 }
 
 TEST_F(UIMotionTest, APlainElementBuildsNothing) {

@@ -59,10 +59,12 @@ TEST_F(MaterialTweensTest, InterfaceMaterialsTweenTheSameWayAndKillByMaterial) {
 
 TEST_F(MaterialTweensTest, AMaterialThatGoesAwayIsNotTouched) {
     auto m = Material::Create("Standard");
+    std::weak_ptr<Material> handle = m;
     tween::MaterialFloat(m, "_Alpha", 1.f, 1.f);
     m.reset();
-    runner->RunSeconds(1.5f);  // nothing to write to, nothing breaks
-    SUCCEED();
+    EXPECT_TRUE(handle.expired());  // the tween does not keep the material alive
+    runner->RunSeconds(1.5f);       // nothing to write to, nothing breaks
+    EXPECT_TRUE(handle.expired());
 }
 
 TEST_F(MaterialTweensTest, ASplatGrowsByItsProjectorSize) {

@@ -2,12 +2,22 @@
 // look, the click and its outcomes, and retiring.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "core/CorePlatform.h"
 #include "core/GameCore.h"
 #include "engine/core/Core.h"
+#include "engine/core/Settings.h"
+#include "engine/io/DataFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/UIFixture.h"
+#include "sdk/AdMediation.h"
+#include "sdk/ImpressionRevenueStore.h"
+#include "sdk/PlovikKit.h"
+#include "sdk/PlovikKitApp.h"
+#include "sdk/PlovikKitUI.h"
 #include "ui/YoYoButton.h"
 #include "ui/screens/ButtonTimer.h"
 #include "ui/screens/WatchAdButton.h"
@@ -212,3 +222,44 @@ TEST_F(WatchAdButtonTest, ARecheckBeforeSetupDoesNothing) {
 }
 
 }  // namespace
+
+// The whole way: the button, the game facade, the SDK's ads manager and the
+// local advert network (headless, so the advert plays to its end at once).
+class WatchAdButtonThroughTheSdkTest : public WatchAdButtonTest {
+protected:
+    void SetUp() override {
+        WatchAdButtonTest::SetUp();
+        CorePlatform::record().rewardedReady.reset();
+        char pattern[] = "/tmp/qs-ads-e2e-XXXXXX";
+        folder = mkdtemp(pattern);
+        engine::DataFolder::UseForTests(folder);
+        engine::Settings::Set("config-host", "");
+        engine::Settings::Set("ad-latency", "0");
+        PlovikKitInternal::AdMediation::SetCurrent(nullptr);  // a fresh local network
+    }
+    void TearDown() override {
+        PlovikKitInternal::AdMediation::SetCurrent(nullptr);
+        engine::Settings::Set("ad-latency", "");
+        WatchAdButtonTest::TearDown();
+        engine::DataFolder::UseForTests("");
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::string folder;
+};
+
+TEST_F(WatchAdButtonThroughTheSdkTest, ARewardedOfferGrantsItsRewardThroughTheLocalNetwork) {
+    PlovikKitApp::Init();
+    ASSERT_TRUE(runner->RunUntil([] { return PlovikKitUI::isOpen(); }, 600));  // a fresh player is asked first
+    PlovikKitUI::Instance().Accept();
+    ASSERT_TRUE(runner->RunUntil([] { return PlovikKit::isRewardedAvailable(kPlace); }, 600));
+    Build();
+    ASSERT_TRUE(Setup());
+    ExpectReady();
+    button->Click();
+    runner->RunFrames(3);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(fails, 0);
+    ASSERT_EQ(PlovikKitInternal::ImpressionRevenueStore::Instance().data().Data.size(), 1u);
+    EXPECT_EQ(PlovikKitInternal::ImpressionRevenueStore::Instance().data().Data[0].Type, "r");
+}
