@@ -105,5 +105,24 @@ TEST_F(StageTest, WithoutAnyPlayableQuestionTheBuiltInOneIsPlayed) {
     EXPECT_EQ(stage->hiddenSlots.size(), 4u);
 }
 
+TEST(ShippedWords, EveryRecordOfEveryKindMakesAStage) {
+    const WordsData shipped = WordsData::LoadFromAssets();
+    ASSERT_FALSE(shipped.alphabet.empty());
+    int records = 0;
+    for (int k = 1; k <= static_cast<int>(HintMode::Paintball); ++k) {
+        const auto kind = static_cast<HintMode>(k);
+        const int count = shipped.GetLevelCount(kind);
+        for (int i = 0; i < count; ++i) {
+            const Answer* record = shipped.RecordAt(kind, i);
+            ASSERT_NE(record, nullptr);
+            std::string why;
+            EXPECT_TRUE(LetterGuessing::IsPlayable(shipped, *record, &why))
+                << ToText(kind) << " " << i << " \"" << record->answer << "\": " << why;
+            ++records;
+        }
+    }
+    EXPECT_GT(records, 0);
+}
+
 }  // namespace
 }  // namespace stage_test
