@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "bench/OffscreenFrames.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/desktop/GLRenderer.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -58,32 +59,14 @@ void BuildBusyScene() {
 }
 
 void BM_BusyFrameOffscreen(benchmark::State& state) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    Engine::ResetForTests();
-    Log::SetQuiet(true);
     DesktopBackend backend;
-    backend.SetRenderer(std::make_unique<GLRenderer>());
-    DesktopBackend::Options o;
-    if (!backend.Open(o)) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
-    Engine::SetBackend(&backend);
+    if (!bench_support::OpenOffscreen(backend, state)) return;
     SceneManager::Register("Bench", [](Scene&) { BuildBusyScene(); });
     SceneManager::LoadSceneNow("Bench");
     for (int i = 0; i < 5; ++i) Engine::Frame(1.f / 60.f);
     std::vector<double> ms;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        Engine::Frame(1.f / 60.f);
-        glFinish();  // count the GPU's (llvmpipe's) work in the frame
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    if (!ms.empty()) {
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    }
+    for (auto _ : state) ms.push_back(bench_support::TimedFrame());
+    bench_support::ReportFrameTimes(state, std::move(ms));
     Engine::SetBackend(nullptr);
     Engine::ResetForTests();
 }

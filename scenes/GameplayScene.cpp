@@ -31,6 +31,7 @@
 #include "scenes/StartupScene.h"
 #include "meta/UICurrencies.h"
 #include "ui/UILayer.h"
+#include "scenes/StudioScene.h"
 
 namespace scenes {
 namespace {
@@ -107,7 +108,7 @@ private:
 
 // The studio's camera: perspective, drawn first, every layer but the
 // interface's and the dress-up previews' (docs/layers.md).
-void BuildStudioCamera() {
+engine::Camera* BuildStudioCamera() {
     auto* go = engine::GameObject::Create("Main Camera");
     go->SetTag(engine::Camera::kMainCameraTag);
     auto* camera = go->AddComponent<engine::Camera>();
@@ -120,6 +121,7 @@ void BuildStudioCamera() {
     camera->cullingMask = ~((1u << engine::Layers::kUI) | (1u << engine::Layers::kTopUI) | (1u << engine::Layers::kCharacter));
     go->transform()->SetPosition({0, 1.6f, -6});
     go->transform()->LookAt({0, 1.2f, 0});
+    return camera;
 }
 
 }  // namespace
@@ -135,7 +137,8 @@ void BuildGameplayScene(engine::Scene&) {
     // Sound arrives with the first scene that builds it and stays for the run.
     AudioSetup::Create();
 
-    BuildStudioCamera();
+    // The studio with its people, behind the interface, framed by its camera.
+    BuildStudio(BuildStudioCamera());
     auto* canvas = engine::Canvas::Create("Canvas");
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.

@@ -134,12 +134,13 @@ engine::Button* MakeButton(const char* name, engine::Transform* parent, Vec2 pos
 // ---------------------------------------------------------------------------
 
 // The studio: a deep stage colour, a row of chasing marquee bulbs, light beams
-// that flash on won stages, the stage platform and the audience in front.
+// that flash on won stages and the audience in front. Its base is clear: the
+// 3D studio (scenes/StudioScene) shows through it, behind the interface.
 UIBackground* BuildBackdrop(engine::Transform* canvas) {
     RectTransform* root = Stretched("Background", canvas);
     UILayer::Set(root->gameObject(), UILayer::Order::Backdrop);
     auto* base = root->gameObject()->AddComponent<engine::Image>();
-    base->SetColor(look::kStudio);
+    base->SetColor(engine::Color(look::kStudio.r, look::kStudio.g, look::kStudio.b, 0));
     base->SetRaycastTarget(false);
 
     RectTransform* bulbs = RectTransform::Create("Marquee", root);
@@ -166,9 +167,6 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
         beam->SetRaycastTarget(false);
     }
 
-    auto* platform = Box("Platform", root, {0, -560}, {980, 170}, {0.85f, 0.55f, 0.2f, 1}, Rounded());
-    platform->SetRaycastTarget(false);
-    Box("Edge", platform->transform(), {0, -60}, {980, 50}, {0.55f, 0.3f, 0.1f, 1}, Rounded())->SetRaycastTarget(false);
 
     RectTransform* audience = RectTransform::Create("Audience", root);
     audience->SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -183,7 +181,6 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
 
     auto* background = root->gameObject()->AddComponent<UIBackground>();
     background->flashes = flashGroup;
-    background->platform = platform->gameObject();
     background->audience = audience->gameObject();
     return background;
 }

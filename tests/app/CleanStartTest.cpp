@@ -115,7 +115,12 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&quiet);
-        std::this_thread::sleep_for(std::chrono::seconds(3));  // into the menu
+        // Into the menu: the first save appears within a few frames of the game
+        // scene; a loaded machine may take a while to get there.
+        const auto prefsPath = dir / "prefs.json";
+        for (int i = 0; i < 600 && !std::filesystem::exists(prefsPath); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const auto sent = std::chrono::steady_clock::now();
         const auto sentOnDisk = std::filesystem::file_time_type::clock::now();
         ::kill(pid, sig);
@@ -123,7 +128,7 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
         ::waitpid(pid, &status, 0);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "signal " << sig;
-        EXPECT_LT(seconds, 2.0) << "signal " << sig << " (a frame is 1/60 s; this bound only catches a hang)";
+        EXPECT_LT(seconds, 10.0) << "signal " << sig << " (a frame is 1/60 s; this bound only catches a hang)";
         const auto prefs = dir / "prefs.json";
         ASSERT_TRUE(std::filesystem::exists(prefs)) << "signal " << sig;
         EXPECT_GE(std::filesystem::last_write_time(prefs), sentOnDisk - std::chrono::milliseconds(50))

@@ -87,4 +87,11 @@ std::optional<FrameDiff> CompareFrameWithReference(engine::DesktopBackend& backe
     return diff;
 }
 
+void ExpectFrameMatchesReference(engine::DesktopBackend& backend, const std::string& reference) {
+    const auto d = CompareFrameWithReference(backend, [] { engine::Engine::Frame(1.f / 60.f); }, reference);
+    if (!d) return;
+    EXPECT_LT(d->mean, 2.0) << reference;
+    EXPECT_LT(d->shareOff, 0.01) << reference;
+}
+
 }  // namespace testing_support

@@ -27,4 +27,8 @@ std::unique_ptr<engine::DesktopBackend> OpenOffscreenBackend(int width, int heig
 std::optional<FrameDiff> CompareFrameWithReference(engine::DesktopBackend& backend, const std::function<void()>& step,
                                                    const std::string& reference);
 
+// The frame one engine frame of 1/60 s renders, within the usual tolerance of a
+// reference: a mean difference below 2 and under 1 % of the pixels off.
+void ExpectFrameMatchesReference(engine::DesktopBackend& backend, const std::string& reference);
+
 }  // namespace testing_support

@@ -426,9 +426,14 @@ void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model) 
     const int mi = mats.empty() ? 0 : std::min<int>(index, static_cast<int>(mats.size()) - 1);
     Color color = r.ResolveColor("_Color", mi).value_or(Color::White());
     if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r)) color = Color(color.r * sr->color.r, color.g * sr->color.g, color.b * sr->color.b, color.a * sr->color.a);
+    // "Studio/Tinted" (the studio set and its people) multiplies by _Tint, so
+    // a stand and its contestant dim without losing their colours.
+    const auto tint = r.ResolveColor("_Tint", mi);
+    const bool multiplies = m && m->shader() && m->shader()->name() == "Studio/Tinted";
+    if (multiplies && tint) color = Color(color.r * tint->r, color.g * tint->g, color.b * tint->b, color.a * tint->a);
     mesh_.Set("u_color", color);
-    mesh_.Set("u_tint", r.ResolveColor("_Tint", mi).value_or(color));
-    mesh_.Set("u_tintStrength", r.ResolveFloat("_TintStrength", mi).value_or(r.ResolveColor("_Tint", mi) ? 1.f : 0.f));
+    mesh_.Set("u_tint", tint.value_or(color));
+    mesh_.Set("u_tintStrength", multiplies ? 0.f : r.ResolveFloat("_TintStrength", mi).value_or(tint ? 1.f : 0.f));
     mesh_.Set("u_alpha", r.ResolveFloat("_Alpha", mi).value_or(1.f));
     mesh_.Set("u_effect", r.ResolveFloat("_EffectAmount", mi).value_or(0.f));
     const auto cutoff = r.ResolveFloat("_WorldYCutoff", mi);

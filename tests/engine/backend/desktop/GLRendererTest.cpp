@@ -42,11 +42,7 @@ protected:
     }
 
     void ExpectMatchesReference(const std::string& name) {
-        const auto d = testing_support::CompareFrameWithReference(
-            *backend, [] { Engine::Frame(1.f / 60.f); }, "render/" + name + ".png");
-        if (!d) return;
-        EXPECT_LT(d->mean, 2.0) << name;
-        EXPECT_LT(d->shareOff, 0.01) << name;
+        testing_support::ExpectFrameMatchesReference(*backend, "render/" + name + ".png");
     }
 
     std::unique_ptr<DesktopBackend> backend;
