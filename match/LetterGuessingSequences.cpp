@@ -1,6 +1,7 @@
 // The opening and the closing of a stage: timed routines on the stage
 // component, so they stop with it.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "audio/Sounds.h"
@@ -175,6 +176,12 @@ Routine LetterGuessing::EndStageSequence() {
         if (Time::time() - since >= kPresenterWaitLimit) {
             Log::Warning(kLog, Str("The host has not taken every revealed tile after ", kPresenterWaitLimit,
                                    " s; the stage ends without him"));
+            // The tiles he did not reach turn by themselves, so the answer still shows.
+            if (Transform* row = answers.get())
+                for (int i = 0; i < row->childCount(); ++i) {
+                    Transform* tile = row->GetChild(i);
+                    if (std::abs(std::abs(tile->localRotation().w) - 1.f) > 1e-3f) RevealLetter(tile->gameObject(), 0);
+                }
             break;
         }
         co_await NextFrame{};

@@ -5,16 +5,32 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "match/LetterGuessing.h"
+#include "match/Presenter.h"
+#include "match/Stage.h"
 #include "match/UIProgress.h"
 #include "ui/UISound.h"
 
 using namespace engine;
 
-void LetterGuessing::StudioSetup(Stage*) {}
-void LetterGuessing::StudioUpdateScore() {}
-void LetterGuessing::StudioGameStart() {}
+void LetterGuessing::StudioSetup(Stage* stage) {
+    stageRef = stage;
+    if (stage) stage->SetupStand();
+}
+
+void LetterGuessing::StudioUpdateScore() {
+    if (Stage* stage = stageRef.get()) stage->UpdateScore();
+}
+
+void LetterGuessing::StudioGameStart() {
+    if (Stage* stage = stageRef.get()) stage->GameStart();
+}
 
 void LetterGuessing::StudioOnCorrect(const SlotView& slot) {
+    Stage* stage = stageRef.get();
+    if (stage && stage->Presenter()) {
+        stage->OnCorrect(slot);  // the host walks to the tile and turns it
+        return;
+    }
     // No host: the tile turns at once.
     GameObject* tile = slot.tile.get();
     if (!tile) return;
@@ -27,12 +43,30 @@ void LetterGuessing::StudioOnCorrect(const SlotView& slot) {
         });
 }
 
-void LetterGuessing::StudioOnPlayerChange(bool) {}
-void LetterGuessing::StudioIndicateTurn(bool, bool) {}
-void LetterGuessing::StudioOnEndLevel(bool, bool) {}
-bool LetterGuessing::StudioIsPresenterDone() { return true; }
-void LetterGuessing::StudioGameEnd() {}
-void LetterGuessing::StudioPlayConfetti() {}
+void LetterGuessing::StudioOnPlayerChange(bool playerTurn) {
+    if (Stage* stage = stageRef.get()) stage->OnPlayerChange(playerTurn);
+}
+
+void LetterGuessing::StudioIndicateTurn(bool player, bool opponent) {
+    if (Stage* stage = stageRef.get()) stage->IndicateTurn(player, opponent);
+}
+
+void LetterGuessing::StudioOnEndLevel(bool playerScored, bool levelEnded) {
+    if (Stage* stage = stageRef.get()) stage->OnEndLevel(playerScored, levelEnded);
+}
+
+bool LetterGuessing::StudioIsPresenterDone() {
+    Stage* stage = stageRef.get();
+    return !stage || !stage->Presenter() || stage->IsPresenterDone();
+}
+
+void LetterGuessing::StudioGameEnd() {
+    if (Stage* stage = stageRef.get()) stage->GameEnd();
+}
+
+void LetterGuessing::StudioPlayConfetti() {
+    if (Stage* stage = stageRef.get()) stage->PlayConfetti();
+}
 
 void LetterGuessing::ProgressInit() {
     if (UIProgress* display = progress.get()) display->Init();

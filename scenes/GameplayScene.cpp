@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "match/LetterGuessing.h"
+#include "match/Stage.h"
 #include "match/UIProgress.h"
 #include "ui/UIController.h"
 #include "ui/screens/UIMenu.h"
@@ -45,6 +46,7 @@ class LevelStand : public engine::Component {
 public:
     engine::Ref<engine::Text> levelLabel;
     engine::Ref<LetterGuessing> stage;
+    engine::Ref<Stage> studio;
     engine::Ref<UIMenu> menu;
 
     void Awake() override {
@@ -59,7 +61,7 @@ public:
     void Start() override {
         FadeLevelIn();
         if (!stage) return;
-        stage->Setup(nullptr);
+        stage->Setup(studio.get());
         if (menu && menu->btn) {
             engine::Ref<LevelStand> self(this);
             menu->btn->onClick.AddListener([self] {
@@ -138,7 +140,7 @@ void BuildGameplayScene(engine::Scene&) {
     AudioSetup::Create();
 
     // The studio with its people, behind the interface, framed by its camera.
-    BuildStudio(BuildStudioCamera());
+    const Studio studio = BuildStudio(BuildStudioCamera());
     auto* canvas = engine::Canvas::Create("Canvas");
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.
@@ -160,6 +162,7 @@ void BuildGameplayScene(engine::Scene&) {
     engine::GameObject::Create("Trashbin", gameplay->transform());
     auto* stand = gameplay->AddComponent<LevelStand>();  // the menu shows the saved level
     stand->stage = stage.stage;
+    stand->studio = studio.stage;
     stand->menu = screens.menu;
 }
 

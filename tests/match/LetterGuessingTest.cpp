@@ -16,7 +16,7 @@ bool FaceUp(const engine::Transform* t) {
     return std::abs(std::abs(q.w) - 1.f) < 1e-3f;
 }
 
-TEST_F(StageTest, AWholeStagePlaysFromOpeningToOutcome) {
+TEST_F(LetterGuessingTest, AWholeStagePlaysFromOpeningToOutcome) {
     engine::Random::InitState(7);
     events.Attach();
     Open();
@@ -90,7 +90,7 @@ TEST_F(StageTest, AWholeStagePlaysFromOpeningToOutcome) {
     EXPECT_EQ(Plays("lettersExplosion"), 9);
 }
 
-TEST_F(StageTest, TheOpponentTakesTheLevelWhileThePlayerSleeps) {
+TEST_F(LetterGuessingTest, TheOpponentTakesTheLevelWhileThePlayerSleeps) {
     engine::Random::InitState(11);
     SetQuestions({"OX"});
     GameCore::save->scores.opponent_score = 4;
@@ -108,7 +108,7 @@ TEST_F(StageTest, TheOpponentTakesTheLevelWhileThePlayerSleeps) {
     EXPECT_EQ(events.Count("Guess opponent right"), 2);
 }
 
-TEST_F(StageTest, ThePlayerWinsTheLevelAndEarnsAKeyWithoutAChestRoomInTheBuild) {
+TEST_F(LetterGuessingTest, ThePlayerWinsTheLevelAndEarnsAKeyWithoutAChestRoomInTheBuild) {
     SetQuestions({"OX"});
     GameCore::save->scores.player_score = 4;
     GameCore::save->keys = 2;
@@ -127,7 +127,7 @@ TEST_F(StageTest, ThePlayerWinsTheLevelAndEarnsAKeyWithoutAChestRoomInTheBuild) 
     EXPECT_EQ(tail, (std::vector<std::string>{"StageEnded", "LevelCompleted", "Outcome LevelWon"}));
 }
 
-TEST_F(StageTest, ARegisteredChestRoomHoldsTheOutcomeUntilItCloses) {
+TEST_F(LetterGuessingTest, ARegisteredChestRoomHoldsTheOutcomeUntilItCloses) {
     UIPanel* room = nullptr;
     {
         engine::BuildScope scope;
@@ -149,7 +149,7 @@ TEST_F(StageTest, ARegisteredChestRoomHoldsTheOutcomeUntilItCloses) {
     EXPECT_EQ(events.names.back(), "Outcome StageWon");
 }
 
-TEST_F(StageTest, TapsDuringTheOpeningDoNothing) {
+TEST_F(LetterGuessingTest, TapsDuringTheOpeningDoNothing) {
     // The first Puzzle stage opens with its tutorial card, which holds the opening.
     GameCore::save->debug.debugLevels = true;
     GameCore::save->debug.mode = HintMode::Puzzle;
@@ -190,7 +190,7 @@ TEST_F(StageTest, TapsDuringTheOpeningDoNothing) {
     EXPECT_FALSE(stage->CheckFirstPlay());  // the card shows on the first play only
 }
 
-TEST_F(StageTest, TheLockedBoardShakesTheOpponentsBannerOnce) {
+TEST_F(LetterGuessingTest, TheLockedBoardShakesTheOpponentsBannerOnce) {
     Open();
     Tap(WrongOption());
     runner->RunSeconds(1.2f);  // the opponent's banner is up
@@ -201,7 +201,7 @@ TEST_F(StageTest, TheLockedBoardShakesTheOpponentsBannerOnce) {
     EXPECT_EQ(Plays("blockedByOpponentsTurn"), 1);
 }
 
-TEST_F(StageTest, TheMovingSidesBarBlinksNearTheEndOfItsTurn) {
+TEST_F(LetterGuessingTest, TheMovingSidesBarBlinksNearTheEndOfItsTurn) {
     Open();
     auto* blinker = stage->playerTimeFill->gameObject()->GetComponentInChildren<UIBlinker>(true);
     ASSERT_NE(blinker, nullptr);

@@ -77,7 +77,7 @@ TEST(OpponentRules, TheMissRuleCapsStreaksAndSometimesSparesTheLastLetter) {
     }
 }
 
-class OpponentTest : public StageTest {
+class OpponentTest : public LetterGuessingTest {
 protected:
     // The player misses, so that the opponent is to move.
     void HandOver() {

@@ -81,7 +81,7 @@ struct EventRecord {
     bool Has(const std::string& name) const { return Count(name) > 0; }
 };
 
-class StageTest : public ui_test::UITest {
+class LetterGuessingTest : public ui_test::UITest {
 protected:
     static constexpr const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 

@@ -16,7 +16,7 @@ struct PlayableCase {
     const char* why;
 };
 
-TEST_F(StageTest, ARecordIsPlayableWhenTheBoardHoldsEveryLetterAndOneIsLeft) {
+TEST_F(LetterGuessingTest, ARecordIsPlayableWhenTheBoardHoldsEveryLetterAndOneIsLeft) {
     const PlayableCase cases[] = {
         {"CAT", false, false, 0, true, ""},
         {"ABCDEFGHIJKLMNO", false, false, 0, true, ""},  // 15 letters, 15 options
@@ -41,7 +41,7 @@ TEST_F(StageTest, ARecordIsPlayableWhenTheBoardHoldsEveryLetterAndOneIsLeft) {
     }
 }
 
-TEST_F(StageTest, UnplayableRecordsArePassedOverInOrderAndNotCounted) {
+TEST_F(LetterGuessingTest, UnplayableRecordsArePassedOverInOrderAndNotCounted) {
     SetQuestions({"ABCDEFGHIJKLMNOP", "-", "CAT", "DOG"});
     Open();
     EXPECT_EQ(stage->answer->answer, "CAT");
@@ -66,7 +66,7 @@ struct FallbackCase {
     const char* logged;
 };
 
-TEST_F(StageTest, AKindThatCannotBePlayedFallsBackToAQuestion) {
+TEST_F(LetterGuessingTest, AKindThatCannotBePlayedFallsBackToAQuestion) {
     TextHintData drawing;
     const FallbackCase cases[] = {
         {"an entry outside the kinds", "[[42]]", {}, "The clue-kind sequence holds 42, which is no clue kind"},
@@ -97,7 +97,7 @@ TEST_F(StageTest, AKindThatCannotBePlayedFallsBackToAQuestion) {
     }
 }
 
-TEST_F(StageTest, WithoutAnyPlayableQuestionTheBuiltInOneIsPlayed) {
+TEST_F(LetterGuessingTest, WithoutAnyPlayableQuestionTheBuiltInOneIsPlayed) {
     SetQuestions({"-"});
     Open();
     EXPECT_EQ(stage->answer->answer, "QUIZ");

@@ -8,7 +8,11 @@
 #include "core/GameEvents.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "match/LetterGuessing.h"
+#include "match/Character.h"
 #include "match/LetterOption.h"
+#include "match/Presenter.h"
+#include "match/Stage.h"
+#include "engine/render/Animator.h"
 #include "match/UIProgress.h"
 #include "engine/ui/Text.h"
 #include "tests/scenes/GameSceneFixture.h"
@@ -32,6 +36,17 @@ protected:
     void TapOption(const LetterGuessing::Entry& entry) {
         ASSERT_TRUE(entry);
         runner->Tap(CentreOf(entry->button->transform()));
+    }
+    struct Outcomes {
+        std::vector<std::string> seen;
+        void Attach() {
+            GameEvents::onStageOutcome.Add([this](StageOutcome o) { seen.push_back("Outcome " + ToText(o)); });
+        }
+        bool Has(const std::string& name) const { return std::find(seen.begin(), seen.end(), name) != seen.end(); }
+    } events;
+    void TearDown() override {
+        GameEvents::Reset();
+        GameSceneTest::TearDown();
     }
     LetterGuessing::Entry Option(bool hiddenLetter) const {
         for (const auto& e : Stage()->openOptions) {
@@ -63,6 +78,42 @@ TEST_F(StageSceneTest, TheMenusButtonStartsAStageWhoseBoardTakesTaps) {
     TapOption(Option(false));
     runner->Step();
     EXPECT_FALSE(stage->IsPlayerTurn());
+
+    // Played to the end against the opponent, with the host turning every tile.
+    events.Attach();
+    ASSERT_TRUE(runner->RunUntil(
+        [&] {
+            if (stage->hiddenSlots.empty()) return true;
+            if (stage->IsPlayerTurn() && !stage->block->activeSelf()) TapOption(Option(true));
+            return false;
+        },
+        60 * 120));
+    ASSERT_TRUE(runner->RunUntil([this] { return events.Has("Outcome StageWon"); }, 60 * 30));
+    EXPECT_FALSE(Logged("the stage ends without him"));
+    for (int i = 0; i < stage->answers->childCount(); ++i)
+        EXPECT_NEAR(std::abs(stage->answers->GetChild(i)->localRotation().w), 1.f, 1e-3f) << i;
+    EXPECT_EQ(GameCore::save->stage, 1);
+}
+
+TEST_F(StageSceneTest, AHostStuckInHisWalkHoldsTheStagesEndForTenSecondsAtMost) {
+    LoadGame();
+    LetterGuessing* stage = Stage();
+    StartFromMenu();
+    ASSERT_TRUE(stage->stageRef && stage->stageRef->Presenter());
+    // His walks end through his animation's events: without them he never takes the next tile.
+    stage->stageRef->Presenter()->Character()->Animator()->SetEnabled(false);
+    events.Attach();
+    while (!stage->hiddenSlots.empty()) {
+        TapOption(Option(true));
+        runner->Step();
+    }
+    const float ended = engine::Time::time();
+    ASSERT_FALSE(stage->stageRef->IsPresenterDone());
+    ASSERT_TRUE(runner->RunUntil([this] { return Logged("the stage ends without him"); }, 60 * 15));
+    EXPECT_NEAR(engine::Time::time() - ended, 10.25f, 0.3f);  // the banners' shrink, then ten seconds
+    ASSERT_TRUE(runner->RunUntil([this] { return events.Has("Outcome StageWon"); }, 60 * 20));
+    for (int i = 0; i < stage->answers->childCount(); ++i)
+        EXPECT_NEAR(std::abs(stage->answers->GetChild(i)->localRotation().w), 1.f, 1e-3f) << i;
 }
 
 TEST_F(StageSceneTest, AStageMidPlay) {
