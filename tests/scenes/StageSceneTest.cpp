@@ -59,6 +59,11 @@ protected:
 };
 
 TEST_F(StageSceneTest, TheMenusButtonStartsAStageWhoseBoardTakesTaps) {
+    std::vector<std::string> complaints;
+    const auto listener = engine::Log::MessageReceived().Add(
+        [&complaints](const std::string& m, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Warning || type == engine::LogType::Error) complaints.push_back(m);
+        });
     LoadGame();
     LetterGuessing* stage = Stage();
     ASSERT_NE(stage, nullptr);
@@ -93,6 +98,8 @@ TEST_F(StageSceneTest, TheMenusButtonStartsAStageWhoseBoardTakesTaps) {
     for (int i = 0; i < stage->answers->childCount(); ++i)
         EXPECT_NEAR(std::abs(stage->answers->GetChild(i)->localRotation().w), 1.f, 1e-3f) << i;
     EXPECT_EQ(GameCore::save->stage, 1);
+    engine::Log::MessageReceived().Remove(listener);
+    EXPECT_TRUE(complaints.empty()) << complaints.front();  // a stage played through logs no complaint
 }
 
 TEST_F(StageSceneTest, AHostStuckInHisWalkHoldsTheStagesEndForTenSecondsAtMost) {
