@@ -149,6 +149,37 @@ TEST_F(LetterGuessingTest, ARegisteredChestRoomHoldsTheOutcomeUntilItCloses) {
     EXPECT_EQ(events.names.back(), "Outcome StageWon");
 }
 
+TEST_F(LetterGuessingTest, TheAccessoryOfferHoldsTheOpeningAndFreezesRunningTurns) {
+    UIPanel* unlock = nullptr;
+    {
+        engine::BuildScope scope;
+        unlock = MakePanel(canvas->transform(), PanelType::AccessoryUnlock);
+        AddController();
+    }
+    runner->Step();
+    GameCore::accessoriesLocked = true;
+    GameCore::save->cooldowns.accessory_cooldown = 0;  // due at this stage's start
+    stage->Initialise();
+    runner->RunSeconds(3);
+    ASSERT_TRUE(unlock->IsOpen());
+    EXPECT_FALSE(stage->Started());
+    EXPECT_TRUE(stage->openOptions.empty());  // the stage is built after the offer
+    EXPECT_GT(GameCore::save->cooldowns.accessory_cooldown, 0);  // the next one is drawn
+    unlock->Hide();
+    ASSERT_TRUE(runner->RunUntil([this] { return stage->Started(); }, 120));
+
+    // From the debug menu while the turns run: the clock stops until the panel closes.
+    stage->DebugCheckAccessory();
+    ASSERT_TRUE(unlock->IsOpen());
+    EXPECT_FALSE(stage->Started());
+    const float left = stage->TimeLeft();
+    runner->RunSeconds(5);
+    EXPECT_FLOAT_EQ(stage->TimeLeft(), left);
+    unlock->Hide();
+    runner->Step();
+    EXPECT_TRUE(stage->Started());
+}
+
 TEST_F(LetterGuessingTest, TapsDuringTheOpeningDoNothing) {
     // The first Puzzle stage opens with its tutorial card, which holds the opening.
     GameCore::save->debug.debugLevels = true;
