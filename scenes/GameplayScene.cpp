@@ -146,6 +146,7 @@ void BuildGameplayScene(engine::Scene&) {
     // registered by the switcher when the build ends.
     BuildGameplayUI(canvas);
     UIProgress* progress = BuildProgressDisplay(canvas->transform());  // hidden until a stage ends
+    UILayer::Set(progress->gameObject(), UILayer::Order::Hud);        // over the stage that shows it
     GameplayScreensOptions options;
     options.standInHud = true;  // pause and settings buttons until the in-level display exists
     const GameplayScreens screens = BuildGameplayScreens(canvas->transform(), options);

@@ -176,10 +176,18 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     }
 
     // The stage-complete caption, over the studio.
-    auto* caption = Rect("CorrectText", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {900, 160});
+    auto* caption = Rect("CorrectText", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {900, 160});
+    // One text per letter in its own square box, side by side.
+    auto* letters = caption->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    letters->childAlignment = engine::TextAnchor::MiddleCenter;
+    letters->childControlWidth = false;
+    letters->childControlHeight = false;
+    letters->childForceExpandWidth = false;
+    letters->childForceExpandHeight = false;
+    letters->spacing = -12;
     auto* wavy = caption->gameObject()->AddComponent<WavyText>();
     wavy->fontSizeMax = 110;
-    wavy->fontSizeMin = 110;
+    wavy->fontSizeMin = 60;
     wavy->amplitude = 12;
     wavy->speed = 6;
     wavy->frequency = 0.6f;
