@@ -1,7 +1,9 @@
-// Frame time of a busy scene drawn by the OpenGL renderer offscreen at
-// 540 x 960: 300 meshes, 200 interface images and 50 texts. Prints the median
-// and 99th percentile in milliseconds (goal: 99th percentile under 8 ms on the
-// software renderer).
+// Frame times drawn by the OpenGL renderer offscreen at 540 x 960, median and
+// 99th percentile in milliseconds (goal: 99th percentile under 8 ms on the
+// software renderer):
+// - a busy scene: 300 meshes, 200 interface images and 50 texts;
+// - the game's own scene as it starts: the menu over the studio.
+// QS_BENCH_SHOT=FILE writes the game scene's last frame to a picture.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -22,7 +24,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/io/DataFolder.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Text.h"
+#include "scenes/Scenes.h"
 
 namespace {
 using namespace engine;
@@ -71,6 +76,25 @@ void BM_BusyFrameOffscreen(benchmark::State& state) {
     Engine::ResetForTests();
 }
 BENCHMARK(BM_BusyFrameOffscreen)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_GameSceneMenuOverStudio(benchmark::State& state) {
+    DesktopBackend backend;
+    if (!bench_support::OpenOffscreen(backend, state)) return;
+    DataFolder::Init(true);  // a fresh folder: the player's saves are never touched
+    scenes::RegisterAll();
+    SceneManager::LoadSceneNow(scenes::kGameplayScene);
+    for (int i = 0; i < 60; ++i) Engine::Frame(1.f / 60.f);
+    std::vector<double> ms;
+    for (auto _ : state) ms.push_back(bench_support::TimedFrame());
+    bench_support::ReportFrameTimes(state, std::move(ms));
+    if (const char* shot = std::getenv("QS_BENCH_SHOT")) {
+        ScreenCapture::CaptureScreenshot(shot);
+        Engine::Frame(1.f / 60.f);
+    }
+    Engine::SetBackend(nullptr);
+    Engine::ResetForTests();
+}
+BENCHMARK(BM_GameSceneMenuOverStudio)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

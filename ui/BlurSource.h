@@ -1,7 +1,6 @@
 // BlurSource: the switchable source of the blurred background that blur
-// images show, and its settings. The engine draws no blur yet: the source
-// only keeps its switch and strength, so screens can drive them as they
-// would a real blur, and a renderer can pick them up later.
+// images show, and its strength; while it is on, the renderer blurs what
+// lies behind each blur image at that strength.
 #pragma once
 #include <memory>
 

@@ -1,6 +1,7 @@
 #include "engine/render/Primitives.h"
 
 #include <cmath>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -223,9 +224,18 @@ const char* Primitives::Name(PrimitiveType type) {
     return "Primitive";
 }
 
+MeshPtr Primitives::Shared(PrimitiveType type) {
+    // Never changed in place: a filter that edits its mesh takes its own copy.
+    static std::map<PrimitiveType, MeshPtr> meshes;
+    MeshPtr& m = meshes[type];
+    if (!m) m = Create(type);
+    return m;
+}
+
 GameObject* Primitives::CreateObject(PrimitiveType type, Transform* parent) {
     GameObject* go = GameObject::Create(Name(type), parent);
-    go->AddComponent<MeshFilter>()->SetSharedMesh(Create(type));
+    // Objects of one shape share their mesh, so the renderer can draw them together.
+    go->AddComponent<MeshFilter>()->SetSharedMesh(Shared(type));
     go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Default());
     return go;
 }

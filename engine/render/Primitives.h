@@ -31,6 +31,8 @@ public:
     static MeshPtr Torus(float tube = 0.15f, int segments = 32, int sides = 12);
 
     static MeshPtr Create(PrimitiveType type);
+    // One mesh of the shape for the whole run, shared by CreateObject's objects.
+    static MeshPtr Shared(PrimitiveType type);
     static const char* Name(PrimitiveType type);
 
     // An object named after the shape with a mesh filter and a mesh renderer

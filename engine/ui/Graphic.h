@@ -46,6 +46,9 @@ public:
     // The mesh as drawn: PopulateMesh, then the mesh modifiers on the object.
     void BuildMesh(UIMesh& mesh) const;
     // Extra test after the rect test, for a point in local space.
+    // Above 0, the element shows the picture behind it blurred at this
+    // strength (about the radius in screen pixels), toned by its colour.
+    virtual float backdropBlur() const { return 0.f; }
     virtual bool IsRaycastLocationValid(const Vec2& /*localPoint*/) const { return true; }
 
     void OnEnable() override;

@@ -101,8 +101,11 @@ TEST_F(BlurTest, OpeningWhilePausedEasesTheBlurToFullInAQuarterSecond) {
     EXPECT_LT(source->config->strength, 15);
     Seconds(0.15f);
     EXPECT_FLOAT_EQ(source->config->strength, 15);
+    const BlurImage* image = panel->GetComponent<BlurImage>();
+    EXPECT_FLOAT_EQ(image->backdropBlur(), 15);  // what the renderer blurs by
     panel->gameObject()->SetActive(false);
     EXPECT_FALSE(source->enabled());
+    EXPECT_EQ(image->backdropBlur(), 0);  // a plain image while the source is off
 }
 
 TEST_F(BlurTest, ASecondBlurredPanelCutsTheFirstEaseShort) {

@@ -24,6 +24,7 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasSize = 1024;
+constexpr float kInvisible = 0.004f;  // alpha at or below which nothing shows
 
 // Positions arrive in the canvas's world space. A camera canvas lies at its
 // plane's depth whatever its elements' own depth, so that elements drawn
@@ -47,11 +48,18 @@ constexpr const char* kUiFS = R"(
 in vec2 v_uv; in vec4 v_color;
 uniform sampler2D u_tex; uniform float u_effect; uniform int u_alphaOnly;
 uniform vec4 u_tint; uniform float u_tintStrength; uniform float u_alpha; uniform float u_alphaClip;
+uniform int u_backdrop; uniform sampler2D u_backdropTex; uniform vec4 u_viewport;
+uniform vec4 u_backdropTone; uniform float u_backdropVisible;
 out vec4 o_color;
 void main() {
     vec4 t = texture(u_tex, v_uv);
     if (u_alphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.a);
     vec4 c = t * v_color;
+    if (u_backdrop == 1) {
+        // The blurred picture behind, under the element's colour.
+        vec3 b = texture(u_backdropTex, (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw).rgb;
+        c = vec4(mix(b, u_backdropTone.rgb, u_backdropTone.a), u_backdropVisible * t.a);
+    }
     c.rgb = mix(c.rgb, u_tint.rgb, clamp(u_tintStrength, 0.0, 1.0));
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     c.rgb = mix(c.rgb, vec3(grey) * 0.7, clamp(u_effect, 0.0, 1.0));
@@ -76,7 +84,8 @@ GLCanvasRenderer::~GLCanvasRenderer() = default;
 
 bool GLCanvasRenderer::Init() {
     atlas_ = std::make_shared<Texture>("glyph atlas", kAtlasSize, kAtlasSize);
-    return shader_.Build("ui", kUiVS, kUiFS);
+    blur_ = std::make_unique<GLBlur>(res_);
+    return shader_.Build("ui", kUiVS, kUiFS) && blur_->Init();
 }
 
 Vec3 GLCanvasRenderer::ToScreen(Canvas& canvas, const Vec3& world) const { return canvas.WorldToScreenPoint(world); }
@@ -100,28 +109,39 @@ GLCanvasRenderer::Look GLCanvasRenderer::LookOf(const Graphic& g) {
     return look;
 }
 
-void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor) {
+void GLCanvasRenderer::BeginState() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Pass& pass = pass_;
     if (pass.depthTest) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glDepthMask(pass.flat ? GL_TRUE : GL_FALSE);
+    glDepthMask(pass.flat && pass.writeDepth ? GL_TRUE : GL_FALSE);
     shader_.Use();
     shader_.Set("u_viewProj", pass.viewProj);
     shader_.Set("u_flat", pass.flat ? 1 : 0);
     shader_.Set("u_planeZ", pass.planeZ);
     shader_.Set("u_tex", 0);
+    shader_.Set("u_backdropTex", 1);
+}
+
+void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor) {
+    pass_ = pass;
+    BeginState();
     clipOn_ = false;
     glDisable(GL_SCISSOR_TEST);
     activeStencils_.clear();
     glDisable(GL_STENCIL_TEST);
     for (const UIDrawItem& item : canvas.BuildDrawList()) {
         if (item.culled || !item.graphic || !item.graphic->isActiveAndEnabled()) continue;
+        // Wholly see-through (a faded group, an invisible raycast catcher):
+        // nothing to blend, and on a software rasteriser a full-screen one
+        // costs as much as a visible one.
+        if (item.multiplier.a <= kInvisible) continue;
         if (item.clipped) {
             // The clip rect is in the root canvas's local space.
             const Mat4 m = canvas.transform()->localToWorldMatrix();
@@ -169,6 +189,16 @@ void GLCanvasRenderer::Flush() {
     shader_.Set("u_tint", batch_.tint);
     shader_.Set("u_tintStrength", batch_.tintStrength);
     shader_.Set("u_alphaClip", batch_.alphaClip);
+    shader_.Set("u_backdrop", batch_.backdrop ? 1 : 0);
+    if (batch_.backdrop) {
+        GLint vp[4] = {0, 0, 1, 1};
+        glGetIntegerv(GL_VIEWPORT, vp);
+        shader_.Set("u_viewport", Vec4(float(vp[0]), float(vp[1]), float(vp[2]), float(vp[3])));
+        shader_.Set("u_backdropTone", batch_.backdropTone);
+        shader_.Set("u_backdropVisible", batch_.backdropVisible);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, batch_.backdrop);
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batch_.texture);
     res_.DrawStream(batchV_, batchI_);
@@ -235,12 +265,13 @@ void GLCanvasRenderer::Emit(const std::vector<GLVertex>& v, const std::vector<st
     for (std::uint32_t i : idx) batchI_.push_back(base + i);
 }
 
-void GLCanvasRenderer::DrawGraphic(Canvas&, const UIDrawItem& item, const TextureLookup& textureFor) {
+void GLCanvasRenderer::DrawGraphic(Canvas& canvas, const UIDrawItem& item, const TextureLookup& textureFor) {
     UIMesh mesh;
     item.graphic->BuildMesh(mesh);
     if (mesh.indices.empty()) return;
     const UIMaterialPtr& material = item.graphic->material();
     const Color tone = material ? material->GetColor("_Color", Color::White()) : Color::White();
+    const bool backdrop = !maskPass_ && item.graphic->backdropBlur() > 0.f;
     std::vector<GLVertex> v(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& u = mesh.vertices[i];
@@ -253,6 +284,23 @@ void GLCanvasRenderer::DrawGraphic(Canvas&, const UIDrawItem& item, const Textur
     if (!tex && mat) tex = mat->GetTexture("_MainTex");
     Look look = LookOf(*item.graphic);
     look.texture = tex ? textureFor(tex) : res_.WhiteTexture();
+    if (const float strength = backdrop ? item.graphic->backdropBlur() : 0.f; strength > 0.f) {
+        // What is drawn so far is the backdrop: blur it, then draw over it.
+        Flush();
+        const float pixelsPerUnit = canvas.scaleFactor() > 0 ? canvas.scaleFactor() : 1.f;
+        look.backdrop = blur_->BlurBackdrop(strength * pixelsPerUnit);
+        BeginState();
+        if (clipOn_) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(clip_[0], clip_[1], clip_[2], clip_[3]);
+        }
+        if (!activeStencils_.empty()) glEnable(GL_STENCIL_TEST);
+        look.backdropTone = item.graphic->color();
+        look.backdropVisible = item.multiplier.a;
+        Emit(v, mesh.indices, look);
+        Flush();
+        return;
+    }
     Emit(v, mesh.indices, look);
 }
 
@@ -331,6 +379,7 @@ void GLCanvasRenderer::DrawText(Canvas& canvas, const UIDrawItem& item, Text& te
         const float w = float(slot->w) / scale, h = float(slot->h) / scale, top = float(slot->ascent) / scale;
         const float x0 = g.origin.x, y1 = g.origin.y + top, x1 = x0 + w, y0 = y1 - h;
         const Color c = Mul(Mul(g.color, item.multiplier), tone);
+        if (c.a <= kInvisible) continue;
         const auto base = static_cast<std::uint32_t>(v.size());
         const Vec3 corners[4] = {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}};
         const Vec2 uvs[4] = {{slot->uv.x, slot->uv.y},

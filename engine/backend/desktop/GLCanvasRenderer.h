@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/desktop/GLBlur.h"
 #include "engine/backend/desktop/GLResources.h"
 #include "engine/backend/desktop/GLShader.h"
 #include "engine/ui/Rect.h"
@@ -32,7 +33,8 @@ public:
     struct Pass {
         Mat4 viewProj{1.f};
         bool depthTest = false;
-        bool flat = false;  // a screen-space camera canvas: on its plane, writing depth
+        bool flat = false;  // a screen-space camera canvas: on its plane
+        bool writeDepth = false;  // (flat) for what the camera draws after it
         float planeZ = 0.f;
     };
     bool Init();
@@ -71,9 +73,14 @@ private:
         float tintStrength = 0;
         bool alphaOnly = false;
         float alphaClip = 0.004f;
+        unsigned backdrop = 0;  // a blurred backdrop texture, sampled at the fragment's place
+        Color backdropTone{0, 0, 0, 0};
+        float backdropVisible = 1;
         bool operator==(const Look&) const = default;
     };
     static Look LookOf(const Graphic& g);
+    // The blending, depth and shader state of the current pass.
+    void BeginState();
     void Emit(const std::vector<GLVertex>& v, const std::vector<std::uint32_t>& idx, const Look& look);
     void Flush();
     void SetClip(bool clipped, int x, int y, int w, int h);
@@ -82,6 +89,8 @@ private:
 
     GLResources& res_;
     GLShader shader_;
+    std::unique_ptr<GLBlur> blur_;
+    Pass pass_;
     std::shared_ptr<Texture> atlas_;
     std::unordered_map<GlyphKey, GlyphSlot, GlyphKeyHash> glyphs_;
     int penX_ = 0, penY_ = 0, rowH_ = 0;

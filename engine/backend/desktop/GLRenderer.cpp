@@ -32,14 +32,22 @@ namespace {
 
 // [SECTION] shaders
 
+// INSTANCED: each instance brings its own model matrix.
 constexpr const char* kMeshVS = R"(
 in vec3 a_pos; in vec3 a_normal; in vec2 a_uv; in vec4 a_color;
-uniform mat4 u_model; uniform mat4 u_view; uniform mat4 u_proj; uniform vec4 u_mainST;
+#ifdef INSTANCED
+in mat4 a_model;
+#define MODEL a_model
+#else
+uniform mat4 u_model;
+#define MODEL u_model
+#endif
+uniform mat4 u_view; uniform mat4 u_proj; uniform vec4 u_mainST;
 out vec3 v_world; out vec3 v_normal; out vec2 v_uv; out vec4 v_color;
 void main() {
-    vec4 w = u_model * vec4(a_pos, 1.0);
+    vec4 w = MODEL * vec4(a_pos, 1.0);
     v_world = w.xyz;
-    v_normal = mat3(u_model) * a_normal;
+    v_normal = mat3(MODEL) * a_normal;
     v_uv = a_uv * u_mainST.xy + u_mainST.zw;
     v_color = a_color;
     gl_Position = u_proj * u_view * w;
@@ -48,21 +56,27 @@ void main() {
 
 // _Color and the vertex colour multiply the texture; _Tint blends in by
 // _TintStrength; _EffectAmount greys the result out; _Alpha scales opacity;
-// _WorldYCutoff hides everything below a world height.
+// _WorldYCutoff hides everything below a world height. Built in variants:
+// LIT adds the lights, CLIP the cut-off and the alpha clip, whose discard
+// would keep the software rasteriser from testing depth early for opaque
+// things.
 constexpr const char* kMeshFS = R"(
 in vec3 v_world; in vec3 v_normal; in vec2 v_uv; in vec4 v_color;
 uniform sampler2D u_tex;
 uniform vec4 u_color; uniform vec4 u_tint; uniform float u_tintStrength;
 uniform float u_alpha; uniform float u_effect; uniform float u_cutoffY; uniform int u_useCutoff;
-uniform int u_lit; uniform vec3 u_ambient; uniform int u_lightCount;
+uniform vec3 u_ambient; uniform int u_lightCount;
 uniform vec4 u_lightPos[4]; uniform vec4 u_lightColor[4];
 uniform float u_alphaClip;
 out vec4 o_color;
 void main() {
+#ifdef CLIP
     if (u_useCutoff == 1 && v_world.y < u_cutoffY) discard;
+#endif
     vec4 c = texture(u_tex, v_uv) * u_color * v_color;
     c.rgb = mix(c.rgb, u_tint.rgb, clamp(u_tintStrength, 0.0, 1.0));
-    if (u_lit == 1) {
+#ifdef LIT
+    {
         vec3 n = normalize(v_normal);
         vec3 light = u_ambient;
         for (int i = 0; i < 4; ++i) {
@@ -81,10 +95,13 @@ void main() {
         }
         c.rgb *= light;
     }
+#endif
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     c.rgb = mix(c.rgb, vec3(grey) * 0.7, clamp(u_effect, 0.0, 1.0));
     c.a *= u_alpha;
+#ifdef CLIP
     if (c.a <= u_alphaClip) discard;
+#endif
     o_color = c;
 }
 )";
@@ -152,6 +169,7 @@ Camera* CanvasCamera(const Canvas& canvas) {
 
 GLRenderer::GLRenderer() = default;
 GLRenderer::~GLRenderer() {
+    if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
     for (auto& [_, t] : targets_) {
         glDeleteFramebuffers(1, &t.fbo);
         glDeleteTextures(1, &t.color);
@@ -162,7 +180,12 @@ GLRenderer::~GLRenderer() {
 bool GLRenderer::Init() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     GLShader::SetES(version && std::strstr(version, "OpenGL ES") != nullptr);
-    ready_ = mesh_.Build("mesh", kMeshVS, kMeshFS) && decal_.Build("decal", kDecalVS, kDecalFS);
+    ready_ = decal_.Build("decal", kDecalVS, kDecalFS);
+    for (int v = 0; v < kMeshVariants; ++v) {
+        const std::string defines = std::string((v & 1) ? "#define LIT\n" : "") + ((v & 2) ? "#define CLIP\n" : "") +
+                                    ((v & 4) ? "#define INSTANCED\n" : "");
+        ready_ = meshVariants_[v].Build("mesh", kMeshVS, kMeshFS, defines) && ready_;
+    }
     canvas_ = std::make_unique<GLCanvasRenderer>(res_);
     textureFor_ = [this](const std::shared_ptr<Texture>& t) { return TextureFor(t); };
     ready_ = ready_ && canvas_->Init();
@@ -189,12 +212,7 @@ GLRenderer::Target& GLRenderer::TargetFor(RenderTexture& rt) {
     }
     t.w = w;
     t.h = h;
-    glBindTexture(GL_TEXTURE_2D, t.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    AllocateTargetTexture(t.color, w, h);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
@@ -270,29 +288,42 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     eye_ = camera.transform()->position();
 
     // Lights of the scene, up to four, for the lit materials.
-    mesh_.Use();
+    for (GLShader& sh : meshVariants_) {
+        sh.Use();
+        sh.Set("u_view", view_);
+        sh.Set("u_proj", proj_);
+    }
     int count = 0;
     for (Light* l : RenderRegistry::lights()) {
         if (!l || !l->isActiveAndEnabled() || count >= 4) continue;
-        const std::string idx = std::to_string(count);
+        static const char* const kPos[4] = {"u_lightPos[0]", "u_lightPos[1]", "u_lightPos[2]", "u_lightPos[3]"};
+        static const char* const kColor[4] = {"u_lightColor[0]", "u_lightColor[1]", "u_lightColor[2]", "u_lightColor[3]"};
         const Vec3 pos = l->type == LightType::Directional ? l->direction() : l->transform()->position();
-        mesh_.Set("u_lightPos[" + idx + "]", Vec4(pos, l->type == LightType::Directional ? 0.f : std::max(l->range, 0.01f)));
         const Color c = l->color;
-        mesh_.Set("u_lightColor[" + idx + "]", Vec4(c.r, c.g, c.b, 1) * l->intensity);
+        for (int v : {1, 3, 5, 7}) {
+            meshVariants_[v].Use();
+            meshVariants_[v].Set(kPos[count], Vec4(pos, l->type == LightType::Directional ? 0.f : std::max(l->range, 0.01f)));
+            meshVariants_[v].Set(kColor[count], Vec4(c.r, c.g, c.b, 1) * l->intensity);
+        }
         ++count;
     }
-    mesh_.Set("u_lightCount", count);
     const Color amb = RenderSettings::ambientLight();
-    mesh_.Set("u_ambient", Vec3(amb.r, amb.g, amb.b));
-    mesh_.Set("u_view", view_);
-    mesh_.Set("u_proj", proj_);
+    for (int v : {1, 3, 5, 7}) {
+        meshVariants_[v].Use();
+        meshVariants_[v].Set("u_lightCount", count);
+        meshVariants_[v].Set("u_ambient", Vec3(amb.r, amb.g, amb.b));
+    }
 
-    std::vector<Item> opaque, transparent;
+    // Kept between frames, so that listing allocates nothing once warm.
+    std::vector<Item>& opaque = opaque_;
+    std::vector<Item>& transparent = transparent_;
+    opaque.clear();
+    transparent.clear();
     for (Renderer* r : RenderRegistry::RenderersFor(camera)) {
         if (!r || !r->isVisible()) continue;
         const float d = glm::length(r->bounds().center - eye_);
         const MaterialPtr m = r->sharedMaterial();
-        Item item{r, nullptr, d, IsTransparent(*r), m ? m->renderQueue() : 2000, r->sortingOrder, nullptr};
+        Item item{r, nullptr, d, IsTransparent(*r), m ? m->renderQueue() : 2000, r->sortingOrder, nullptr, {}};
         (item.transparent ? transparent : opaque).push_back(item);
     }
     // The camera's canvases go with the transparent things, at their plane's
@@ -304,14 +335,20 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
         if (!mine) continue;
         const float d = c->renderMode == Canvas::RenderMode::WorldSpace ? glm::length(c->transform()->position() - eye_)
                                                                         : c->planeDistance;
-        transparent.push_back(Item{nullptr, c, d, true, 3000, c->sortingOrder, nullptr});
+        transparent.push_back(Item{nullptr, c, d, true, 3000, c->sortingOrder, nullptr, {}});
     }
     for (WorldText* t : WorldText::Active())
         if (camera.DrawsLayer(t->gameObject()->layer()) && !t->text().empty())
-            transparent.push_back(Item{nullptr, nullptr, glm::length(t->transform()->position() - eye_), true, 3000, 0, t});
-    // Opaque front to back, so that hidden fragments fail the depth test early.
+            transparent.push_back(Item{nullptr, nullptr, glm::length(t->transform()->position() - eye_), true, 3000, 0, t, {}});
+    // Opaque by state (so that copies of one mesh and material go out as one
+    // instanced draw), then front to back, so that hidden fragments fail the
+    // depth test early.
+    for (Item& i : opaque) i.batch = InstanceKey(*i.renderer);
     std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
-        return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.batch.mesh != b.batch.mesh) return std::less<const void*>()(a.batch.mesh, b.batch.mesh);
+        if (a.batch.material != b.batch.material) return std::less<const void*>()(a.batch.material, b.batch.material);
+        return a.distance < b.distance;
     });
     std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
@@ -322,16 +359,41 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CW);  // the engine's meshes wind clockwise seen from the front
+    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item& i : opaque) DrawItem(i, camera);
+    for (std::size_t i = 0; i < opaque.size();) {
+        std::size_t end = i + 1;
+        if (opaque[i].batch.mesh)
+            while (end < opaque.size() && opaque[end].batch == opaque[i].batch) ++end;
+        if (end - i >= kMinInstances) DrawInstanced(opaque, i, end);
+        else
+            for (std::size_t k = i; k < end; ++k) DrawItem(opaque[k], camera);
+        i = end;
+    }
+    glDisable(GL_CULL_FACE);
     DrawDecals(opaque, camera);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& i : transparent) {
+    // A canvas tests depth only when something is in the depth buffer, and
+    // writes it only when something drawn after it will test it: the
+    // software rasteriser pays for both on every pixel of the canvas.
+    bool depthHeld = !opaque.empty() || camera.clearFlags == CameraClearFlags::Nothing;
+    const bool particles = std::any_of(RenderRegistry::particleSystems().begin(), RenderRegistry::particleSystems().end(),
+                                       [&](ParticleSystem* ps) {
+                                           return ps && ps->isActiveAndEnabled() && camera.DrawsLayer(ps->gameObject()->layer()) &&
+                                                  !ps->particles().empty();
+                                       });
+    for (std::size_t k = 0; k < transparent.size(); ++k) {
+        const Item& i = transparent[k];
         if (i.canvas) {
-            DrawCameraCanvas(*i.canvas, camera);
+            // Only 3D is held back by it; canvases after it go by sorting order.
+            const bool later = particles || std::any_of(transparent.begin() + std::ptrdiff_t(k) + 1, transparent.end(),
+                                                        [](const Item& t) { return t.canvas == nullptr; });
+            DrawCameraCanvas(*i.canvas, depthHeld, later);
+            depthHeld = depthHeld || later;
             continue;
         }
         if (i.text) {
@@ -346,17 +408,17 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void GLRenderer::DrawCameraCanvas(Canvas& canvas, const Camera& camera) {
+void GLRenderer::DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth) {
     GLCanvasRenderer::Pass pass;
     pass.viewProj = proj_ * view_;
-    pass.depthTest = true;
+    pass.depthTest = depthTest;
+    pass.writeDepth = writeDepth;
     if (canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera) {
         // The canvas lies on its plane: nearer 3D hides it, farther 3D is hidden.
         const Vec4 clip = proj_ * Vec4(0, 0, canvas.planeDistance, 1);
         pass.flat = true;
         pass.planeZ = clip.w != 0.f ? clip.z / clip.w : 0.f;
     }
-    (void)camera;
     canvas_->DrawCanvas(canvas, pass, textureFor_);
     // Back to the state of the transparent pass.
     glEnable(GL_DEPTH_TEST);
@@ -367,22 +429,20 @@ void GLRenderer::DrawCameraCanvas(Canvas& canvas, const Camera& camera) {
 }
 
 void GLRenderer::ApplyPlain(const Color& color, unsigned texture, const Mat4& model) {
-    mesh_.Use();
-    mesh_.Set("u_model", model);
-    mesh_.Set("u_view", view_);
-    mesh_.Set("u_proj", proj_);
-    mesh_.Set("u_color", color);
-    mesh_.Set("u_tint", Color::White());
-    mesh_.Set("u_tintStrength", 0.f);
-    mesh_.Set("u_alpha", 1.f);
-    mesh_.Set("u_effect", 0.f);
-    mesh_.Set("u_useCutoff", 0);
-    mesh_.Set("u_mainST", Vec4(1, 1, 0, 0));
-    mesh_.Set("u_lit", 0);
-    mesh_.Set("u_alphaClip", 0.004f);
+    GLShader& sh = meshVariants_[2];  // unlit, clipped
+    sh.Use();
+    sh.Set("u_model", model);
+    sh.Set("u_color", color);
+    sh.Set("u_tint", Color::White());
+    sh.Set("u_tintStrength", 0.f);
+    sh.Set("u_alpha", 1.f);
+    sh.Set("u_effect", 0.f);
+    sh.Set("u_useCutoff", 0);
+    sh.Set("u_mainST", Vec4(1, 1, 0, 0));
+    sh.Set("u_alphaClip", 0.004f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    mesh_.Set("u_tex", 0);
+    sh.Set("u_tex", 0);
 }
 
 void GLRenderer::DrawWorldText(const WorldText& text) {
@@ -414,16 +474,63 @@ void GLRenderer::DrawWorldText(const WorldText& text) {
     res_.DrawStream(v, idx);
 }
 
+GLRenderer::InstanceBatch GLRenderer::InstanceKey(const Renderer& r) {
+    // Plain mesh renderers with one shared material and no per-renderer values.
+    const auto* mr = dynamic_cast<const MeshRenderer*>(&r);
+    if (!mr || r.HasPropertyBlock() || r.sharedMaterials().size() != 1 || !mr->mesh()) return {};
+    if (r.sharedMaterial()->HasProperty("_WorldYCutoff")) return {};
+    return {mr->mesh().get(), r.sharedMaterial().get()};
+}
+
+void GLRenderer::SetCulling(const Renderer& r, int materialIndex) {
+    // Opaque meshes hide their back faces, as closed shapes never show them;
+    // "_Cull" 0 draws both sides. Transparent things always draw both.
+    const bool cull = !IsTransparent(r) && r.ResolveFloat("_Cull", materialIndex).value_or(2.f) != 0.f;
+    if (cull) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
+}
+
+void GLRenderer::DrawInstanced(const std::vector<Item>& items, std::size_t begin, std::size_t end) {
+    const Renderer& first = *items[begin].renderer;
+    const GLMesh* gm = res_.MeshFor(static_cast<const MeshRenderer&>(first).mesh());
+    if (!gm) return;
+    instanceModels_.clear();
+    for (std::size_t k = begin; k < end; ++k) instanceModels_.push_back(items[k].renderer->transform()->localToWorldMatrix());
+    if (!instanceVbo_) glGenBuffers(1, &instanceVbo_);
+    glBindVertexArray(gm->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceModels_.size() * sizeof(Mat4)), instanceModels_.data(),
+                 GL_STREAM_DRAW);
+    for (int c = 0; c < 4; ++c) {
+        glEnableVertexAttribArray(static_cast<GLuint>(4 + c));
+        glVertexAttribPointer(static_cast<GLuint>(4 + c), 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<void*>(static_cast<std::uintptr_t>(c) * sizeof(Vec4)));
+        glVertexAttribDivisor(static_cast<GLuint>(4 + c), 1);
+    }
+    const auto count = static_cast<GLsizei>(instanceModels_.size());
+    for (std::size_t s = 0; s < gm->subMeshes.size(); ++s) {
+        if (gm->subMeshes[s].second == 0) continue;
+        ApplyMaterial(first, static_cast<int>(s), Mat4(1.f), true);
+        SetCulling(first, static_cast<int>(s));
+        glDrawElementsInstanced(GL_TRIANGLES, gm->subMeshes[s].second, GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(static_cast<std::uintptr_t>(gm->subMeshes[s].first) * sizeof(std::uint32_t)),
+                                count);
+    }
+    for (int c = 0; c < 4; ++c) glDisableVertexAttribArray(static_cast<GLuint>(4 + c));
+    glBindVertexArray(0);
+}
+
 // [SECTION] drawing one renderer
 
-void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model) {
-    mesh_.Use();
-    mesh_.Set("u_model", model);
-    mesh_.Set("u_view", view_);
-    mesh_.Set("u_proj", proj_);
+void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model, bool instanced) {
     const auto& mats = r.sharedMaterials();
     const Material* m = mats.empty() ? nullptr : mats[static_cast<std::size_t>(std::min<int>(index, static_cast<int>(mats.size()) - 1))].get();
     const int mi = mats.empty() ? 0 : std::min<int>(index, static_cast<int>(mats.size()) - 1);
+    const auto cutoff = r.ResolveFloat("_WorldYCutoff", mi);
+    const bool transparent = IsTransparent(r);
+    GLShader& sh = meshVariants_[(IsLit(m) ? 1 : 0) | ((transparent || cutoff) ? 2 : 0) | (instanced ? 4 : 0)];
+    sh.Use();
+    if (!instanced) sh.Set("u_model", model);
     Color color = r.ResolveColor("_Color", mi).value_or(Color::White());
     if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r)) color = Color(color.r * sr->color.r, color.g * sr->color.g, color.b * sr->color.b, color.a * sr->color.a);
     // "Studio/Tinted" (the studio set and its people) multiplies by _Tint, so
@@ -431,24 +538,22 @@ void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model) 
     const auto tint = r.ResolveColor("_Tint", mi);
     const bool multiplies = m && m->shader() && m->shader()->name() == "Studio/Tinted";
     if (multiplies && tint) color = Color(color.r * tint->r, color.g * tint->g, color.b * tint->b, color.a * tint->a);
-    mesh_.Set("u_color", color);
-    mesh_.Set("u_tint", tint.value_or(color));
-    mesh_.Set("u_tintStrength", multiplies ? 0.f : r.ResolveFloat("_TintStrength", mi).value_or(tint ? 1.f : 0.f));
-    mesh_.Set("u_alpha", r.ResolveFloat("_Alpha", mi).value_or(1.f));
-    mesh_.Set("u_effect", r.ResolveFloat("_EffectAmount", mi).value_or(0.f));
-    const auto cutoff = r.ResolveFloat("_WorldYCutoff", mi);
-    mesh_.Set("u_useCutoff", cutoff ? 1 : 0);
-    mesh_.Set("u_cutoffY", cutoff.value_or(0.f));
+    sh.Set("u_color", color);
+    sh.Set("u_tint", tint.value_or(color));
+    sh.Set("u_tintStrength", multiplies ? 0.f : r.ResolveFloat("_TintStrength", mi).value_or(tint ? 1.f : 0.f));
+    sh.Set("u_alpha", r.ResolveFloat("_Alpha", mi).value_or(1.f));
+    sh.Set("u_effect", r.ResolveFloat("_EffectAmount", mi).value_or(0.f));
+    sh.Set("u_useCutoff", cutoff ? 1 : 0);
+    sh.Set("u_cutoffY", cutoff.value_or(0.f));
     Vec4 st = r.ResolveVector("_MainTex_ST", mi).value_or(Vec4(1, 1, 0, 0));
     if (auto off = r.ResolveVector("_Offset", mi)) st += Vec4(0, 0, off->x, off->y);
-    mesh_.Set("u_mainST", st);
-    mesh_.Set("u_lit", IsLit(m) ? 1 : 0);
-    mesh_.Set("u_alphaClip", IsTransparent(r) ? 0.004f : -1.f);
+    sh.Set("u_mainST", st);
+    sh.Set("u_alphaClip", transparent ? 0.004f : -1.f);
     glActiveTexture(GL_TEXTURE0);
     TexturePtr tex = r.ResolveTexture("_MainTex", mi);
     if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r); sr && sr->sprite) tex = sr->sprite->texture();
     glBindTexture(GL_TEXTURE_2D, TextureFor(tex));
-    mesh_.Set("u_tex", 0);
+    sh.Set("u_tex", 0);
 }
 
 void GLRenderer::DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, const Mat4& model) {
@@ -458,6 +563,7 @@ void GLRenderer::DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, 
     for (std::size_t s = 0; s < gm->subMeshes.size(); ++s) {
         if (gm->subMeshes[s].second == 0) continue;
         ApplyMaterial(r, static_cast<int>(s), model);
+        SetCulling(r, static_cast<int>(s));
         glDrawElements(GL_TRIANGLES, gm->subMeshes[s].second, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(gm->subMeshes[s].first) * sizeof(std::uint32_t)));
     }
@@ -476,6 +582,7 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
     if (auto* mr = dynamic_cast<MeshRenderer*>(&r)) {
         DrawMesh(r, mr->mesh(), model);
     } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
+        glDisable(GL_CULL_FACE);
         if (!sk->sharedMesh()) return;
         // Skinned on the CPU: a few characters with small meshes.
         auto baked = std::make_shared<Mesh>("baked");
@@ -489,6 +596,7 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
         // Baked vertices are relative to the renderer's own transform.
         for (int s = 0; s < baked->subMeshCount(); ++s) DrawStreamed(r, s, verts, baked->GetTriangles(s), model);
     } else if (auto* sp = dynamic_cast<SpriteRenderer*>(&r)) {
+        glDisable(GL_CULL_FACE);
         if (!sp->sprite) return;
         const auto& sv = sp->sprite->vertices();
         const auto& suv = sp->sprite->uv();
@@ -499,6 +607,7 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
         std::vector<std::uint32_t> idx(sp->sprite->triangles().begin(), sp->sprite->triangles().end());
         DrawStreamed(r, 0, verts, idx, model);
     } else if (auto* bb = dynamic_cast<BillboardRenderer*>(&r)) {
+        glDisable(GL_CULL_FACE);
         const Mat4 m = glm::translate(Mat4(1.f), r.transform()->position()) * glm::mat4_cast(bb->FacingRotation(camera)) *
                        glm::scale(Mat4(1.f), r.transform()->lossyScale());
         const float hw = bb->width * 0.5f, hh = bb->height * 0.5f;
@@ -508,6 +617,7 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
                                        {{-hw, hh, 0}, {0, 0, -1}, {0, 1}, Vec4(1)}};
         DrawStreamed(r, 0, verts, {0, 1, 2, 0, 2, 3}, m);
     } else if (dynamic_cast<LineRenderer*>(&r)) {
+        glDisable(GL_CULL_FACE);
         DrawLines(r, camera);
     }
 }

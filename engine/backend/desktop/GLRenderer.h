@@ -40,6 +40,13 @@ private:
         unsigned fbo = 0, color = 0, depth = 0;
         int w = 0, h = 0;
     };
+    // Opaque renderers that can share one instanced draw: the same mesh and
+    // the same single material, no per-renderer values (null mesh: none).
+    struct InstanceBatch {
+        const void* mesh = nullptr;
+        const void* material = nullptr;
+        bool operator==(const InstanceBatch&) const = default;
+    };
     struct Item {
         Renderer* renderer;
         Canvas* canvas;  // a canvas drawn in the camera's pass instead
@@ -48,9 +55,15 @@ private:
         int queue;
         int sortingOrder;
         WorldText* text;  // or a text in the scene
+        InstanceBatch batch;
     };
+    static constexpr int kMeshVariants = 8;  // bit 1: lit, 2: clipped, 4: instanced
+    static constexpr std::size_t kMinInstances = 4;
+    static InstanceBatch InstanceKey(const Renderer& r);
+    void DrawInstanced(const std::vector<Item>& items, std::size_t begin, std::size_t end);
+    void SetCulling(const Renderer& r, int materialIndex);
     void DrawCamera(Camera& camera, int screenW, int screenH);
-    void DrawCameraCanvas(Canvas& canvas, const Camera& camera);
+    void DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth);
     void DrawWorldText(const WorldText& text);
     // Unlit, textured, tinted: particles and world texts.
     void ApplyPlain(const Color& color, unsigned texture, const Mat4& model);
@@ -58,7 +71,7 @@ private:
     void DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, const Mat4& model);
     void DrawStreamed(const Renderer& r, int materialIndex, const std::vector<GLVertex>& v,
                       const std::vector<std::uint32_t>& i, const Mat4& model);
-    void ApplyMaterial(const Renderer& r, int materialIndex, const Mat4& model);
+    void ApplyMaterial(const Renderer& r, int materialIndex, const Mat4& model, bool instanced = false);
     void DrawLines(const Renderer& r, const Camera& camera);
     void DrawParticles(const Camera& camera);
     void DrawDecals(const std::vector<Item>& opaque, const Camera& camera);
@@ -66,9 +79,13 @@ private:
     unsigned TextureFor(const std::shared_ptr<class Texture>& t);
 
     GLResources res_;
-    GLShader mesh_, decal_;
+    GLShader meshVariants_[kMeshVariants];
+    unsigned instanceVbo_ = 0;
+    std::vector<Mat4> instanceModels_;
+    GLShader decal_;
     std::unique_ptr<GLCanvasRenderer> canvas_;
     std::function<unsigned(const std::shared_ptr<Texture>&)> textureFor_;
+    std::vector<Item> opaque_, transparent_;  // a camera's things, reused
     std::vector<Canvas*> canvases_;  // this frame's root canvases, in drawing order
     std::unordered_map<const Texture*, Target> targets_;  // render textures, by their texture
     Mat4 view_{1.f}, proj_{1.f};

@@ -57,5 +57,7 @@ private:
 };
 
 void SetupVertexLayout();
+// Sizes a texture to draw into (RGBA8, linear, clamped) and leaves it bound.
+void AllocateTargetTexture(unsigned texture, int width, int height);
 
 }  // namespace engine

@@ -10,9 +10,9 @@ namespace engine {
 namespace {
 bool gES = false;
 
-unsigned Compile(GLenum kind, std::string_view name, std::string_view body) {
+unsigned Compile(GLenum kind, std::string_view name, std::string_view body, std::string_view defines) {
     const std::string header = gES ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
-    const std::string text = header + std::string(body);
+    const std::string text = header + std::string(defines) + std::string(body);
     const char* src = text.c_str();
     const unsigned s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
@@ -36,9 +36,9 @@ GLShader::~GLShader() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GLShader::Build(std::string_view name, std::string_view vertex, std::string_view fragment) {
-    const unsigned vs = Compile(GL_VERTEX_SHADER, name, vertex);
-    const unsigned fs = Compile(GL_FRAGMENT_SHADER, name, fragment);
+bool GLShader::Build(std::string_view name, std::string_view vertex, std::string_view fragment, std::string_view defines) {
+    const unsigned vs = Compile(GL_VERTEX_SHADER, name, vertex, defines);
+    const unsigned fs = Compile(GL_FRAGMENT_SHADER, name, fragment, defines);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -51,6 +51,7 @@ bool GLShader::Build(std::string_view name, std::string_view vertex, std::string
     glBindAttribLocation(p, 1, "a_normal");
     glBindAttribLocation(p, 2, "a_uv");
     glBindAttribLocation(p, 3, "a_color");
+    glBindAttribLocation(p, 4, "a_model");  // per instance, four slots
     glLinkProgram(p);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -70,7 +71,7 @@ bool GLShader::Build(std::string_view name, std::string_view vertex, std::string
 void GLShader::Use() const { glUseProgram(program_); }
 
 int GLShader::Location(std::string_view name) {
-    auto it = locations_.find(std::string(name));
+    auto it = locations_.find(name);
     if (it != locations_.end()) return it->second;
     const int loc = glGetUniformLocation(program_, std::string(name).c_str());
     locations_.emplace(std::string(name), loc);

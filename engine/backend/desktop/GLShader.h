@@ -18,7 +18,8 @@ public:
     GLShader& operator=(const GLShader&) = delete;
 
     static void SetES(bool es);
-    bool Build(std::string_view name, std::string_view vertex, std::string_view fragment);
+    // `defines` ("#define LIT\n"...) go before both sources.
+    bool Build(std::string_view name, std::string_view vertex, std::string_view fragment, std::string_view defines = {});
     bool valid() const { return program_ != 0; }
     void Use() const;
 
@@ -33,7 +34,12 @@ public:
 private:
     int Location(std::string_view name);
     unsigned program_ = 0;
-    std::unordered_map<std::string, int> locations_;
+    // Looked up by view, so that a lookup makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 
 #include "engine/backend/desktop/DesktopBackend.h"
+#include "engine/backend/desktop/GLBlur.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIMaterial.h"
 #include "engine/ui/WorldText.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
@@ -242,4 +244,90 @@ TEST_F(GLRendererTest, WorldTextStandsInTheSceneWithDepth) {
 
     Engine::Frame(1.f / 60.f);
     ExpectMatchesReference("world_text");
+}
+
+namespace {
+// An image showing the blurred picture behind it, as the game's blur images do.
+class BlurPanel : public Image {
+public:
+    float strength = 0;
+    float backdropBlur() const override { return strength; }
+};
+}  // namespace
+
+// Sharp stripes and a 3D ball behind a blurred, lightly tinted panel in the
+// middle band; a sharp card drawn over the blur stays sharp.
+TEST_F(GLRendererTest, BlurredPanelBlursWhatLiesBehindIt) {
+    Camera* cam = StageCamera();
+    cam->transform()->SetPosition({0, 0, -6});
+    // Beyond the canvas's plane: seen between the stripes.
+    Shape(PrimitiveType::Sphere, {0, 0, 14}, "Unlit/Color", Color(1, 0.5f, 0.1f, 1))->transform()->SetLocalScale(Vec3(8));
+    Canvas* canvas = Canvas::Create("Canvas");
+    canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->SetWorldCamera(cam);
+    canvas->planeDistance = 10;
+    for (int i = 0; i < 12; ++i) {
+        const float x = i / 12.f;
+        Box(canvas->transform(), "Stripe", {x, 0}, {x + 1 / 24.f, 1}, i % 2 ? Color(1, 1, 1, 1) : Color(0.1f, 0.3f, 0.9f, 1));
+    }
+    auto* band = GameObject::Create("Blur", canvas->transform())->AddComponent<RectTransform>();
+    band->SetAnchors({0, 0.3f}, {1, 0.7f});
+    band->SetSizeDelta({0, 0});
+    auto* blur = band->gameObject()->AddComponent<BlurPanel>();
+    blur->strength = 15;
+    blur->SetColor(Color(0.05f, 0, 0.1f, 0.3f));
+    Box(band, "Card", {0.3f, 0.4f}, {0.7f, 0.6f}, Color(0.95f, 0.3f, 0.45f, 1));
+
+    Engine::Frame(1.f / 60.f);
+    ExpectMatchesReference("blurred_panel");
+}
+
+TEST(GLBlurTest, StrengthGrowsTheReachSmoothly) {
+    int levels = 0;
+    float offset = 0;
+    GLBlur::PassesFor(0, levels, offset);
+    EXPECT_EQ(levels, 0);
+    float last = 0;
+    for (float s = 1; s <= 40; s += 1) {
+        GLBlur::PassesFor(s, levels, offset);
+        const float reach = offset * float((1 << levels) - 1) * 2.f;
+        EXPECT_GE(levels, 1);
+        EXPECT_LE(levels, 5);
+        EXPECT_GE(reach + 1e-3f, last) << s;
+        last = reach;
+    }
+}
+
+// Interface materials: "_Alpha" fades the middle square, "_Tint" at
+// "_TintStrength" 0.5 turns the right one half way to blue, a font
+// material's "_Color" turns the white label yellow, "_EffectAmount" greys the
+// bottom square out.
+TEST_F(GLRendererTest, InterfaceMaterialsHonourTheirProperties) {
+    Canvas* canvas = Canvas::Create("Canvas");
+    Box(canvas->transform(), "Backdrop", {0, 0}, {1, 1}, Color(0.1f, 0.1f, 0.15f, 1));
+    auto square = [&](const char* name, Vec2 lo, Vec2 hi) {
+        return Box(canvas->transform(), name, lo, hi, Color(0.9f, 0.2f, 0.2f, 1))->GetComponent<Image>();
+    };
+    square("Plain", {0.05f, 0.6f}, {0.3f, 0.75f});
+    square("Faded", {0.375f, 0.6f}, {0.625f, 0.75f})->CopyMaterial()->SetFloat("_Alpha", 0.5f);
+    const UIMaterialPtr& tinted = square("Tinted", {0.7f, 0.6f}, {0.95f, 0.75f})->CopyMaterial();
+    tinted->SetColor("_Tint", Color(0.1f, 0.3f, 1, 1));
+    tinted->SetFloat("_TintStrength", 0.5f);
+    square("Greyed", {0.375f, 0.1f}, {0.625f, 0.25f})->CopyMaterial()->SetFloat("_EffectAmount", 1);
+
+    GameObject* label = GameObject::Create("Label", canvas->transform());
+    auto* lrt = label->AddComponent<RectTransform>();
+    lrt->SetAnchors({0, 0.35f}, {1, 0.5f});
+    lrt->SetSizeDelta({0, 0});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("FONT");
+    text->SetFontSize(140);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetColor(Color::White());
+    auto font = std::make_shared<UIMaterial>("Font Material");
+    font->SetColor("_Color", Color(1, 0.85f, 0.1f, 1));
+    text->SetMaterial(font);
+
+    Engine::Frame(1.f / 60.f);
+    ExpectMatchesReference("interface_materials");
 }
