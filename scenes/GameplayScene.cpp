@@ -23,6 +23,7 @@
 #include "ui/UIController.h"
 #include "ui/screens/UIMenu.h"
 #include "audio/AudioSetup.h"
+#include "scenes/CustomizeScreen.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/LetterGuessingUI.h"
@@ -155,6 +156,7 @@ void BuildGameplayScene(engine::Scene&) {
     parts.progress = progress;
     parts.pause = screens.pauseButton ? screens.pauseButton->gameObject() : nullptr;
     const LetterGuessingUI stage = BuildLetterGuessing(canvas->transform(), parts);
+    BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
     // Over every screen and panel; reward screens show it.
     UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
     UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row

@@ -21,7 +21,7 @@
 #include "engine/ui/Texture.h"
 #include "engine/ui/WorldText.h"
 #include "match/Contester.h"
-#include "match/PeopleLibrary.h"
+#include "people/PeopleLibrary.h"
 #include "match/Presenter.h"
 #include "match/Stage.h"
 #include "match/Stand.h"

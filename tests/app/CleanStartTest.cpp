@@ -10,6 +10,8 @@
 
 #include <array>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -101,7 +103,9 @@ TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
 // SIGTERM (and SIGINT) end the game within a frame or two, with the game saved.
 TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
     for (int sig : {SIGTERM, SIGINT}) {
-        const auto dir = std::filesystem::temp_directory_path() / ("quizstage-signal-" + std::to_string(sig));
+        // Our own process id in the name: other checkouts on the machine run this test too.
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("quizstage-signal-" + std::to_string(sig) + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         const std::string dataDir = dir.string();
         std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
@@ -110,16 +114,21 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
         argv.push_back(nullptr);
         posix_spawn_file_actions_t quiet;
         posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        // The game's log goes to a file beside the data, so the test can see the
+        // game scene load its saved game however long a loaded machine takes.
+        std::filesystem::create_directories(dir);
+        const std::string logPath = (dir / "run.log").string();
+        posix_spawn_file_actions_addopen(&quiet, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&quiet, 1, 2);
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&quiet);
-        // Into the menu: the first save appears within a few frames of the game
-        // scene; a loaded machine may take a while to get there.
-        const auto prefsPath = dir / "prefs.json";
-        for (int i = 0; i < 600 && !std::filesystem::exists(prefsPath); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto inTheGame = [&] {
+            std::ifstream in(logPath);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            return text.find("Setting quality level") != std::string::npos;  // first start's game load
+        };
+        for (int i = 0; i < 600 && !inTheGame(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         const auto sent = std::chrono::steady_clock::now();
         const auto sentOnDisk = std::filesystem::file_time_type::clock::now();

@@ -1,4 +1,4 @@
-#include "match/PeopleLibrary.h"
+#include "people/PeopleLibrary.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,7 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "match/Character.h"
+#include "people/Character.h"
 
 namespace {
 

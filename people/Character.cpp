@@ -1,4 +1,4 @@
-#include "match/Character.h"
+#include "people/Character.h"
 
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Renderer.h"
-#include "match/PeopleLibrary.h"
+#include "people/PeopleLibrary.h"
 
 namespace {
 
