@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/core/Saturating.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
 #include "engine/io/TextFile.h"
@@ -93,7 +94,7 @@ std::vector<std::string> ImpressionRevenueStore::BuildImpressionStates() {
         revenue += imp.CPM;
     }
     if (data_.Data.empty()) first = 0;
-    if (data_.FirstStartTimestamp == 0) data_.FirstStartTimestamp = first - 1;
+    if (data_.FirstStartTimestamp == 0) data_.FirstStartTimestamp = engine::SaturatingSub(first, std::int32_t{1});
     const double day =
         std::ceil(static_cast<double>(std::int64_t{last} - data_.FirstStartTimestamp) / 3600.0 / 24.0);
     const std::string dayText = std::to_string(static_cast<long long>(day));

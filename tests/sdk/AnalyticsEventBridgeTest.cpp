@@ -248,3 +248,15 @@ TEST_F(AnalyticsEventBridgeTest, DesktopStandInWritesOneJsonLinePerCall) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(AnalyticsEventBridgeTest, CountersStoredAtTheirLimitStayThere) {
+    engine::PlayerPrefs::SetInt("PLOVIKKIT_ANALYTIC_START_COUNT", 2147483647);
+    engine::PlayerPrefs::SetInt("PLOVIKKIT_TUTORIAL_STEP", 2147483647);
+    InitAndRun();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PLOVIKKIT_ANALYTIC_START_COUNT"), 2147483647);
+    PlovikKit::trackTutorialStep("intro", "1");
+    EXPECT_EQ(native->Last("tutorial_step")->param1, 2147483647);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PLOVIKKIT_TUTORIAL_STEP"), 2147483647);
+}
+}  // namespace
