@@ -133,7 +133,8 @@ void UIChestRoom::Initialise() {
             engine::Log::Error("meta", engine::Str("The suitcase template '", suitcase.name, "' makes no suitcase"));
             break;
         }
-        TransformExtensions::SetLayerRecursively(made, engine::Layers::kCharacter);
+        // Interface suitcases stay on the layer the interface camera draws.
+        TransformExtensions::SetLayerRecursively(made, engine::Layers::kUI);
         engine::Ref<UISuitcase> ref = s;
         s->Init([self] { return self && self->CanOpen(); },
                 [self, ref] {

@@ -86,7 +86,7 @@ void UISlotMachine::PrepareMachine() {
     halfCell = 0.5f * cellWidth;
     spinnerWidth = spinner ? spinner->sizeDelta().x : 0;
     gap = (spinnerWidth - 3 * cellWidth) / 6;
-    if (characterHolder) character = characterHolder->gameObject()->GetComponentInChildren<Character>(true);
+    if (!character && characterHolder) character = characterHolder->gameObject()->GetComponentInChildren<Character>(true);
     presenter = stage ? stage->presenter.get() : nullptr;
 
     spinPrice = PriceFor(Config().slot_machine_spin_price_order, save->slotMachineSpins);
@@ -329,7 +329,8 @@ void UISlotMachine::ReleaseSuitcase() {
     t->SetParent(transform(), true);
     if (engine::Camera* main = engine::Camera::main(); main && GameRefs::uiCamera)
         t->SetPosition(Utilities::WorldToWorld(world, *main, *GameRefs::uiCamera));
-    TransformExtensions::SetLayerRecursively(suitcase.get(), engine::Layers::kCharacter);
+    // In the panel it is interface 3D, drawn by the interface camera.
+    TransformExtensions::SetLayerRecursively(suitcase.get(), engine::Layers::kUI);
     // The carried suitcase turns to the camera while the host holds it; not in the panel.
     if (engine::Component* billboard = suitcaseBillboard.get()) billboard->SetEnabled(false);
     if (suitcaseAnimator) suitcaseAnimator->SetTrigger("Open");
@@ -389,4 +390,19 @@ void UISlotMachine::RecordSuitcaseEndPose(const engine::Transform& t) {
     suitcaseEndPos = t.localPosition();
     suitcaseEndRot = t.localEulerAngles();
     suitcaseEndScale = t.localScale();
+}
+
+void UISlotMachine::PulseArrows() {
+    if (!arrows) return;
+    engine::RectTransform* a = arrows.get();
+    engine::tween::Kill(a);
+    const engine::Vec2 size = a->sizeDelta();
+    const engine::Vec2 squashed{size.x, 0.95f * size.y};
+    engine::tween::NewSequence()
+        .AppendInterval(2.f)
+        .Append(engine::tween::SizeDelta(a, squashed, 0.1f).SetEase(engine::Ease::OutQuad).SetLoops(2, engine::LoopType::Yoyo))
+        .AppendInterval(0.05f)
+        .Append(engine::tween::SizeDelta(a, squashed, 0.1f).SetEase(engine::Ease::OutQuad).SetLoops(2, engine::LoopType::Yoyo))
+        .SetLoops(-1, engine::LoopType::Restart)
+        .SetTarget(a);
 }

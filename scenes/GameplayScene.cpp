@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "audio/AudioSetup.h"
 #include "scenes/CustomizeScreen.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/MatchTemplates.h"
@@ -82,7 +83,7 @@ void BuildGameplayScene(engine::Scene&) {
     AudioSetup::Create();
 
     // The studio with its people, behind the interface, framed by its camera.
-    BuildStudio(BuildStudioCamera());
+    const Studio studio = BuildStudio(BuildStudioCamera());
     auto* canvas = engine::Canvas::Create("Canvas");
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.
@@ -92,6 +93,7 @@ void BuildGameplayScene(engine::Scene&) {
     screens.standInHud = true;  // pause and settings buttons until the in-level display exists
     BuildGameplayScreens(canvas->transform(), screens);
     BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
+    BuildRewardScreens(canvas->transform(), studio.stage);  // opened by the match between stages and levels
     // Over every screen and panel; reward screens show it.
     UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
     UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row
