@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -307,7 +308,7 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     panel->dressRewardTemplate = engine::Template{"ChestRoom_DressReward"};
 
     replacer->backgroundGlow = art::Picture("Glow", root, art::Sparkle(), {0, 420}, {1300, 1300}, {1, 1, 1, 0.25f});
-    replacer->title = art::Picture("Title Plate", root, Rounded(), {0, 800}, {820, 130});
+    replacer->title = art::Picture("Title Plate", root, Rounded(), {0, 760}, {820, 120});
     replacer->title->SetType(engine::Image::Type::Sliced);
     replacer->text = Write(replacer->title->transform(), "", look::type::kTitle, {0, 0}, {780, 120}, look::kInk);
 
@@ -365,9 +366,9 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     auto* slots = Centred("Slots", row, {0, 0}, {540, 120});
     for (int i = 0; i < 3; ++i) {
         auto* slot = Centred(engine::Str("Slot ", i), slots, {(i - 1) * 160.f, 0}, {130, 110});
-        auto* frame = Centred("Frame", slot, {0, 0}, {130, 110});
+        // The slot's first child shows the empty place; its first child is the key icon.
+        auto* frame = art::Picture("Frame", slot, art::Key(), {0, 0}, {100, 100}, {0, 0, 0, 0.35f})->transform();
         art::Picture("Key", frame, art::Key(), {0, 0}, {100, 100});
-        art::Picture("Empty", slot, art::Key(), {0, 0}, {100, 100}, {0, 0, 0, 0.35f})->transform()->SetAsFirstSibling();
     }
 
     // More keys for an advert, with a way out; and the all-done line with the exit.
@@ -420,9 +421,9 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
     panel->suitcaseTemplate = engine::Template{"SlotMachine_Suitcase"};
     panel->cellTemplate = engine::Template{"SlotMachine_Cell"};
     panel->notEnoughTemplate = engine::Template{"SlotMachine_NotEnough"};
-    panel->suitcaseEndPos = {0, 640, -200};
-    panel->suitcaseEndRot = {0, 0, 0};
-    panel->suitcaseEndScale = {900, 900, 900};
+    panel->suitcaseEndPos = {0, 620, -150};
+    panel->suitcaseEndRot = {10, -20, 0};
+    panel->suitcaseEndScale = {380, 380, 380};
 
     auto* machine = Centred("Machine", root, {0, -40}, {1000, 1100});
     panel->slotMachinePanel = machine->gameObject()->AddComponent<engine::CanvasGroup>();
@@ -432,6 +433,7 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
     Write(rect, "LUCKY SHOP", look::type::kTitle, {0, 450}, {800, 120}, look::kGold);
     auto* window = Centred("Window", rect, {0, 120}, {840, 300});
     Fill(window, look::kStudioDark);
+    window->gameObject()->AddComponent<engine::RectMask2D>();  // three cells in view
     // The strip's origin is the window's right edge; its cells run leftwards.
     auto* strip = RectTransform::Create("Spinner", window);
     strip->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -459,7 +461,7 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
     panel->spinPriceText = Write(spinRect, "0", look::type::kButton, {170, 0}, {220, 140}, look::kInk);
     panel->watchAdButton = BuildWatchAdButton("WatchAd", buttons, {-170, -110});
     panel->watchAdButton->transform()->SetLocalScale(Vec3{0.7f});
-    panel->adRewardValueText = Write(panel->watchAdButton->transform(), "+0", look::type::kBody, {0, 120}, {400, 60}, look::kGold);
+    panel->adRewardValueText = Write(panel->watchAdButton->transform(), "+0", look::type::kBody, {0, 125}, {400, 70}, look::kGold);
     engine::Button* exit = LabelledButton("Exit", buttons, {260, -110}, {300, 120}, "EXIT", look::kViolet,
                                           static_cast<UIPanel*>(panel), &UIPanel::Hide);
     exit->gameObject()->AddComponent<BackButton>()->buttonToCall = exit;
@@ -531,7 +533,9 @@ UIAccessoryUnlock* BuildAccessoryUnlock(Transform* uiCanvas, Stage* stage, const
     auto boxMaterial = engine::Material::Create("Studio/Tinted", "Gift Box");
     boxMaterial->SetMainTexture(GiftTexture());
     boxMaterial->SetMainTextureScale({0.25f, 1});
-    LiddedBox(*box, boxMaterial, boxMaterial);
+    auto* model = engine::GameObject::Create("Model", box->transform());
+    model->transform()->SetLocalEulerAngles({18, 35, 0});  // three faces in view
+    LiddedBox(*model, boxMaterial, boxMaterial);
     TransformExtensions::SetLayerRecursively(box, engine::Layers::kUI);
     box->transform()->SetLocalScale(Vec3{0});
     panel->box = box->transform();
