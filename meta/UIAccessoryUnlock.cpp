@@ -27,8 +27,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
-#include "match/Presenter.h"
-#include "match/Stage.h"
 #include "meta/RewardSound.h"
 #include "people/Character.h"
 #include "sdk/PlovikKit.h"
@@ -36,10 +34,7 @@
 #include "ui/screens/WatchAdButton.h"
 
 namespace {
-Character* Host(const engine::Ref<Stage>& stage) {
-    Presenter* presenter = stage ? stage->presenter.get() : nullptr;
-    return presenter ? presenter->Character() : nullptr;
-}
+Character* Host(const std::function<Character*()>& host) { return host ? host() : nullptr; }
 void Activate(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
 }
@@ -59,7 +54,7 @@ void UIAccessoryUnlock::Init() {
     if (!initialised) {
         boxAnimator = box ? box->gameObject()->GetComponentInChildren<engine::Animator>(true) : nullptr;
         character = characterObject ? characterObject->GetComponent<Character>() : nullptr;
-        if (Character* host = Host(stage)) presenterHand = host->GetRightHandBone();
+        if (Character* figure = Host(host)) presenterHand = figure->GetRightHandBone();
         boxRenderers.clear();
         if (box)
             for (auto* r : box->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) boxRenderers.emplace_back(r);
@@ -116,7 +111,7 @@ void UIAccessoryUnlock::PlayIntro() {
     engine::Transform* b = box.get();
     auto sequence = engine::tween::NewSequence();
     sequence.AppendCallback([self] {
-        if (Character* host = self ? Host(self->stage) : nullptr) host->SetTrigger("Gift");
+        if (Character* figure = self ? Host(self->host) : nullptr) figure->SetTrigger("Gift");
     });
     sequence.AppendInterval(0.95f);
     sequence.AppendCallback([self] { if (self) self->PlaceBoxAtPresenterHand(); });
@@ -224,7 +219,7 @@ void UIAccessoryUnlock::UnlockAccessoryReward() {
     sequence.OnComplete([self] {
         if (!self) return;
         Activate(self->okButton, true);
-        if (Character* host = Host(self->stage)) host->SetTrigger("Gift_End");
+        if (Character* figure = Host(self->host)) figure->SetTrigger("Gift_End");
     });
     sequence.SetTarget(this);
 }

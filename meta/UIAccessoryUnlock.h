@@ -4,6 +4,8 @@
 // preview shows it. The player may decline instead. The panel never saves
 // the game itself.
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,13 +24,12 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 class Character;
-class Stage;
 class WatchAdButton;
 
 class UIAccessoryUnlock : public UIPanel {
 public:
-    // Set by the scene.
-    engine::Ref<Stage> stage;
+    // Set by the scene: the host's figure, who hands over the box.
+    std::function<Character*()> host;
     engine::Ref<engine::RectTransform> letterGlow;
     engine::Ref<engine::Transform> box;
     engine::Ref<engine::Transform> accessoryHolder;

@@ -27,8 +27,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "match/Presenter.h"
-#include "match/Stage.h"
 #include "meta/FlyingCurrency.h"
 #include "meta/RewardSound.h"
 #include "meta/UICurrencies.h"
@@ -87,7 +85,6 @@ void UISlotMachine::PrepareMachine() {
     spinnerWidth = spinner ? spinner->sizeDelta().x : 0;
     gap = (spinnerWidth - 3 * cellWidth) / 6;
     if (!character && characterHolder) character = characterHolder->gameObject()->GetComponentInChildren<Character>(true);
-    presenter = stage ? stage->presenter.get() : nullptr;
 
     spinPrice = PriceFor(Config().slot_machine_spin_price_order, save->slotMachineSpins);
     if (spinPriceText) spinPriceText->SetText(std::to_string(spinPrice));
@@ -304,18 +301,17 @@ engine::Routine UISlotMachine::UnlockedRoutine() {
 
 void UISlotMachine::PresenterSequence() {
     engine::Ref<UISlotMachine> self = this;
-    if (!presenter) {
+    if (!revealSuitcase) {
         // No host to carry it in: the machine shows at once.
         if (slotMachinePanel) slotMachinePanel->SetAlpha(1);
         return;
     }
-    presenter->RevealSuitcase([self] { if (self) self->SpawnSuitcase(); },
-                              [self] { if (self) self->ReleaseSuitcase(); });
+    revealSuitcase([self] { if (self) self->SpawnSuitcase(); }, [self] { if (self) self->ReleaseSuitcase(); });
 }
 
 void UISlotMachine::SpawnSuitcase() {
-    Character* host = presenter ? presenter->Character() : nullptr;
-    engine::Transform* hand = host ? host->GetLeftHandBone() : nullptr;
+    Character* figure = host ? host() : nullptr;
+    engine::Transform* hand = figure ? figure->GetLeftHandBone() : nullptr;
     if (suitcase) engine::GameObject::Destroy(suitcase.get());
     suitcase = engine::Templates::Instantiate(suitcaseTemplate, hand);
     suitcaseAnimator = suitcase ? suitcase->GetComponentInChildren<engine::Animator>(true) : nullptr;

@@ -6,6 +6,8 @@
 // never saves the game itself.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,15 +29,15 @@ class Transform;
 }  // namespace engine
 class AccessoryData;
 class Character;
-class Presenter;
-class Stage;
 class UISlotMachineCell;
 class WatchAdButton;
 
 class UISlotMachine : public UIPanel {
 public:
-    // Set by the scene.
-    engine::Ref<Stage> stage;
+    // Set by the scene: the host's figure, and the host's suitcase motion
+    // (its two actions run at the moments it shows and lets go of the suitcase).
+    std::function<Character*()> host;
+    std::function<void(std::function<void()>, std::function<void()>)> revealSuitcase;
     engine::Ref<engine::GameObject> claimButton;
     engine::Template suitcaseTemplate;
     engine::Ref<engine::GameObject> colorBeams;
@@ -67,7 +69,6 @@ public:
     // Turns the carried suitcase to the camera; switched off in the panel. Null-checked.
     engine::Ref<engine::Component> suitcaseBillboard;
     engine::Ref<Character> character;
-    engine::Ref<Presenter> presenter;
     float halfCell = 0;
     std::int32_t stopCounter = 60;
     std::int32_t spinPrice = 0;

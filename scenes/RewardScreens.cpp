@@ -27,6 +27,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
+#include "match/Presenter.h"
 #include "match/Stage.h"
 #include "meta/UIAccessoryUnlock.h"
 #include "meta/UIChestRoom.h"
@@ -199,6 +200,15 @@ engine::Image* PreviewImage(const char* name, Transform* parent, Vec2 position, 
     image->SetSprite(engine::Sprite::Create(name, target));
     image->SetRaycastTarget(false);
     return image;
+}
+
+// The host's figure at the time it is asked for.
+std::function<Character*()> HostOf(Stage* stage) {
+    engine::Ref<Stage> studio = stage;
+    return [studio]() -> Character* {
+        Presenter* presenter = studio ? studio->presenter.get() : nullptr;
+        return presenter ? presenter->Character() : nullptr;
+    };
 }
 
 // ---- templates ----
@@ -414,7 +424,12 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
     root->gameObject()->AddComponent<engine::Image>()->SetColor(look::kDim);  // takes the game's taps
     auto* panel = root->gameObject()->AddComponent<UISlotMachine>();
     panel->type = PanelType::SlotMachine;
-    panel->stage = stage;
+    panel->host = HostOf(stage);
+    engine::Ref<Stage> studio = stage;
+    panel->revealSuitcase = [studio](std::function<void()> revealed, std::function<void()> released) {
+        if (Presenter* presenter = studio ? studio->presenter.get() : nullptr)
+            presenter->RevealSuitcase(std::move(revealed), std::move(released));
+    };
     panel->previewRig = rig;
     panel->character = person;
     panel->uiCharacterShader = engine::Shader::Find("Studio/Tinted");
@@ -497,7 +512,7 @@ UIAccessoryUnlock* BuildAccessoryUnlock(Transform* uiCanvas, Stage* stage, const
     UILayer::Set(root->gameObject(), UILayer::Order::Panel);
     auto* panel = root->gameObject()->AddComponent<UIAccessoryUnlock>();
     panel->type = PanelType::AccessoryUnlock;
-    panel->stage = stage;
+    panel->host = HostOf(stage);
     panel->previewRig = rig;
     panel->characterObject = person->gameObject();
     panel->uiCharactershader = engine::Shader::Find("Studio/Tinted");
