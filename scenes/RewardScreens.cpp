@@ -40,6 +40,7 @@
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/RewardArt.h"
+#include "scenes/SceneKit.h"
 #include "ui/ButtonScale.h"
 #include "ui/Look.h"
 #include "ui/UILayer.h"
@@ -61,62 +62,33 @@ constexpr Vec3 kChestRoomRig{-60, 0, 0};
 constexpr Vec3 kGiftRig{0, 0, 60};
 
 RectTransform* Centred(const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-RectTransform* Stretched(const std::string& name, Transform* parent) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
+    return kit::Box(name, parent, position, size);
 }
 
 engine::Image* Fill(RectTransform* rect, Color color, bool catchesTaps = false) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetSprite(Rounded());
-    image->SetType(engine::Image::Type::Sliced);
-    image->SetColor(color);
-    image->SetRaycastTarget(catchesTaps);
-    return image;
+    return kit::Paint(rect, color, catchesTaps, Rounded());
 }
 
 engine::Text* Write(Transform* parent, const std::string& text, int size, Vec2 position, Vec2 box,
                     Color color = look::kWhite) {
-    auto* label = Centred("Label", parent, position, box)->gameObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetFontStyle(engine::Text::FontStyle::Bold);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    label->SetResizeTextForBestFit(true);
-    label->SetResizeTextMinSize(size / 2);
-    label->SetResizeTextMaxSize(size);
-    return label;
+    return kit::Fitting(kit::Label("Label", parent, text, size, position, box, color), size / 2);
 }
 
+// A call on a scene component, skipped once the component is gone.
 template <class T>
-engine::Button* Pressable(RectTransform* rect, T* target, void (T::*method)()) {
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    rect->gameObject()->AddComponent<ButtonScale>();
+std::function<void()> Call(T* target, void (T::*method)()) {
     engine::Ref<T> ref = target;
-    button->onClick.AddPersistentListener([ref, method] {
+    return [ref, method] {
         if (T* t = ref.get()) (t->*method)();
-    });
-    return button;
+    };
 }
 
 template <class T>
 engine::Button* LabelledButton(const std::string& name, Transform* parent, Vec2 position, Vec2 size,
                                const std::string& text, Color color, T* target, void (T::*method)()) {
-    auto* rect = Centred(name, parent, position, size);
-    look::PaintFace(rect, color);
-    engine::Button* button = Pressable(rect, target, method);
-    Write(rect, text, look::type::kButton, {0, 0}, {size.x - 40, size.y - 20}, color == look::kGold ? look::kInk : look::kWhite);
-    return button;
+    kit::ButtonLook style{color};
+    if (color == look::kGold) style.ink = look::kInk;
+    return kit::MakeButton(name, parent, text, position, style, Call(target, method), size);
 }
 
 engine::AnimatorControllerPtr Controller(const char* file) {
@@ -259,8 +231,8 @@ void SlotCellTemplate(engine::GameObject& root) {
     rect->SetAnchors({1, 0.5f}, {1, 0.5f});
     auto* cell = root.AddComponent<UISlotMachineCell>();
     auto* pulse = Centred("Pulse", rect, {0, 0}, {240, 240});
-    cell->inactive = Fill(Stretched("Frame", pulse), {0.2f, 0.12f, 0.36f, 1});
-    cell->active = Fill(Stretched("Highlight", pulse), look::kGold);
+    cell->inactive = Fill(kit::Stretched("Frame", pulse), {0.2f, 0.12f, 0.36f, 1});
+    cell->active = Fill(kit::Stretched("Highlight", pulse), look::kGold);
     cell->active->SetColor({look::kGold.r, look::kGold.g, look::kGold.b, 0});
     auto* thumb = art::Picture("Thumbnail", pulse, nullptr, {0, 0}, {190, 190});
     thumb->SetPreserveAspect(true);
@@ -305,7 +277,7 @@ namespace {
 // ---- the chest room ----
 
 UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
-    auto* root = Stretched("ChestRoom", uiCanvas);
+    auto* root = kit::Stretched("ChestRoom", uiCanvas);
     UILayer::Set(root->gameObject(), UILayer::Order::Panel);
     auto* background = root->gameObject()->AddComponent<engine::Image>();  // takes the game's taps
     background->SetColor(look::kStudio);
@@ -371,7 +343,7 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     // The key bar: its background, then a row whose first child holds the three slots.
     auto* bar = Centred("Key Bar", root, {0, -880}, {560, 130});
     panel->bottom = bar->gameObject()->AddComponent<engine::CanvasGroup>();
-    replacer->keyBg = Fill(Stretched("Key Bg", bar), {0.08f, 0.03f, 0.2f, 0.9f});
+    replacer->keyBg = Fill(kit::Stretched("Key Bg", bar), {0.08f, 0.03f, 0.2f, 0.9f});
     auto* row = Centred("Row", bar, {0, 0}, {540, 120});
     auto* slots = Centred("Slots", row, {0, 0}, {540, 120});
     for (int i = 0; i < 3; ++i) {
@@ -419,7 +391,7 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
 
 UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine::RenderTexturePtr& preview,
                                 engine::GameObject* rig, Character* person) {
-    auto* root = Stretched("SlotMachine", uiCanvas);
+    auto* root = kit::Stretched("SlotMachine", uiCanvas);
     UILayer::Set(root->gameObject(), UILayer::Order::Panel);
     root->gameObject()->AddComponent<engine::Image>()->SetColor(look::kDim);  // takes the game's taps
     auto* panel = root->gameObject()->AddComponent<UISlotMachine>();
@@ -485,7 +457,7 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
     panel->notEnoughText->gameObject()->SetActive(false);
 
     // The unlocked view: the contestant rises wearing the mask.
-    auto* unlocked = Stretched("Unlocked", root);
+    auto* unlocked = kit::Stretched("Unlocked", root);
     unlocked->SetPivot({0.5f, 1});
     panel->unlockedPanel = unlocked->gameObject()->AddComponent<engine::CanvasGroup>();
     panel->unlockedPanel->SetAlpha(0);
@@ -508,7 +480,7 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
 
 UIAccessoryUnlock* BuildAccessoryUnlock(Transform* uiCanvas, Stage* stage, const engine::RenderTexturePtr& preview,
                                         engine::GameObject* rig, Character* person) {
-    auto* root = Stretched("AccessoryUnlock", uiCanvas);
+    auto* root = kit::Stretched("AccessoryUnlock", uiCanvas);
     UILayer::Set(root->gameObject(), UILayer::Order::Panel);
     auto* panel = root->gameObject()->AddComponent<UIAccessoryUnlock>();
     panel->type = PanelType::AccessoryUnlock;
@@ -522,9 +494,9 @@ UIAccessoryUnlock* BuildAccessoryUnlock(Transform* uiCanvas, Stage* stage, const
     panel->accessoryHolder = Centred("Accessory Holder", root, {0, 0}, {10, 10});
     panel->accessoryHolder->gameObject()->SetActive(false);  // the worn copy on the preview shows it
 
-    auto* group = Stretched("Panel", root);
+    auto* group = kit::Stretched("Panel", root);
     panel->panel = group->gameObject()->AddComponent<engine::CanvasGroup>();
-    Fill(Stretched("Dim", group), look::kDim, true);
+    Fill(kit::Stretched("Dim", group), look::kDim, true);
     auto* beams = art::Picture("Beams", group, art::Sparkle(), {0, 260}, {900, 900}, {1, 0.9f, 0.5f, 0});
     panel->boxBgBeams = beams;
     auto* ribbon = Centred("Title", group, {0, 720}, {860, 140});
@@ -537,7 +509,8 @@ UIAccessoryUnlock* BuildAccessoryUnlock(Transform* uiCanvas, Stage* stage, const
     auto* pressHit = pressRect->gameObject()->AddComponent<engine::Image>();
     pressHit->SetColor({1, 1, 1, 0});
     Centred("Box Spot", pressRect, {0, 0}, {10, 10});
-    panel->panelAsButton = Pressable(pressRect, panel, &UIAccessoryUnlock::OnPanelPress);
+    panel->panelAsButton = pressRect->gameObject()->AddComponent<engine::Button>();
+    panel->panelAsButton->onClick.AddPersistentListener(Call(panel, &UIAccessoryUnlock::OnPanelPress));
 
     auto* holder = Centred("Character Holder", group, {0, 0}, {900, 900});
     PreviewImage("Preview", holder, {0, 0}, {900, 900}, preview);
