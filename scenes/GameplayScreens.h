@@ -16,6 +16,9 @@
 // pause and a settings button and shows the menu on the first frame, its
 // button only hiding it.
 #pragma once
+#include <string>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 class Button;
@@ -32,6 +35,7 @@ class UISettings;
 class UITutorial;
 class UITutorialControl;
 class UIUnlockedMode;
+class WatchAdButton;
 
 namespace scenes {
 
@@ -54,6 +58,10 @@ struct GameplayScreens {
     engine::Button* pauseButton = nullptr;
     engine::Button* settingsButton = nullptr;
 };
+
+// A rewarded-advert button: the watch look, and the wait look with its
+// countdown; it pulses while an advert is ready.
+WatchAdButton* BuildWatchAdButton(const std::string& name, engine::Transform* parent, engine::Vec2 position);
 
 GameplayScreens BuildGameplayScreens(engine::Transform* uiCanvas, const GameplayScreensOptions& options = {});
 
