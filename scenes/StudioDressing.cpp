@@ -82,9 +82,9 @@ RectTransform* BuildAudience(engine::Transform* backdrop) {
 void BuildTwinkles(engine::Transform* backdrop) {
     auto* lights = RectTransform::Create("Twinkles", backdrop);
     lights->SetAnchors({0.5f, 1}, {0.5f, 1});
-    // Scattered over the top of the stage picture, clear of the marquee bulbs.
-    constexpr Vec2 kSpots[] = {{-430, -190}, {-300, -330}, {-170, -220}, {-40, -360}, {90, -200},
-                               {220, -320},  {350, -210},  {450, -350},  {-380, -470}, {400, -480}};
+    // Down both sides of the set, beside the stands, where no screen covers them.
+    constexpr Vec2 kSpots[] = {{-480, -640}, {-410, -760}, {-470, -900}, {-395, -1010}, {-485, -1120},
+                               {480, -660},  {405, -780},  {470, -920},  {390, -1030},  {485, -1140}};
     for (const Vec2& spot : kSpots) {
         const float size = 14.f + std::fabs(std::fmod(spot.x * 0.37f + spot.y * 0.11f, 12.f));
         Shape("Twinkle", lights, spot, {size, size}, Round())->gameObject()->AddComponent<Twinkle>();
