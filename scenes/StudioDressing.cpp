@@ -15,8 +15,7 @@
 #include "match/TextureOffset.h"
 #include "match/Twinkle.h"
 #include "match/UISpectators.h"
-#include "scenes/GameplayUI.h"
-#include "scenes/StartupScene.h"
+#include "scenes/SceneKit.h"
 #include "ui/FPSDisplay.h"
 #include "ui/Look.h"
 #include "ui/Random_Anim_Generator.h"
@@ -31,12 +30,7 @@ using engine::Vec2;
 
 engine::Image* Shape(const char* name, engine::Transform* parent, Vec2 position, Vec2 size,
                      const engine::SpritePtr& sprite) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetType(engine::Image::Type::Sliced);
+    engine::Image* image = kit::Panel(name, parent, position, size, Color::White(), sprite);
     image->SetRaycastTarget(false);
     return image;
 }
