@@ -1,5 +1,6 @@
-// BackgroundData: the background gradients of the game canvas and audience,
-// each a top and a bottom colour.
+// BackgroundData: the background themes of the game canvas and audience: each
+// a gradient (a top and a bottom colour) and the colours of the audience's
+// front and back rows.
 #pragma once
 #include <vector>
 
@@ -10,8 +11,14 @@ struct BackgroundData {
     struct Gradient {
         std::vector<float> top{1, 1, 1, 1};     // r, g, b, a
         std::vector<float> bottom{1, 1, 1, 1};
-        QS_RECORD_IN(Gradient, top, bottom)
+        std::vector<float> frontRow{1, 1, 1, 1};  // the audience's front row
+        std::vector<float> backRow{1, 1, 1, 1};   // and its back row
+        QS_RECORD_IN(Gradient, top, bottom, frontRow, backRow)
     };
     std::vector<Gradient> gradients;
+
+    // The theme at `index` wrapped into the list (a default theme when empty).
+    const Gradient& GetBackground(int index) const;
+    static engine::Color ToColor(const std::vector<float>& rgba);
 };
 QS_RECORD(BackgroundData, gradients)

@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "scenes/SceneKit.h"
+#include "scenes/StudioDressing.h"
 #include "ui/BlurImage.h"
 #include "ui/ButtonScale.h"
 #include "ui/ChildToggle.h"
@@ -89,16 +90,8 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
     }
 
 
-    RectTransform* audience = RectTransform::Create("Audience", root);
-    audience->SetAnchors({0.5f, 0}, {0.5f, 0});
-    for (int row = 0; row < 2; ++row)
-        for (int i = 0; i < 9; ++i) {
-            const float x = (i - 4) * 125.f + (row ? 62.f : 0.f);
-            const float y = row ? 60.f : 150.f;
-            const Color shade = row ? look::kStudioDark : Color(0.08f, 0.03f, 0.18f, 1);
-            Panel("Head", audience, {x, y + 70}, {90, 90}, shade, Round())->SetRaycastTarget(false);
-            Panel("Body", audience, {x, y}, {130, 110}, shade, Rounded())->SetRaycastTarget(false);
-        }
+    BuildTwinkles(root);
+    RectTransform* audience = BuildAudience(root);
 
     auto* background = root->gameObject()->AddComponent<UIBackground>();
     background->flashes = flashGroup;
@@ -248,6 +241,7 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     // copies remove themselves when they wake.
     BuildFader();
     BuildRestartFader();
+    BuildFrameRateLabel(canvas->transform());
     return ui;
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/WorldText.h"
 #include "match/Contester.h"
 #include "people/PeopleLibrary.h"
+#include "scenes/StudioDressing.h"
 #include "match/Presenter.h"
 #include "match/Stage.h"
 #include "match/Stand.h"
@@ -218,6 +219,7 @@ Studio BuildStudio(engine::Camera* camera) {
     auto* root = engine::GameObject::Create("Studio");
     Lights(root->transform());
     engine::Renderer* ground = Set(root->transform());
+    DressStudio(root->transform());
 
     auto* hostSpot = engine::GameObject::Create("Host Spot", root->transform());
     hostSpot->transform()->SetLocalPosition({0, 0.08f, 1.5f});
