@@ -25,6 +25,10 @@ namespace {
 // one machine never share (and remove) each other's folders.
 std::string OwnName(const std::string& name) { return name + "-" + std::to_string(::getpid()); }
 
+// A game in a window loads the GL driver, whose own allocations the leak checker
+// of a sanitized build reports at exit; our leaks are caught by the headless runs.
+const std::string kWindow = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\"";
+
 
 struct GameRun {
     int exitCode = -1;
@@ -79,7 +83,7 @@ TEST(CleanStartTest, AHeadlessStartIntoTheMenuLogsNoErrorOrWarning) {
 TEST(CleanStartTest, AStartInAWindowLogsNoErrorOrWarningEither) {
     const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-clean-start");
     std::filesystem::remove_all(dir);
-    const GameRun run = RunGame("--frames 200 --fast --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
+    const GameRun run = RunGame("--frames 200 --fast --data-dir " + dir.string(), kWindow);
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
     EXPECT_EQ(Complaints(run), std::vector<std::string>{}) << Joined(run.lines);
     std::filesystem::remove_all(dir);
@@ -97,7 +101,7 @@ TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
     const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-paced");
     std::filesystem::remove_all(dir);
     const auto start = std::chrono::steady_clock::now();
-    const GameRun run = RunGame("--frames 120 --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
+    const GameRun run = RunGame("--frames 120 --data-dir " + dir.string(), kWindow);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
     EXPECT_GE(seconds, 1.9) << "120 paced frames take two seconds at least";
