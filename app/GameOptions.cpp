@@ -11,6 +11,11 @@ namespace app {
 using engine::OptionSpec;
 using Kind = OptionSpec::Kind;
 
+namespace {
+constexpr int kMaxTimeoutMs = 600000;         // ten minutes
+constexpr int kMaxDownloadBytes = 1 << 30;    // 1 GB
+}  // namespace
+
 const std::vector<OptionSpec>& GameOptions() {
     static const std::vector<OptionSpec> options = {
         {"headless", Kind::Switch, "", "off", "run without a window or sound device"},
@@ -33,6 +38,17 @@ const std::vector<OptionSpec>& GameOptions() {
         {"config-host", Kind::Url, "URL", "none",
          "the publisher SDK's configuration server (http or https); without one the game runs from its cached or "
          "built-in configuration"},
+        {"config-timeout-ms", Kind::Int, "MS", "`5000`",
+         engine::Str("how long the configuration download may take, from 1 to ", kMaxTimeoutMs,
+                     " wall-clock milliseconds, before start-up goes on without it"),
+         1, kMaxTimeoutMs},
+        {"config-max-bytes", Kind::Int, "N", "`1048576`",
+         engine::Str("the largest configuration answer accepted, from 1 to ", kMaxDownloadBytes,
+                     " bytes; a longer one is cut off and rejected, and the cache never exceeds it"),
+         1, kMaxDownloadBytes},
+        {"download-max-bytes", Kind::Int, "N", "`16777216`",
+         engine::Str("the largest answer any other download accepts, from 1 to ", kMaxDownloadBytes, " bytes"), 1,
+         kMaxDownloadBytes},
         {"plovikkit-secret-key", Kind::Text, "KEY", "empty",
          "the publisher SDK's app secret: kept in the SDK's app settings for the publisher's services; this build "
          "sends it nowhere and never logs it"},

@@ -5,7 +5,9 @@
 
 void Sounds::TweenParameter(const char* parameter, float target, float duration) {
     // No tween stops an earlier one: overlapping tweens each write on their update.
-    if (mixer) engine::tween::SetFloat(mixer, parameter, target, duration);
+    // Real time: the screens that muffle the music also open over the stopped
+    // pause, where a game-time tween would never move.
+    if (mixer) engine::tween::SetFloat(mixer, parameter, target, duration).SetTimeMode(engine::TimeMode::Real);
 }
 
 void Sounds::SetMusicEnabled(bool on) { TweenParameter(kMusicVolume, on ? kOnDecibels : kOffDecibels, 1.f); }

@@ -10,7 +10,7 @@
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
 #include "core/SaveData.h"
-#include "match/PeopleLibrary.h"
+#include "people/PeopleLibrary.h"
 #include "match/Stage.h"
 #include "scenes/StudioScene.h"
 

@@ -3,6 +3,7 @@
 #include "core/MTRandom.h"
 #include "core/RemoteConfig.h"
 #include "core/Utilities.h"
+#include "engine/core/Saturating.h"
 
 namespace {
 int Draw(RemoteConfig::IntField min, RemoteConfig::IntField max, std::string_view name) {
@@ -32,7 +33,7 @@ void Cooldowns::InitCooldowns() {
 
 void Cooldowns::DrawKeysCooldown() {
     const int index = keys_index;
-    keys_index = index + 1;
+    keys_index = engine::SaturatingAdd(index, 1);
     keys_cooldown = RemoteConfig::IntAt(&PlovikKitGameConfig::chestroom_keys_cooldown, "chestroom_keys_cooldown", index);
 }
 

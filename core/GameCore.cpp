@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Bounds.h"
@@ -109,7 +110,10 @@ void GameCore::SeedRandomFromClock() {
     engine::Random::InitState(static_cast<std::int32_t>(static_cast<std::uint32_t>(engine::Time::LocalNowTicks())));
 }
 
-int GameCore::MaxRounds() { return 2 * RemoteConfig::Get().win_requirement - 1; }
+int GameCore::MaxRounds() {
+    // A remote value: a huge one gives the most rounds there can be, not an overflow.
+    return engine::SaturatingSub(engine::SaturatingMul(2, RemoteConfig::Get().win_requirement), 1);
+}
 
 // [SECTION] Settings, platform and remote switches
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/CollectionExtensions.h"
+#include "engine/core/Saturating.h"
 
 SaveData& SaveData::ResetSave() {
     level = 1;
@@ -22,19 +23,19 @@ const std::string& SaveData::OpponentName() {
 }
 
 void SaveData::CompleteStage(HintMode kind) {
-    ++completions;
-    ++stage;
+    completions = engine::SaturatingAdd(completions, 1);
+    stage = engine::SaturatingAdd(stage, 1);
     modes.RecordCompletion(kind);
 }
 
 void SaveData::NextLevel() {
-    ++level;
+    level = engine::SaturatingAdd(level, 1);
     ResetStage(false);
 }
 
 void SaveData::ResetStage(bool takeBack) {
     PickOpponentName();
-    if (takeBack) completions -= stage;
+    if (takeBack) completions = engine::SaturatingSub(completions, stage);
     stage = 0;
     modes.current_modes.clear();
     scores.Reset();

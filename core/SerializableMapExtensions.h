@@ -5,20 +5,24 @@
 #include <type_traits>
 
 #include "core/MathUtils.h"
+#include "engine/core/Saturating.h"
 
 class SerializableMapExtensions {
 public:
     // Adds the key with 0 when absent, then adds the amount.
     template <class Map, class Key>
     static void AddToValue(Map& map, const Key& key, int amount) {
-        if constexpr (std::is_integral_v<typename Map::mapped_type>) map[key] += amount;
+        if constexpr (std::is_integral_v<typename Map::mapped_type>) {
+            auto& value = map[key];
+            value = engine::SaturatingAdd<typename Map::mapped_type>(value, amount);
+        }
     }
     // Adds the key with 0 when absent, then value := PositiveMod(value + amount, modulus).
     template <class Map, class Key>
     static void AddToValueWrapped(Map& map, const Key& key, int amount, int modulus) {
         if constexpr (std::is_integral_v<typename Map::mapped_type>) {
             auto& value = map[key];
-            value = MathUtils::PositiveMod(value + amount, modulus);
+            value = MathUtils::PositiveMod(engine::SaturatingAdd<int>(value, amount), modulus);
         }
     }
     // The key's value, 0 when absent; never adds the key.

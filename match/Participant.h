@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "match/Character.h"
+#include "people/Character.h"
 
 class Participant : public engine::Component {
 public:

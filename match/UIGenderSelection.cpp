@@ -13,7 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "match/Character.h"
+#include "people/Character.h"
 #include "match/Contester.h"
 #include "match/UIGenderButton.h"
 

@@ -20,7 +20,7 @@
 #include "match/Contester.h"
 #include "match/Gameplay.h"
 #include "match/LetterGuessing.h"
-#include "match/PeopleLibrary.h"
+#include "people/PeopleLibrary.h"
 #include "match/UIGameCanvas.h"
 #include "match/UIGameplay.h"
 #include "match/UIGenderSelection.h"
@@ -31,6 +31,7 @@
 #include "ui/UIController.h"
 #include "ui/screens/UIMenu.h"
 #include "audio/AudioSetup.h"
+#include "scenes/CustomizeScreen.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/LetterGuessingUI.h"
@@ -117,6 +118,7 @@ void BuildGameplayScene(engine::Scene&) {
     GameplayScreensOptions options;
     options.hud = hud;
     const GameplayScreens screens = BuildGameplayScreens(canvas->transform(), options);
+    BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
     if (screens.genderSelection) screens.genderSelection->contester = BuildChoiceContestant();
     if (screens.genderSelection && screens.genderSelection->contester)
         screens.genderSelection->characterHolder = screens.genderSelection->contester->gameObject();

@@ -7,13 +7,11 @@
 // The faders are reached through Fader::Instance and UIFader::Instance.
 #pragma once
 
-#include <memory>
-#include <string>
+#include "scenes/SceneKit.h"  // the shared shapes, Rounded() and Round()
 
 namespace engine {
 class Camera;
 class Canvas;
-class Sprite;
 }  // namespace engine
 
 class UIBackground;
@@ -36,12 +34,5 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas);
 // The level start: the fader opaque, a quarter second more, then clear in a
 // quarter second. The level driver does this when it starts.
 void FadeLevelIn();
-
-// A white rounded square of `size` pixels, nine-sliced at its corners (a
-// circle when the radius is half the size).
-std::shared_ptr<engine::Sprite> RoundedSprite(const std::string& name, int size, float radius);
-// The interface's shared shapes: a rounded square and a circle.
-const std::shared_ptr<engine::Sprite>& Rounded();
-const std::shared_ptr<engine::Sprite>& Round();
 
 }  // namespace scenes

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "match/LetterOption.h"
 #include "scenes/GameplayUI.h"
+#include "scenes/ModelClueTemplates.h"
+#include "scenes/PictureClueTemplates.h"
 #include "ui/UIScaleAnim.h"
 
 namespace scenes {
@@ -112,6 +114,8 @@ void RegisterMatchTemplates() {
         BuildMarker(root, "\u2717", {0.9f, 0.25f, 0.3f, 1});
     });
     engine::Templates::Register("Clue_Question", BuildQuestionClue);
+    RegisterModelClueTemplates();
+    RegisterPictureClueTemplates();
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Saturating.h"
 #include "sdk/AdsManager.h"
 #include "sdk/PlovikKit.h"
 #include "sdk/PlovikKitDevice.h"
@@ -176,7 +177,7 @@ void AnalyticsEventBridge::InitBridge(const std::string& appKey, const std::stri
     State& s = S();
     s.tutorialHistory = engine::PlayerPrefs::GetString(kTutorialHistoryKey, "");
     s.tutorialStep = engine::PlayerPrefs::GetInt(kTutorialStepKey, 0);
-    s.startCount = engine::PlayerPrefs::GetInt(kStartCountKey, 0) + 1;
+    s.startCount = engine::SaturatingAdd(engine::PlayerPrefs::GetInt(kStartCountKey, 0), 1);
     engine::PlayerPrefs::SetInt(kStartCountKey, s.startCount);
     PlovikKitNative::Current().init(appKey, sdkVersionText, appVersionText, trackWaterfall);
 }
@@ -345,7 +346,7 @@ void AnalyticsEventBridge::TrackTutorialStep(const std::string& tutorial, const 
     const std::string key = tutorial + "_" + step;
     // A plain substring test, as the history has always been kept.
     if (s.tutorialHistory.find(key) != std::string::npos) return;
-    s.tutorialStep += 1;
+    s.tutorialStep = engine::SaturatingAdd(s.tutorialStep, 1);
     TrackEvent("tutorial_step", s.tutorialStep, 0, tutorial, 0, 0, step);
     s.tutorialHistory += key + ", ";
     engine::PlayerPrefs::SetString(kTutorialHistoryKey, s.tutorialHistory);

@@ -6,29 +6,22 @@
 #include <limits>
 #include <memory>
 
+#include "engine/core/Saturating.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
 #include "engine/io/TextFile.h"
 #include "sdk/AnalyticsEventBridge.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/SdkLog.h"
+#include "sdk/Singleton.h"
 #include "sdk/UnixTime.h"
 
 namespace PlovikKitInternal {
-namespace {
-std::unique_ptr<ImpressionRevenueStore>& Slot() {
-    static std::unique_ptr<ImpressionRevenueStore> s;
-    return s;
-}
-}  // namespace
-
 ImpressionRevenueStore& ImpressionRevenueStore::Instance() {
-    auto& s = Slot();
-    if (!s) s = std::make_unique<ImpressionRevenueStore>();
-    return *s;
+    return Singleton<ImpressionRevenueStore>::Get([] { return std::make_unique<ImpressionRevenueStore>(); });
 }
 
-void ImpressionRevenueStore::ResetForTests() { Slot().reset(); }
+void ImpressionRevenueStore::ResetForTests() { Singleton<ImpressionRevenueStore>::Reset(); }
 
 std::string ImpressionRevenueStore::path() const { return engine::DataFolder::PathOf(kFileName); }
 
@@ -93,7 +86,7 @@ std::vector<std::string> ImpressionRevenueStore::BuildImpressionStates() {
         revenue += imp.CPM;
     }
     if (data_.Data.empty()) first = 0;
-    if (data_.FirstStartTimestamp == 0) data_.FirstStartTimestamp = first - 1;
+    if (data_.FirstStartTimestamp == 0) data_.FirstStartTimestamp = engine::SaturatingSub(first, std::int32_t{1});
     const double day =
         std::ceil(static_cast<double>(std::int64_t{last} - data_.FirstStartTimestamp) / 3600.0 / 24.0);
     const std::string dayText = std::to_string(static_cast<long long>(day));

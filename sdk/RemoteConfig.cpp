@@ -1,5 +1,8 @@
 #include "sdk/RemoteConfig.h"
 
+#include <nlohmann/json.hpp>
+
+
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "sdk/PlovikKitAndroidBridge.h"
@@ -11,6 +14,31 @@ std::optional<RemoteConfig> RemoteConfig::Parse(const std::string& text, std::st
     RemoteConfig config;
     if (!engine::FromJson(text, config, engine::JsonStrictness::Lenient, error)) return std::nullopt;
     return config;
+}
+
+bool RemoteConfig::ReadsAsConfiguration(const std::string& text, std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
+    struct Section {
+        const char* key;
+        bool isObject;
+    };
+    static constexpr Section kSections[] = {{"runtime", true},     {"game_settings", true}, {"ads_settings", true},
+                                            {"ads_places", false}, {"ads_groups", false},   {"game_messages", false}};
+    int found = 0;
+    for (const auto& section : kSections) {
+        const auto it = json.find(section.key);
+        if (it == json.end()) continue;
+        if (section.isObject ? !it->is_object() : !it->is_array())
+            return fail(std::string(section.key) + (section.isObject ? " is not an object" : " is not an array"));
+        ++found;
+    }
+    if (found == 0) return fail("none of the configuration's sections");
+    return true;
 }
 
 const RemoteConfigAdsPlace* RemoteConfig::findAdsPlace(const std::string& name) const {

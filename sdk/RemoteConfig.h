@@ -32,6 +32,11 @@ public:
     // The text parsed as a configuration; nothing (and the reason) when it is
     // not a JSON object.
     static std::optional<RemoteConfig> Parse(const std::string& text, std::string* error = nullptr);
+    // Whether a downloaded text reads as a configuration: a JSON object with at
+    // least one section the SDK reads, each present of its kind (an object or an
+    // array). A portal's or proxy's own JSON answer does not; the reason goes to
+    // why.
+    static bool ReadsAsConfiguration(const std::string& text, std::string* why = nullptr);
 
     const RemoteConfigAdsPlace* findAdsPlace(const std::string& name) const;
     const RemoteConfigAdsGroup* findAdsGroup(const std::string& name) const;

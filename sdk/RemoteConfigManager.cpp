@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/PlayerPrefs.h"
@@ -42,6 +44,16 @@ void PutInForce(RemoteConfig&& parsed) {
     S().config = std::move(config);
 }
 }  // namespace
+
+float RemoteConfigManager::TimeoutSeconds() {
+    const int ms = engine::Settings::GetInt("config-timeout-ms", 5000);
+    return ms > 0 ? static_cast<float>(ms) / 1000.f : 5.f;
+}
+
+std::size_t RemoteConfigManager::MaxBytes() {
+    const int bytes = engine::Settings::GetInt("config-max-bytes", 1 << 20);
+    return bytes > 0 ? static_cast<std::size_t>(bytes) : std::size_t{1} << 20;
+}
 
 std::string RemoteConfigManager::ConfigName(const std::string& appKey, const std::string& appVersion) {
     return "plovikkit_" + appKey + "_" + appVersion;
@@ -81,7 +93,13 @@ void RemoteConfigManager::initLocal(const std::string& appKey, const std::string
     const std::string name = ConfigName(appKey, appVersion);
     const std::string path = engine::DataFolder::PathOf(name);
 
-    if (engine::TextFile::Exists(path)) {
+    std::error_code sizeError;
+    const auto cacheBytes = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && cacheBytes > MaxBytes()) {
+        // Written before answers had a limit: not read again at every start.
+        engine::Log::Warning("PlovikKit", engine::Str("RemoteConfigManager: cache of ", cacheBytes,
+                                                      " bytes is over the limit; trying the embedded copy"));
+    } else if (engine::TextFile::Exists(path)) {
         const std::string text = engine::TextFile::Read(path).value_or("");
         if (LooksLikeJson(text)) {
             AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "cached");
@@ -134,7 +152,7 @@ engine::Routine RemoteConfigManager::downloadRoutine() {
     // The query carries the device ids, so only the address before it is logged.
     SdkLog::Log("Getting config from " + url.substr(0, url.find('?')));
     SdkHttpResponse response;
-    co_await SdkHttp::Get(url, kTimeoutSeconds, response);
+    co_await SdkHttp::Get(url, TimeoutSeconds(), response, MaxBytes());
 
     std::string body;
     if (response.networkError) {
@@ -147,7 +165,13 @@ engine::Routine RemoteConfigManager::downloadRoutine() {
     }
     SdkLog::Log("PlovikKit: Check gzip data:" + Digest(body));
 
-    if (LooksLikeJson(body)) {
+    std::string rejected;
+    if (LooksLikeJson(body) && !RemoteConfig::ReadsAsConfiguration(body, &rejected)) {
+        // A captive portal or proxy answers 200 with JSON of its own: using it
+        // would overwrite the last good cache with nothing the game can use.
+        engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded configuration rejected (" + rejected +
+                                              ", " + Digest(body) + "); keeping the configuration in force");
+    } else if (LooksLikeJson(body)) {
         AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "network");
         std::string error;
         if (auto parsed = RemoteConfig::Parse(body, &error)) {

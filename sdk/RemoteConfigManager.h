@@ -5,6 +5,7 @@
 // whose JSON reads is used and cached. The configuration text holds advert
 // keys, so logs and events carry its length and a short hash, never the text.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -15,7 +16,10 @@ namespace PlovikKitInternal {
 
 class RemoteConfigManager {
 public:
-    static constexpr float kTimeoutSeconds = 5.f;
+    // The download's time-out in wall-clock seconds: the setting `config-timeout-ms`, 5000 by default.
+    static float TimeoutSeconds();
+    // The largest configuration accepted, in bytes: the setting `config-max-bytes`, 1 MB by default.
+    static std::size_t MaxBytes();
 
     // "plovikkit_" + app key + "_" + app version: the cache file and the resource.
     static std::string ConfigName(const std::string& appKey, const std::string& appVersion);

@@ -22,9 +22,9 @@ std::string SdkHttp::BuildUrl(const std::string& host, const std::string& path,
     return url;
 }
 
-engine::Routine SdkHttp::Get(std::string url, float timeoutSeconds, SdkHttpResponse& out) {
+engine::Routine SdkHttp::Get(std::string url, float timeoutSeconds, SdkHttpResponse& out, std::size_t maxBytes) {
     out = SdkHttpResponse{};
-    auto request = engine::WebRequest::Get(url, timeoutSeconds);
+    auto request = engine::WebRequest::Get(url, timeoutSeconds, {}, maxBytes);
     co_await request->WaitForDone();
     out.networkError = request->isNetworkError();
     out.error = request->error();

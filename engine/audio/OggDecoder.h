@@ -1,4 +1,5 @@
-// OggDecoder: Ogg Vorbis files, mono or stereo, decoded whole at load.
+// OggDecoder: Ogg Vorbis files, mono or stereo, decoded whole at load by the
+// reference library (libvorbisfile), which reports a damaged file as an error.
 #pragma once
 #include <cstdint>
 #include <optional>

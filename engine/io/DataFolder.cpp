@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/io/TextFile.h"
 #include "engine/core/Settings.h"
 
 namespace engine {
@@ -116,6 +117,8 @@ void DataFolder::Init(bool headless) {
     }
     Use(folder);
     Log::Info("data", Str("data folder ", folder));
+    // Saves cut short by a crash or a kill leave their temporary files behind.
+    TextFile::RemoveStaleTemporaries(folder);
 }
 
 const std::string& DataFolder::path() {

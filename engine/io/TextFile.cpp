@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +103,44 @@ bool TextFile::Write(const std::string& path, std::string_view text) {
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("rename", true);
     SyncFolder(FolderOf(path));
     return true;
+}
+
+namespace {
+// The pid of "<name>.<pid>.tmp", or 0 when the name is not of that form.
+pid_t TemporaryOwner(const std::string& name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() <= kEnd.size() || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0) return 0;
+    const std::string stem = name.substr(0, name.size() - kEnd.size());
+    const auto dot = stem.find_last_of('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == stem.size() || stem.size() - dot > 11) return 0;
+    long pid = 0;
+    for (std::size_t i = dot + 1; i < stem.size(); ++i) {
+        if (stem[i] < '0' || stem[i] > '9') return 0;
+        pid = pid * 10 + (stem[i] - '0');
+    }
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? static_cast<pid_t>(pid) : 0;
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+}  // namespace
+
+int TextFile::RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const pid_t owner = TemporaryOwner(name);
+        if (owner == 0 || owner == ::getpid() || ProcessRuns(owner)) continue;
+        const std::string path = folder + "/" + name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+        else Log::Warning("file", Str("cannot remove the stale temporary file ", path, ": ", Reason()));
+    }
+    ::closedir(dir);
+    if (removed > 0) Log::Info("file", Str("removed ", removed, " temporary files of interrupted saves in ", folder));
+    return removed;
 }
 
 bool TextFile::Exists(const std::string& path) {

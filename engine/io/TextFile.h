@@ -20,6 +20,11 @@ public:
     static bool Remove(const std::string& path);
     // Moves a file; false when it could not.
     static bool Rename(const std::string& from, const std::string& to);
+    // Removes the temporary files ("<name>.<pid>.tmp") that writes interrupted
+    // by a crash or a kill left in the folder, when their process is gone.
+    // Files of a process still running (another copy of the game) stay.
+    // Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::string& folder);
 
     // Tests: make the next writes fail at one step. Rename stands for a crash
     // just before the rename: the temporary file stays, the old file is kept.

@@ -6,9 +6,12 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Settings.h"
 
 namespace engine {
 
@@ -26,7 +29,7 @@ struct WebRequest::Private {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
         if (!multi) Log::Error("web", "cannot start the HTTP layer; every request will fail");
-        Engine::AddPhaseHook(FramePhase::Input, [] { WebRequest::PollAll(); });
+        Engine::AddPhaseHook(FramePhase::Input, [] { WebRequest::PollAll(); }, PhaseOrder::kWebRequests);
         Engine::resetting().Add([] { AbortAll(); });
     }
     ~Private() {
@@ -41,29 +44,70 @@ struct WebRequest::Private {
 };
 
 namespace {
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
-}
+constexpr int kMaxRedirects = 5;
 
 bool HasLineBreak(const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; }
 }  // namespace
 
-std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, float timeoutSeconds, Headers headers) {
-    return Start("GET", url, {}, timeoutSeconds, std::move(headers));
+std::size_t WebRequest::Collect(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* r = static_cast<WebRequest*>(user);
+    const std::size_t n = size * count;
+    if (r->body_.size() + n > r->maxBytes_) {
+        r->tooLarge_ = true;
+        return 0;  // curl stops the transfer with a write error
+    }
+    r->body_.append(data, n);
+    return n;
+}
+
+std::size_t WebRequest::DefaultMaxBytes() {
+    const int bytes = Settings::GetInt("download-max-bytes", 16 << 20);
+    return bytes > 0 ? static_cast<std::size_t>(bytes) : std::size_t{16} << 20;
+}
+
+bool WebRequest::RedirectAllowed(const std::string& from, const std::string& to) {
+    auto parts = [](const std::string& url, std::string& scheme, std::string& host) {
+        CURLU* u = curl_url();
+        bool ok = u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+        char* s = nullptr;
+        char* h = nullptr;
+        ok = ok && curl_url_get(u, CURLUPART_SCHEME, &s, 0) == CURLUE_OK &&
+             curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK;
+        if (ok) {
+            scheme = s;
+            host = h;
+            for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        curl_free(s);
+        curl_free(h);
+        curl_url_cleanup(u);
+        return ok;
+    };
+    std::string fromScheme, fromHost, toScheme, toHost;
+    if (!parts(from, fromScheme, fromHost) || !parts(to, toScheme, toHost)) return false;
+    if (toScheme != "http" && toScheme != "https") return false;
+    if (fromScheme == "https" && toScheme != "https") return false;
+    return fromHost == toHost;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, float timeoutSeconds, Headers headers,
+                                            std::size_t maxBytes) {
+    return Start("GET", url, {}, timeoutSeconds, std::move(headers), maxBytes);
 }
 
 std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, std::string body, const std::string& contentType,
-                                             float timeoutSeconds, Headers headers) {
+                                             float timeoutSeconds, Headers headers, std::size_t maxBytes) {
     headers.emplace_back("Content-Type", contentType);
-    return Start("POST", url, std::move(body), timeoutSeconds, std::move(headers));
+    return Start("POST", url, std::move(body), timeoutSeconds, std::move(headers), maxBytes);
 }
 
 std::shared_ptr<WebRequest> WebRequest::Start(const std::string& method, const std::string& url, std::string body,
-                                              float timeoutSeconds, Headers headers) {
+                                              float timeoutSeconds, Headers headers, std::size_t maxBytes) {
     Private& p = Private::Get();
     std::shared_ptr<WebRequest> r(new WebRequest());
     r->url_ = url;
+    r->method_ = method;
+    r->maxBytes_ = maxBytes > 0 ? maxBytes : DefaultMaxBytes();
     r->requestBody_ = std::move(body);
 
     // A line break in a header would let a value add headers of its own.
@@ -81,16 +125,16 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& method, const s
     r->easy_ = easy;
     curl_easy_setopt(easy, CURLOPT_URL, r->url_.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    // Redirects are ours to follow, one at a time, after RedirectAllowed.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r->maxBytes_));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // gzip and deflate, decoded for us
     curl_easy_setopt(easy, CURLOPT_USERAGENT, ("QuizStage/" + Application::version()).c_str());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r->body_);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorBuffer_);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
     if (timeoutSeconds > 0) {
@@ -130,7 +174,13 @@ void WebRequest::PollAll() {
         long status = 0;
         curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         r->status_ = status;
-        if (code != CURLE_OK) {
+        if (r->tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+            r->body_.clear();
+            r->body_.shrink_to_fit();
+            r->Finish(Result::ConnectionError, Str("answer longer than the limit of ", r->maxBytes_, " bytes"));
+        } else if (code == CURLE_OK && status >= 300 && status < 400 && r->FollowRedirect()) {
+            continue;
+        } else if (code != CURLE_OK) {
             r->Finish(Result::ConnectionError, r->errorBuffer_[0] ? r->errorBuffer_ : curl_easy_strerror(code));
         } else if (status >= 400) {
             r->Finish(Result::ProtocolError, Str("HTTP status ", status));
@@ -138,6 +188,40 @@ void WebRequest::PollAll() {
             r->Finish(Result::Success, {});
         }
     }
+}
+
+// Sends the request again to the redirect's address when it may be followed;
+// false when the answer stands as it is (no address) or was refused.
+bool WebRequest::FollowRedirect() {
+    CURL* easy = static_cast<CURL*>(easy_);
+    char* location = nullptr;
+    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+    if (!location) return false;
+    const std::string to = location;
+    if (redirects_ >= kMaxRedirects) {
+        Finish(Result::ConnectionError, Str("more than ", kMaxRedirects, " redirects"));
+        return true;
+    }
+    if (!RedirectAllowed(url_, to)) {
+        Log::Warning("web", "redirect from " + url_.substr(0, url_.find('?')) + " to " + to.substr(0, to.find('?')) +
+                                " refused: only the same host, and never from https to http");
+        Finish(Result::ConnectionError, "redirect to another host or down to http refused");
+        return true;
+    }
+    ++redirects_;
+    url_ = to;
+    body_.clear();
+    Private& p = Private::Get();
+    curl_multi_remove_handle(p.multi, easy);
+    curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+    // As browsers do: 303 always, and 301 and 302 after a POST, go on as a GET.
+    if (method_ == "POST" && (status_ == 301 || status_ == 302 || status_ == 303)) {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        method_ = "GET";
+    }
+    status_ = 0;
+    if (curl_multi_add_handle(p.multi, easy) != CURLM_OK) Finish(Result::ConnectionError, "cannot follow the redirect");
+    return true;
 }
 
 std::size_t WebRequest::ActiveCount() { return Private::Get().active.size(); }

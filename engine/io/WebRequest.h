@@ -3,8 +3,10 @@
 // the Input phase, on the main thread: no threads of ours. Time-outs count
 // wall-clock time inside the HTTP layer, so a headless run that steps frames
 // faster than real time still gives a server its full time. HTTPS verifies
-// the server's certificate; only http and https addresses (and redirects)
-// are followed.
+// the server's certificate; only http and https addresses are spoken.
+// Redirects are followed (up to five) only to the same host and never from
+// https to plain http; an answer longer than its limit is cut off and fails,
+// so a lying server cannot fill the memory.
 //
 //   const std::string url = base + "/config/" + key + "?device_id=" + WebRequest::EscapeQuery(id);
 //   auto request = WebRequest::Get(url, 5.f);
@@ -15,6 +17,7 @@
 // The request lives until it is done even when the caller lets go of it.
 // Engine::ResetForTests aborts every request in flight.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,11 +33,18 @@ public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, Aborted };
     using Headers = std::vector<std::pair<std::string, std::string>>;
 
-    // timeoutSeconds 0: no time limit.
-    static std::shared_ptr<WebRequest> Get(const std::string& url, float timeoutSeconds = 0, Headers headers = {});
+    // timeoutSeconds 0: no time limit. maxBytes 0: DefaultMaxBytes().
+    static std::shared_ptr<WebRequest> Get(const std::string& url, float timeoutSeconds = 0, Headers headers = {},
+                                           std::size_t maxBytes = 0);
     static std::shared_ptr<WebRequest> Post(const std::string& url, std::string body,
                                             const std::string& contentType = "application/x-www-form-urlencoded",
-                                            float timeoutSeconds = 0, Headers headers = {});
+                                            float timeoutSeconds = 0, Headers headers = {}, std::size_t maxBytes = 0);
+    // The longest answer body accepted when a request names no limit: the
+    // setting `download-max-bytes`, 16 MB by default.
+    static std::size_t DefaultMaxBytes();
+    // Whether a redirect from one address to another is followed: same host,
+    // http or https, and never from https down to http.
+    static bool RedirectAllowed(const std::string& from, const std::string& to);
 
     bool done() const { return result_ != Result::InProgress; }
     Result result() const { return result_; }
@@ -47,7 +57,7 @@ public:
     // The body of the answer, whatever its status.
     const std::string& text() const { return body_; }
     const std::string& error() const { return error_; }
-    const std::string& url() const { return url_; }
+    const std::string& url() const { return url_; }  // after redirects, the address last asked
 
     // For routines: co_await request->WaitForDone();
     WaitUntil WaitForDone();
@@ -68,14 +78,20 @@ private:
     struct Private;
     WebRequest() = default;
     static std::shared_ptr<WebRequest> Start(const std::string& method, const std::string& url, std::string body,
-                                             float timeoutSeconds, Headers headers);
+                                             float timeoutSeconds, Headers headers, std::size_t maxBytes);
+    static std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user);
+    bool FollowRedirect();
     void Finish(Result result, std::string error);
 
     std::string url_;
     std::string requestBody_;
     std::string body_;
     std::string error_;
+    std::string method_;
     long status_ = 0;
+    std::size_t maxBytes_ = 0;
+    bool tooLarge_ = false;
+    int redirects_ = 0;
     Result result_ = Result::InProgress;
     void* easy_ = nullptr;      // CURL*
     void* headerList_ = nullptr;  // curl_slist*

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -44,7 +45,10 @@ bool ReadInt(std::string_view w, long& out) {
 // An OBJ index (1-based, or negative from the end) to 0-based; -1 when bad.
 long Resolve(long index, std::size_t count) {
     if (index > 0 && static_cast<std::size_t>(index) <= count) return index - 1;
-    if (index < 0 && static_cast<std::size_t>(-index) <= count) return static_cast<long>(count) + index;
+    // Compared without negating, which would overflow for the most negative index.
+    if (index < 0 && count <= static_cast<std::size_t>(std::numeric_limits<long>::max()) &&
+        index >= -static_cast<long>(count))
+        return static_cast<long>(count) + index;
     return -1;
 }
 

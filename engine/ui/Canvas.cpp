@@ -87,7 +87,7 @@ void Canvas::UpdateRoot() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    const Vec2 screen(float(Screen::width()), float(Screen::height()));
+    const Vec2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     const float s = (scaler && scaler->enabled()) ? scaler->ComputeScaleFactor(screen) : 1.f;
     scaleFactor_ = s;

@@ -21,6 +21,10 @@
 extern char** environ;
 
 namespace {
+// A folder name of this run's own, so that two checkouts testing at once on
+// one machine never share (and remove) each other's folders.
+std::string OwnName(const std::string& name) { return name + "-" + std::to_string(::getpid()); }
+
 
 struct GameRun {
     int exitCode = -1;
@@ -73,7 +77,7 @@ TEST(CleanStartTest, AHeadlessStartIntoTheMenuLogsNoErrorOrWarning) {
 }
 
 TEST(CleanStartTest, AStartInAWindowLogsNoErrorOrWarningEither) {
-    const auto dir = std::filesystem::temp_directory_path() / "quizstage-clean-start";
+    const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-clean-start");
     std::filesystem::remove_all(dir);
     const GameRun run = RunGame("--frames 200 --fast --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
     EXPECT_EQ(run.exitCode, 0) << Joined(run.lines);
@@ -90,7 +94,7 @@ TEST(CleanStartTest, ABadCommandLineStopsBeforeAnythingStarts) {
 }
 
 TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
-    const auto dir = std::filesystem::temp_directory_path() / "quizstage-paced";
+    const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-paced");
     std::filesystem::remove_all(dir);
     const auto start = std::chrono::steady_clock::now();
     const GameRun run = RunGame("--frames 120 --data-dir " + dir.string(), "SDL_VIDEODRIVER=offscreen");
@@ -103,7 +107,7 @@ TEST(CleanStartTest, FramesInAWindowArePacedAtSixtyASecond) {
 // SIGTERM (and SIGINT) end the game within a frame or two, with the game saved.
 TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
     for (int sig : {SIGTERM, SIGINT}) {
-        const auto dir = std::filesystem::temp_directory_path() / ("quizstage-signal-" + std::to_string(sig));
+        const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-signal-" + std::to_string(sig));
         std::filesystem::remove_all(dir);
         const std::string dataDir = dir.string();
         std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};

@@ -9,7 +9,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/render/MeshRenderer.h"
-#include "match/Character.h"
+#include "people/Character.h"
 #include "tests/match/MatchFixture.h"
 
 namespace match_test {

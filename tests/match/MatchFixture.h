@@ -9,7 +9,7 @@
 #include "core/SaveData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "match/PeopleLibrary.h"
+#include "people/PeopleLibrary.h"
 #include "tests/support/EngineFixture.h"
 
 namespace match_test {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Settings.h"
 #include "engine/core/Templates.h"
-#include "match/Character.h"
+#include "people/Character.h"
 #include "match/Participant.h"
 #include "tests/match/MatchFixture.h"
 

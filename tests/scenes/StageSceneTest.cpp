@@ -8,7 +8,7 @@
 #include "core/GameEvents.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "match/LetterGuessing.h"
-#include "match/Character.h"
+#include "people/Character.h"
 #include "match/LetterOption.h"
 #include "match/Presenter.h"
 #include "match/Stage.h"

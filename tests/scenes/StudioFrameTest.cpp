@@ -10,7 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
-#include "match/Character.h"
+#include "people/Character.h"
 #include "match/Contester.h"
 #include "match/Presenter.h"
 #include "match/Stage.h"

@@ -17,7 +17,7 @@
 #include "sdk/UnixTime.h"
 #include "tests/sdk/FakeAdNetwork.h"
 #include "tests/sdk/SdkFakes.h"
-#include "tests/sdk/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 using PlovikKitInternal::AdMediation;
@@ -374,7 +374,7 @@ TEST_F(AdsManagerTest, AConsentFromBeforeTimeStampsIsAskedAgainWhenTheServerIsRe
     // Granted before time stamps existed: counts as 2020-03-19, older than the remote date.
     Storage::instance().setConsetWasGranted(true);
     Storage::instance().save();
-    sdk_test::TestHttpServer server;
+    testsupport::TestHttpServer server;
     server.Set("/config/zentrka", {200, Config(R"({"group":"g"})", R"({"status":1,"gdpr_applicable":1700000000})")});
     server.Set("/runtime", {200, "{}"});
     engine::Settings::Set("config-host", server.host());

@@ -12,11 +12,11 @@
 #include "sdk/PlovikKitBridje.h"
 #include "sdk/UnixTime.h"
 #include "tests/sdk/SdkFakes.h"
-#include "tests/sdk/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 using PlovikKitInternal::ConversionManager;
-using sdk_test::TestHttpServer;
+using testsupport::TestHttpServer;
 
 class ConversionManagerTest : public sdk_test::SdkTest {
 protected:
@@ -139,11 +139,7 @@ TEST_F(ConversionManagerTest, BadAnswersAndNetworkErrorsAreLoggedAndChangeNothin
     EXPECT_TRUE(Logged("RequestConversionData error: "));
     EXPECT_EQ(Log(), R"({"config":{"enabled":0,"timer":15},"skadValues":[]})");
 
-    int port = 0;
-    {
-        TestHttpServer closed;
-        port = closed.port();
-    }
+    const int port = TestHttpServer::ClosedPort();
     engine::Settings::Set("conversion-host", "http://127.0.0.1:" + std::to_string(port));
     manager().Ping("imp");
     ASSERT_TRUE(RunRealtimeUntil([&] { return Logged("RequestConversionData: "); }));

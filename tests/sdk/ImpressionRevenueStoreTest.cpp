@@ -91,6 +91,14 @@ TEST_F(ImpressionRevenueStoreTest, ImpressionAtTheFirstStartIsDayZero) {
     EXPECT_EQ(store().BuildImpressionStates(), std::vector<std::string>{"imp_d0_1"});
 }
 
+TEST_F(ImpressionRevenueStoreTest, AnImpressionAtTheEarliestTimeWithTheFirstStartUnsetDoesNotOverflow) {
+    WriteData("plovikkit_impression_log.txt",
+              R"({"FirstStartTimestamp":0,"Data":[{"Type":"i","Timestamp":-2147483648,"CPM":0}],"AnalyzedEvents":[]})");
+    store().InitStore();
+    EXPECT_EQ(store().BuildImpressionStates().size(), 1u);
+    EXPECT_EQ(store().data().FirstStartTimestamp, -2147483647 - 1);  // kept at the limit, not wrapped round
+}
+
 TEST_F(ImpressionRevenueStoreTest, ListedMilestonesAreSentOnceAndNamesMustMatchExactly) {
     UsePingEvents("imp_d1_1,imp_d1_2, imp_d1_3,IMP_D1_4");
     store().InitStore();

@@ -182,6 +182,10 @@ TEST_F(LocalAdNetworkTest, APanelDestroyedWhileOpenStillReportsTheAdvertClosed) 
     LocalAdPanel::Open(false, 3.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
     LocalAdPanel::Open(false, 3.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
     EXPECT_EQ(closed, (std::vector<bool>{false, false}));
+    // Closed here, while `closed` still lives: the tear-down would call back into it.
+    engine::GameObject::Destroy(LocalAdPanel::instance()->gameObject());
+    runner->Step();
+    EXPECT_EQ(closed, (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(LocalAdNetworkTest, InAWindowTheAdvertIsDrawnAboveTheGame) {

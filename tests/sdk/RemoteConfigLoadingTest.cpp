@@ -11,13 +11,13 @@
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/SdkLog.h"
 #include "tests/sdk/SdkFakes.h"
-#include "tests/sdk/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 #include "BuildPaths.h"
 
 namespace {
 using PlovikKitInternal::ConnectivityCheck;
 using PlovikKitInternal::RemoteConfigManager;
-using sdk_test::TestHttpServer;
+using testsupport::TestHttpServer;
 
 constexpr const char* kName = "plovikkit_zentrka_1.0.0";
 const std::string kTestAssets = std::string(QS_TEST_DATA_DIR) + "/sdk/assets";
@@ -143,12 +143,66 @@ TEST_F(RemoteConfigLoadingTest, BadAnswersLeaveTheConfigurationInForceAndTheCach
     }
 }
 
-TEST_F(RemoteConfigLoadingTest, ConnectionErrorsLeaveTheLocalCopyInForce) {
-    int port = 0;
-    {
-        TestHttpServer closed;
-        port = closed.port();
+TEST_F(RemoteConfigLoadingTest, JsonThatIsNotAConfigurationNeverReplacesTheLastGoodCache) {
+    const std::string cached = R"({"game_settings":{"win_requirement":2}})";
+    const char* answers[] = {
+        R"({"error":"login required","redirect":"http://portal.example/"})",  // a captive portal
+        "{}",
+        R"({"runtime":[1],"game_settings":{"win_requirement":9}})",  // a section of the wrong kind
+        R"({"ads_places":{"place":"x"}})",
+        R"({"game_messages":"hello"})",
+    };
+    for (const char* body : answers) {
+        SCOPED_TRACE(body);
+        Restart();
+        WriteData(kName, cached);
+        TestHttpServer server;
+        server.Set("/config/zentrka", {200, body});
+        StartWithServer(server);
+        EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 2);
+        EXPECT_EQ(engine::TextFile::Read(DataPath(kName)).value_or(""), cached);
+        EXPECT_TRUE(Logged("downloaded configuration rejected"));
     }
+    // One section the SDK reads is enough.
+    Restart();
+    WriteData(kName, cached);
+    TestHttpServer server;
+    server.Set("/config/zentrka", {200, R"({"game_settings":{"win_requirement":3}})"});
+    StartWithServer(server);
+    EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 3);
+}
+
+TEST_F(RemoteConfigLoadingTest, OversizedOrRedirectedAnswersAreRejectedAndTheCacheStaysWithinTheLimit) {
+    const std::string cached = R"({"game_settings":{"win_requirement":2}})";
+    const std::string padded = R"({"game_settings":{"win_requirement":7},"pad":")" + std::string(5000, 'p') + "\"}";
+    engine::Settings::Set("config-max-bytes", "4096");
+    {
+        TestHttpServer other;  // "localhost" is another host than "127.0.0.1"
+        other.Set("/config/zentrka", {200, R"({"game_settings":{"win_requirement":8}})"});
+        const std::string away = "http://localhost:" + std::to_string(other.port()) + "/config/zentrka";
+        for (const auto& answer : {TestHttpServer::Answer{200, padded},
+                                   TestHttpServer::Answer{200, padded, {}, {}, "application/json", true},
+                                   TestHttpServer::Answer{302, "", {}, {{"Location", away}}}}) {
+            Restart();
+            WriteData(kName, cached);
+            TestHttpServer server;
+            server.Set("/config/zentrka", answer);
+            StartWithServer(server);
+            EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 2);
+            EXPECT_EQ(engine::TextFile::Read(DataPath(kName)).value_or(""), cached);
+        }
+        EXPECT_TRUE(other.requests().empty());
+    }
+    // A cache over the limit, left by an older build, is not read at all.
+    Restart();
+    WriteData(kName, padded);
+    RemoteConfigManager::initLocal("zentrka", "1.0.0");
+    EXPECT_EQ(RemoteConfigManager::config()->game_settings.win_requirement, 4);
+    EXPECT_TRUE(Logged("is over the limit"));
+}
+
+TEST_F(RemoteConfigLoadingTest, ConnectionErrorsLeaveTheLocalCopyInForce) {
+    const int port = TestHttpServer::ClosedPort();
     engine::Settings::Set("config-host", "http://127.0.0.1:" + std::to_string(port));
     PlovikKitApp_Init();
     ASSERT_TRUE(RunRealtimeUntil([] { return PlovikKit::isInitialized(); }));
@@ -160,13 +214,14 @@ TEST_F(RemoteConfigLoadingTest, ConnectionErrorsLeaveTheLocalCopyInForce) {
 
 TEST_F(RemoteConfigLoadingTest, SlowAnswerTimesOutInWallClockTimeAndStartUpStillCompletes) {
     TestHttpServer server;
-    server.Set("/config/zentrka", {200, kGood, std::chrono::milliseconds(7000)});
+    server.Set("/config/zentrka", {200, kGood, std::chrono::milliseconds(3000), {}});
     server.Set("/runtime", {200, "{}"});
+    engine::Settings::Set("config-timeout-ms", "300");
     const auto begin = std::chrono::steady_clock::now();
     StartWithServer(server);
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    EXPECT_GE(waited, 4.5);
-    EXPECT_LT(waited, 7.0);
+    EXPECT_GE(waited, 0.25);
+    EXPECT_LT(waited, 2.5);
     EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 4);
     EXPECT_FALSE(CacheExists());
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
@@ -113,6 +115,28 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeFallsBackToATemporaryOne) {
     EXPECT_TRUE(DataFolder::isTemporary());
     EXPECT_TRUE(fs::is_directory(DataFolder::path()));
     EXPECT_GE(log.Count(engine::LogType::Error), 1);
+}
+
+TEST_F(DataFolderTest, StartUpRemovesTemporaryFilesOfInterruptedSavesWhoseProcessIsGone) {
+    const pid_t gone = ::fork();  // a process that has ended: its pid is free
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = "prefs.json." + std::to_string(gone) + ".tmp";
+    const std::string mine = "prefs.json." + std::to_string(::getpid()) + ".tmp";
+    const std::string running = "prefs.json." + std::to_string(::getppid()) + ".tmp";  // another copy still saving
+    const std::string sdkDead = "plovikkit_zentrka_1.0.0." + std::to_string(gone) + ".tmp";
+    // prefs.json first: its own write goes through the name `mine`.
+    for (const std::string& name : {std::string("prefs.json"), dead, mine, running, sdkDead, std::string("notes.tmp"),
+                                    std::string("prefs.json.12ab.tmp")})
+        ASSERT_TRUE(engine::TextFile::Write(dir / name, "{}"));
+    Settings::Init({"--data-dir", dir.path()});
+    DataFolder::Init(false);
+    EXPECT_FALSE(fs::exists(dir / dead));
+    EXPECT_FALSE(fs::exists(dir / sdkDead));
+    for (const std::string& name : {mine, running, std::string("prefs.json"), std::string("notes.tmp"),
+                                    std::string("prefs.json.12ab.tmp")})
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 TEST_F(DataFolderTest, AssetsComeFromTheBuildFolderOrTheSetting) {

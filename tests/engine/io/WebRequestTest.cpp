@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "tests/engine/io/TestHttpServer.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace {
 using engine::WebRequest;
@@ -34,7 +34,21 @@ protected:
         return r->done();
     }
 
-    iotest::TestHttpServer server;
+    // /ok 200 "hello", /fail 500 "boom", /echo the method, target and body, /slow no answer.
+    static std::unique_ptr<testsupport::TestHttpServer> MakeServer() {
+        using Server = testsupport::TestHttpServer;
+        auto s = std::make_unique<Server>();
+        s->Set("/ok", {200, "hello"});
+        s->Set("/fail", {500, "boom"});
+        s->Handle("/echo", [](const Server::Request& r) {
+            return Server::Answer{200, r.method + " " + r.target + "\n" + r.body};
+        });
+        s->Set("/slow", {.delay = Server::kForever});
+        s->Set("/nothing", {404, ""});
+        return s;
+    }
+    std::unique_ptr<testsupport::TestHttpServer> serverPtr = MakeServer();
+    testsupport::TestHttpServer& server = *serverPtr;
     engine::HeadlessRunner runner;
 };
 
@@ -69,11 +83,11 @@ TEST_F(WebRequestTest, PostSendsItsBodyAndEscapedQueryValuesArriveWhole) {
     ASSERT_TRUE(RunUntilDone(r));
     EXPECT_EQ(r->text(), "POST /echo?id=a%20b%26c%3Dd%2F%C3%A9%3F%23%2B%25\nx=1&y=2");
     ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_NE(server.requests()[0].find("Content-Type: text/plain\r\n"), std::string::npos);
+    EXPECT_EQ(server.requests()[0].Header("Content-Type"), "text/plain");
 }
 
 TEST_F(WebRequestTest, ARefusedConnectionIsANetworkError) {
-    auto r = WebRequest::Get("http://127.0.0.1:" + std::to_string(iotest::TestHttpServer::ClosedPort()) + "/", 5.f);
+    auto r = WebRequest::Get("http://127.0.0.1:" + std::to_string(testsupport::TestHttpServer::ClosedPort()) + "/", 5.f);
     ASSERT_TRUE(RunUntilDone(r));
     EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
     EXPECT_TRUE(r->isNetworkError());
@@ -135,6 +149,61 @@ TEST_F(WebRequestTest, ARoutineWaitsForTheRequestAndAResetAbortsWhatIsLeft) {
     engine::Engine::ResetForTests();
     EXPECT_EQ(pending->result(), WebRequest::Result::Aborted);
     EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheSameHostAndNeverDownToHttp) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+    };
+    for (Case c : {Case{"http://a.example/x", "http://a.example/y", true},
+                   Case{"http://a.example/x", "https://A.example:8443/y", true},
+                   Case{"https://a.example/x", "https://a.example/y?z=1", true},
+                   Case{"https://a.example/x", "http://a.example/y", false},
+                   Case{"http://a.example/x", "http://b.example/y", false},
+                   Case{"http://a.example/x", "http://a.example.evil/y", false},
+                   Case{"http://a.example/x", "ftp://a.example/y", false},
+                   Case{"http://a.example/x", "file:///etc/passwd", false}})
+        EXPECT_EQ(WebRequest::RedirectAllowed(c.from, c.to), c.allowed) << c.from << " -> " << c.to;
+
+    server.Set("/hop", {302, "", {}, {{"Location", "/ok"}}});
+    server.Set("/away", {302, "", {}, {{"Location", "http://localhost:" + std::to_string(server.port()) + "/ok"}}});
+    server.Set("/loop", {302, "", {}, {{"Location", "/loop"}}});
+    auto same = WebRequest::Get(server.Url("/hop"), 5.f);
+    ASSERT_TRUE(RunUntilDone(same));
+    EXPECT_EQ(same->result(), WebRequest::Result::Success);
+    EXPECT_EQ(same->text(), "hello");
+
+    for (const char* path : {"/away", "/loop"}) {
+        auto r = WebRequest::Get(server.Url(path), 5.f);
+        ASSERT_TRUE(RunUntilDone(r)) << path;
+        EXPECT_TRUE(r->isNetworkError()) << path;
+        EXPECT_TRUE(r->text().empty()) << path;
+    }
+    for (const auto& request : server.requests()) EXPECT_NE(request.Header("Host").rfind("localhost", 0), 0u);
+    EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+}
+
+TEST_F(WebRequestTest, AnAnswerLongerThanItsLimitIsCutOffAndFails) {
+    const std::string big(100000, 'x');
+    server.Set("/big", {200, big});
+    server.Set("/big-chunked", {200, big, {}, {}, "text/plain", true});
+    for (const char* path : {"/big", "/big-chunked"}) {
+        auto r = WebRequest::Get(server.Url(path), 5.f, {}, 50000);
+        ASSERT_TRUE(RunUntilDone(r)) << path;
+        EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError) << path;
+        EXPECT_TRUE(r->text().empty()) << path;
+        EXPECT_NE(r->error().find("limit"), std::string::npos) << r->error();
+
+        auto fits = WebRequest::Get(server.Url(path), 5.f, {}, big.size());
+        ASSERT_TRUE(RunUntilDone(fits)) << path;
+        EXPECT_EQ(fits->text().size(), big.size()) << path;
+    }
 }
 
 }  // namespace

@@ -183,3 +183,13 @@ TEST_F(SkinnedMeshTest, VerticesFollowTheirBonesAndLooksSwapByMesh) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(ObjLoaderTest, TheMostNegativeFaceIndexIsABadCornerNotAnOverflow) {
+    const std::string text = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf -9223372036854775808 2 3\nf 1 2 3\n";
+    MeshPtr m = ObjLoader::Parse(text, "edge");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->triangles().size(), 3u);  // the good face stays
+    EXPECT_TRUE(Logged("line 4: face corner '-9223372036854775808'"));
+}
+}  // namespace

@@ -65,7 +65,7 @@ protected:
         CorePlatform::record().rewardedEarned = earned;
     }
 
-    bool Setup(float seconds = 10) {
+    bool SetUpAd(float seconds = 10) {
         return ad->Setup(kPlace, [this] { ++rewards; }, [this] { ++fails; }, seconds);
     }
 
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(WatchAdButtonTest, WaitsWithACountdownAndPollsTwiceASecondUntilAnAdvertIsReady) {
     Build();
-    ASSERT_TRUE(Setup());
+    ASSERT_TRUE(SetUpAd());
     ExpectWaiting();
     runner->Step();
     EXPECT_EQ(label->text(), "9");  // never 10
@@ -120,7 +120,7 @@ TEST_F(WatchAdButtonTest, WaitsWithACountdownAndPollsTwiceASecondUntilAnAdvertIs
 TEST_F(WatchAdButtonTest, CountsDownToAnEmptyLabelAndKeepsPollingWhileTheGameIsPaused) {
     Build();
     GameCore::SetTimeScale(0);
-    Setup();
+    SetUpAd();
     Seconds(9.5f);
     EXPECT_EQ(label->text(), "0");
     Seconds(0.6f);
@@ -136,7 +136,7 @@ TEST_F(WatchAdButtonTest, CountsDownToAnEmptyLabelAndKeepsPollingWhileTheGameIsP
 TEST_F(WatchAdButtonTest, ServesOnePlaceForItsLifetime) {
     Ready(true);
     Build();
-    ASSERT_TRUE(Setup());
+    ASSERT_TRUE(SetUpAd());
     ExpectReady();
     int otherRewards = 0;
     EXPECT_FALSE(ad->Setup("ad_rewarded_other", [&] { ++otherRewards; }, nullptr, 5));
@@ -151,7 +151,7 @@ TEST_F(WatchAdButtonTest, ServesOnePlaceForItsLifetime) {
 
 TEST_F(WatchAdButtonTest, AClickWithoutAReadyAdvertShowsNothing) {
     Build();
-    Setup();
+    SetUpAd();
     ad->OnClick();
     EXPECT_TRUE(CorePlatform::record().rewarded.empty());
     EXPECT_EQ(rewards, 0);
@@ -160,7 +160,7 @@ TEST_F(WatchAdButtonTest, AClickWithoutAReadyAdvertShowsNothing) {
 TEST_F(WatchAdButtonTest, AnAdvertClosedWithoutTheRewardFailsAndWaitsAgainWithAFreshCountdown) {
     Ready(true, /*earned=*/false);
     Build();
-    Setup();
+    SetUpAd();
     runner->Step();
     // The advert layer has nothing left after this one.
     ad->onFail = [this] {
@@ -179,7 +179,7 @@ TEST_F(WatchAdButtonTest, AnAdvertClosedWithoutTheRewardFailsAndWaitsAgainWithAF
 TEST_F(WatchAdButtonTest, AFailedAdvertWithAnotherReadyGoesStraightBackToTheWatchLook) {
     Ready(true, /*earned=*/false);
     Build();
-    Setup();
+    SetUpAd();
     button->Click();
     EXPECT_EQ(fails, 1);
     ExpectReady();
@@ -187,7 +187,7 @@ TEST_F(WatchAdButtonTest, AFailedAdvertWithAnotherReadyGoesStraightBackToTheWatc
 
 TEST_F(WatchAdButtonTest, HideStopsAndShrinksTheButtonToNothing) {
     Build();
-    Setup();
+    SetUpAd();
     ad->Hide();
     EXPECT_FALSE(button->interactable());
     EXPECT_FALSE(Timer()->IsRunning());
@@ -203,7 +203,7 @@ TEST_F(WatchAdButtonTest, HideStopsAndShrinksTheButtonToNothing) {
 TEST_F(WatchAdButtonTest, WithoutATimerItNeverPollsAndKeepsTheSceneLook) {
     Build(/*withTimer=*/false);
     watch->SetActive(false);
-    Setup();
+    SetUpAd();
     Ready(true);
     Seconds(2);
     EXPECT_FALSE(watch->activeSelf());
@@ -254,7 +254,7 @@ TEST_F(WatchAdButtonThroughTheSdkTest, ARewardedOfferGrantsItsRewardThroughTheLo
     PlovikKitUI::Instance().Accept();
     ASSERT_TRUE(runner->RunUntil([] { return PlovikKit::isRewardedAvailable(kPlace); }, 600));
     Build();
-    ASSERT_TRUE(Setup());
+    ASSERT_TRUE(SetUpAd());
     ExpectReady();
     button->Click();
     runner->RunFrames(3);
