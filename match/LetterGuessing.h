@@ -200,7 +200,7 @@ private:
     std::vector<Entry> OptionsWhere(bool matching) const;
     void SelectRandom(const std::vector<Entry>& candidates);
     // Waits for an opened panel's close; an unregistered one ends at once.
-    engine::Routine ShowPanelAndWait(PanelType kind, const char* what, std::function<void(UIPanel&)> afterShow = {});
+    engine::Routine ShowPanelAndWait(PanelType kind, const char* what);
 
     // Calls on the studio stage and the progress display (each may be absent).
     void StudioSetup(Stage* stage);  // keeps it in stageRef

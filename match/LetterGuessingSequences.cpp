@@ -124,7 +124,7 @@ void LetterGuessing::DebugCheckAccessory() {
     if (started && GameCore::accessoriesLocked) StartCoroutine(RunAccessoryUnlock());
 }
 
-Routine LetterGuessing::ShowPanelAndWait(PanelType kind, const char* what, std::function<void(UIPanel&)> afterShow) {
+Routine LetterGuessing::ShowPanelAndWait(PanelType kind, const char* what) {
     UIController* switcher = GameRefs::uiController.get();
     UIPanel* panel = switcher ? switcher->GetPanel<UIPanel>(kind) : nullptr;
     if (!panel) {
@@ -135,10 +135,13 @@ Routine LetterGuessing::ShowPanelAndWait(PanelType kind, const char* what, std::
     auto done = std::make_shared<bool>(false);
     panel->onClose = [done] { *done = true; };
     panel->Show();
-    if (afterShow) afterShow(*panel);
-    Ref<UIPanel> shown(panel);
-    // A panel destroyed before it closed (the scene went) ends the wait too.
-    co_await WaitUntil{[done, shown] { return *done || !shown; }};
+    const Ref<UIPanel> shown(panel);
+    // A panel destroyed before it closed (the scene went) ends the wait too. The
+    // condition may hold nothing that owns: it reads this frame's locals, which
+    // live for as long as it can be tested.
+    const bool* flag = done.get();
+    const Ref<UIPanel>* open = &shown;
+    co_await WaitUntil{[flag, open] { return *flag || !*open; }};
 }
 
 void LetterGuessing::ExplodeOptions() {

@@ -118,7 +118,6 @@ void BuildGameplayScene(engine::Scene&) {
     GameplayScreensOptions options;
     options.hud = hud;
     const GameplayScreens screens = BuildGameplayScreens(canvas->transform(), options);
-    BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
     if (screens.genderSelection) screens.genderSelection->contester = BuildChoiceContestant();
     if (screens.genderSelection && screens.genderSelection->contester)
         screens.genderSelection->characterHolder = screens.genderSelection->contester->gameObject();
@@ -128,6 +127,7 @@ void BuildGameplayScene(engine::Scene&) {
     parts.pause = screens.pauseButton ? screens.pauseButton->gameObject() : nullptr;
     const LetterGuessingUI stage = BuildLetterGuessing(canvas->transform(), parts);
     hud->modSpot = stage.stage->transform();
+    BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
     // Over every screen and panel; reward screens show it.
     UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
 

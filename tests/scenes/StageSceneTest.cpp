@@ -14,6 +14,7 @@
 #include "match/Stage.h"
 #include "engine/render/Animator.h"
 #include "match/UIProgress.h"
+#include "ui/screens/UITutorial.h"
 #include "engine/ui/Text.h"
 #include "tests/scenes/GameSceneFixture.h"
 #include "tests/support/ReferenceFrame.h"
@@ -100,6 +101,23 @@ TEST_F(StageSceneTest, TheMenusButtonStartsAStageWhoseBoardTakesTaps) {
     EXPECT_EQ(GameCore::save->stage, 1);
     engine::Log::MessageReceived().Remove(listener);
     EXPECT_TRUE(complaints.empty()) << complaints.front();  // a stage played through logs no complaint
+}
+
+TEST_F(StageSceneTest, AFirstPuzzleStageOpensWithItsCardAndPlaysThePuzzle) {
+    LoadGame();
+    GameCore::save->level = 2;  // the built-in sequence opens level 2 with a puzzle
+    LetterGuessing* stage = Stage();
+    TapOn("Menu/Bottom/Play");
+    UITutorial* card = canvas->gameObject()->GetComponentInChildren<UITutorial>(true);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(runner->RunUntil([&] { return card->gameObject()->activeSelf(); }, 60 * 5));
+    runner->RunSeconds(2);
+    EXPECT_FALSE(stage->Started());  // the card holds the opening
+    card->OnConfirm();
+    ASSERT_TRUE(runner->RunUntil([&] { return stage->Started(); }, 60 * 5));
+    EXPECT_EQ(stage->GameType(), HintMode::Puzzle);
+    ASSERT_TRUE(stage->hint);
+    EXPECT_FALSE(Logged("not built yet"));
 }
 
 TEST_F(StageSceneTest, AHostStuckInHisWalkHoldsTheStagesEndForTenSecondsAtMost) {
