@@ -5,7 +5,7 @@
 // with it; a headless simulator can too.
 //
 //   engine::HeadlessRunner runner;
-//   scenes::ScriptedPlayer player(runner);
+//   sim::ScriptedPlayer player(runner);
 //   engine::SceneManager::LoadSceneNow(scenes::kGameplayScene);
 //   player.ChooseGender(1);              // on a first run
 //   player.PressPlay();
@@ -26,7 +26,7 @@ class Transform;
 
 class LetterGuessing;
 
-namespace scenes {
+namespace sim {
 
 class ScriptedPlayer {
 public:
@@ -77,4 +77,4 @@ private:
     engine::ListenerId listener_ = 0;
 };
 
-}  // namespace scenes
+}  // namespace sim

@@ -1,4 +1,4 @@
-#include "scenes/ScriptedPlayer.h"
+#include "sim/ScriptedPlayer.h"
 
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
@@ -14,7 +14,7 @@
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
 
-namespace scenes {
+namespace sim {
 
 namespace {
 
@@ -173,4 +173,4 @@ bool ScriptedPlayer::LeaveLevelPanel() {
                             60 * 15);
 }
 
-}  // namespace scenes
+}  // namespace sim
