@@ -200,7 +200,8 @@ private:
     std::vector<Entry> OptionsWhere(bool matching) const;
     void SelectRandom(const std::vector<Entry>& candidates);
     // Waits for an opened panel's close; an unregistered one ends at once.
-    engine::Routine ShowPanelAndWait(PanelType kind, const char* what);
+    // `afterShow` runs on the panel right after it is shown (the gift box's set-up).
+    engine::Routine ShowPanelAndWait(PanelType kind, const char* what, std::function<void(UIPanel&)> afterShow = {});
 
     // Calls on the studio stage and the progress display (each may be absent).
     void StudioSetup(Stage* stage);  // keeps it in stageRef

@@ -24,6 +24,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "match/LetterGuessing.h"
+
+#include "meta/UIAccessoryUnlock.h"
 #include "match/LetterOption.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
@@ -115,7 +117,9 @@ Routine LetterGuessing::CheckAccessoryOffer() {
 Routine LetterGuessing::RunAccessoryUnlock() {
     const bool wasStarted = started;
     started = false;  // the clock and the opponent wait
-    co_await ShowPanelAndWait(PanelType::AccessoryUnlock, "accessory unlock");
+    co_await ShowPanelAndWait(PanelType::AccessoryUnlock, "accessory unlock", [](UIPanel& panel) {
+        if (auto* gift = dynamic_cast<UIAccessoryUnlock*>(&panel)) gift->Init();
+    });
     started = wasStarted;
     co_await WaitForSeconds{0.5f};
 }
@@ -124,7 +128,7 @@ void LetterGuessing::DebugCheckAccessory() {
     if (started && GameCore::accessoriesLocked) StartCoroutine(RunAccessoryUnlock());
 }
 
-Routine LetterGuessing::ShowPanelAndWait(PanelType kind, const char* what) {
+Routine LetterGuessing::ShowPanelAndWait(PanelType kind, const char* what, std::function<void(UIPanel&)> afterShow) {
     UIController* switcher = GameRefs::uiController.get();
     UIPanel* panel = switcher ? switcher->GetPanel<UIPanel>(kind) : nullptr;
     if (!panel) {
@@ -135,6 +139,7 @@ Routine LetterGuessing::ShowPanelAndWait(PanelType kind, const char* what) {
     auto done = std::make_shared<bool>(false);
     panel->onClose = [done] { *done = true; };
     panel->Show();
+    if (afterShow) afterShow(*panel);
     const Ref<UIPanel> shown(panel);
     // A panel destroyed before it closed (the scene went) ends the wait too. The
     // condition may hold nothing that owns: it reads this frame's locals, which

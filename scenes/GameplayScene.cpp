@@ -32,6 +32,7 @@
 #include "ui/screens/UIMenu.h"
 #include "audio/AudioSetup.h"
 #include "scenes/CustomizeScreen.h"
+#include "scenes/RewardScreens.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/LetterGuessingUI.h"
@@ -129,6 +130,7 @@ void BuildGameplayScene(engine::Scene&) {
     const LetterGuessingUI stage = BuildLetterGuessing(canvas->transform(), parts);
     hud->modSpot = stage.stage->transform();
     BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
+    BuildRewardScreens(canvas->transform(), studio.stage);  // opened by the match between stages and levels
     // Over every screen and panel; reward screens show it.
     UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
 

@@ -204,7 +204,8 @@ UITutorialControl* BuildTutorialControl(Transform* parent) {
 // [SECTION] Rewarded-advert button
 // ---------------------------------------------------------------------------
 
-// The watch look, and the wait look with its countdown; it pulses while an advert is ready.
+}  // namespace
+
 WatchAdButton* BuildWatchAdButton(const std::string& name, Transform* parent, Vec2 position) {
     const Vec2 size{640, 170};
     auto* rect = Box(name, parent, position, size);
@@ -227,6 +228,8 @@ WatchAdButton* BuildWatchAdButton(const std::string& name, Transform* parent, Ve
     button->_waitForAd = wait->gameObject();
     return button;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // [SECTION] Level-end panels

@@ -14,6 +14,9 @@
 // runs Show when the level is set up. Given one, the screens build its pause
 // and settings corner buttons and bind the menu's PLAY to its StartGame.
 #pragma once
+#include <string>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 class Button;
@@ -32,6 +35,7 @@ class UISettings;
 class UITutorial;
 class UITutorialControl;
 class UIUnlockedMode;
+class WatchAdButton;
 
 namespace scenes {
 
@@ -55,6 +59,10 @@ struct GameplayScreens {
     engine::Button* pauseButton = nullptr;
     engine::Button* settingsButton = nullptr;
 };
+
+// A rewarded-advert button: the watch look, and the wait look with its
+// countdown; it pulses while an advert is ready.
+WatchAdButton* BuildWatchAdButton(const std::string& name, engine::Transform* parent, engine::Vec2 position);
 
 GameplayScreens BuildGameplayScreens(engine::Transform* uiCanvas, const GameplayScreensOptions& options = {});
 

@@ -1,0 +1,20 @@
+// UISlotMachineCell: one cell of the slot machine's strip: a mask's picture
+// in a frame whose highlight fades in on the winning cell.
+#pragma once
+#include <cstdint>
+
+#include "core/TransformExtensions.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Image.h"
+
+class UISlotMachineCell : public engine::Component {
+public:
+    engine::Ref<engine::Image> active;    // transparent as authored
+    engine::Ref<engine::Image> inactive;  // the plain frame
+    engine::Ref<engine::Image> thumbnail;
+    std::int32_t maskId = 0;
+
+    // The part that pulses.
+    engine::Transform* GetScaleChild() const { return TransformExtensions::FirstChild(transform()); }
+};
