@@ -45,6 +45,10 @@ protected:
         id.appVersion = "1.0.0";
         PlovikKitInternal::RuntimeInfoManager::SetReadyForTests(id);
         RemoteConfig::OverrideForTests().win_requirement = 2;  // short levels: two stages won
+        // The chest room opens on the third key; these levels are about the flow around a level.
+        RemoteConfig::OverrideForTests().chestroom_enabled = 0;
+        RemoteConfig::OverrideForTests().slot_machine_cooldown_min = 100;  // nor the slot machine after a won level
+        RemoteConfig::OverrideForTests().slot_machine_cooldown_max = 100;
         scenes::RegisterAll();
         player = std::make_unique<sim::ScriptedPlayer>(*runner);
     }
@@ -148,7 +152,10 @@ TEST_F(LevelFlowTest, TheNextClueKindUnlocksAfterItsCountOfWonLevels) {
     std::vector<std::string> shown;
     for (int level = 1; level <= 3; ++level) {
         ASSERT_TRUE(player->PressPlay()) << level;
-        ASSERT_TRUE(player->PlayLevel(Aim::Win)) << level;
+        const bool played = player->PlayLevel(Aim::Win);
+        for (int k = 0; k < 12 && !played; ++k)
+            if (player->PanelOpen(static_cast<PanelType>(k))) ADD_FAILURE() << "open panel " << k;
+        ASSERT_TRUE(played) << level;
         auto* panel = GameRefs::uiController->GetPanel<UILevelCompleted>(PanelType::LevelCompleted);
         ASSERT_NE(panel, nullptr);
         shown.push_back(ToText(panel->unlockMode) + " " + std::to_string(panel->unlockProgress) + "/" +
