@@ -1,14 +1,25 @@
 #include "core/BackgroundData.h"
 
-#include "core/MathUtils.h"
+int BackgroundData::Wrap(int index, int count) {
+    if (count <= 0) return 0;
+    return index >= 0 ? index % count : (count + index % count) % count;
+}
 
 const BackgroundData::Gradient& BackgroundData::GetBackground(int index) const {
     static const Gradient kDefault;
     if (gradients.empty()) return kDefault;
-    return gradients[static_cast<std::size_t>(MathUtils::PositiveMod(index, static_cast<int>(gradients.size())))];
+    return gradients[static_cast<std::size_t>(Wrap(index, static_cast<int>(gradients.size())))];
 }
 
 engine::Color BackgroundData::ToColor(const std::vector<float>& rgba) {
     auto at = [&](std::size_t i) { return i < rgba.size() ? rgba[i] : 1.f; };
     return {at(0), at(1), at(2), at(3)};
+}
+
+engine::Gradient BackgroundData::GetGradient(int index) const {
+    if (gradients.empty()) return engine::Gradient();
+    const Gradient& theme = gradients[static_cast<std::size_t>(Wrap(index, static_cast<int>(gradients.size())))];
+    const engine::Color bottom = ToColor(theme.bottom), top = ToColor(theme.top);
+    // The canvas draws it from the bottom up.
+    return engine::Gradient({{bottom, 0}, {top, 1}}, {{bottom.a, 0}, {top.a, 1}});
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/io/Record.h"
+#include "engine/ui/Gradient.h"
 
 struct BackgroundData {
     struct Gradient {
@@ -20,5 +21,9 @@ struct BackgroundData {
     // The theme at `index` wrapped into the list (a default theme when empty).
     const Gradient& GetBackground(int index) const;
     static engine::Color ToColor(const std::vector<float>& rgba);
+    // The theme's gradient at a wrapped index: i mod n, and from the end for i < 0
+    // (-1 is the last). An empty list gives plain white.
+    engine::Gradient GetGradient(int index) const;
+    static int Wrap(int index, int count);
 };
 QS_RECORD(BackgroundData, gradients)
