@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "audio/AudioSetup.h"
 #include "scenes/CustomizeScreen.h"
+#include "scenes/DebugTools.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/MatchTemplates.h"
@@ -99,6 +100,7 @@ void BuildGameplayScene(engine::Scene&) {
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::GameObject::Create("Trashbin", gameplay->transform());
     gameplay->AddComponent<LevelStand>();  // the menu shows the saved level
+    BuildDebugTools();  // shown only when debugging is enabled
 }
 
 }  // namespace scenes
