@@ -159,7 +159,9 @@ void DebugUI::CreateDebugDefault() {
     });
     CreateButton("Painter", kCyan, [] { engine::SceneManager::LoadScene(kPainterScene); });
     CreateButton("Unlock all clothes", kMagenta, [] {
-        if (GameCore::save) GameCore::save->progress.UnlockEverything();
+        if (!GameCore::save) return;
+        GameCore::save->progress.UnlockEverything();
+        GameCore::SaveGame();
     });
     CreateButton("Quality", kYellow, [] {
         const int level = (engine::QualitySettings::GetQualityLevel() + 1) % 2;
