@@ -3,10 +3,15 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Extra CMake options, e.g. CMAKE_ARGS=-DQS_WERROR=ON (CI); applied to an existing build too.
+CMAKE_ARGS ?=
+SANITIZE_DIR ?= build-sanitize
 
-.PHONY: run test build deps configure bench clean fuzz soak
+.PHONY: run test test-sanitize build deps configure bench clean fuzz soak
 
-run: build
+# The game alone: no test or benchmark is built first.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target quizstage
 	$(BUILD_DIR)/app/quizstage $(ARGS)
 
 test: build
@@ -23,6 +28,13 @@ soak: configure
 	cmake --build $(BUILD_DIR) --target soak_saves -j $(JOBS)
 	$(BUILD_DIR)/soak_saves --kills $(SOAK_KILLS)
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its
+# own build folder; any report fails its test program.
+test-sanitize: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+test-sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
+test-sanitize:
+	$(MAKE) test BUILD_DIR=$(SANITIZE_DIR) CMAKE_ARGS="-DQS_SANITIZE=ON $(CMAKE_ARGS)"
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
@@ -30,10 +42,14 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 configure: deps
-	@test -f $(BUILD_DIR)/build.ninja || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@if test -f $(BUILD_DIR)/build.ninja; then \
+	  if test -n "$(CMAKE_ARGS)"; then cmake $(BUILD_DIR) $(CMAKE_ARGS) >/dev/null; fi; \
+	else \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS); \
+	fi
 
 deps:
 	@scripts/install-deps.sh
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
+#include "engine/core/BuildScope.h"
 
 Ostrel::AudioManager* AudioSetup::Create() {
     engine::BuildScope scope;  // the manager wakes once its fields are set

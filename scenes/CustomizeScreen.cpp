@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
-#include "engine/core/World.h"
 #include "engine/io/AssetFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"

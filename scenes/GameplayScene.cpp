@@ -2,7 +2,9 @@
 
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
+#include "core/GameEvents.h"
 #include "core/GameResources.h"
+#include "core/PanelType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -12,12 +14,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "match/LetterGuessing.h"
+#include "match/Stage.h"
+#include "match/UIProgress.h"
+#include "ui/UIController.h"
+#include "ui/screens/UIMenu.h"
 #include "audio/AudioSetup.h"
 #include "scenes/CustomizeScreen.h"
+#include "debug/Debugger.h"
 #include "scenes/DebugTools.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
+#include "scenes/LetterGuessingUI.h"
 #include "scenes/MatchTemplates.h"
 #include "scenes/ProgressDisplay.h"
 #include "scenes/RewardsUI.h"
@@ -30,10 +41,16 @@ namespace scenes {
 namespace {
 
 // Does at creation what the level driver will: time scale 1, the level trash
-// bin, 60 frames a second, then the saved game; and saves on pause.
+// bin, 60 frames a second, then the saved game; and saves on pause. Until the
+// in-level display and the level driver exist it also plays the stages: the
+// menu's button (or a level under way) starts one, a stage won starts the
+// next, and a level won or lost opens its panel.
 class LevelStand : public engine::Component {
 public:
     engine::Ref<engine::Text> levelLabel;
+    engine::Ref<LetterGuessing> stage;
+    engine::Ref<Stage> studio;
+    engine::Ref<UIMenu> menu;
 
     void Awake() override {
         GameCore::SetTimeScale(1);
@@ -44,11 +61,54 @@ public:
     }
 
     // The level driver fades the level in when it starts.
-    void Start() override { FadeLevelIn(); }
+    void Start() override {
+        FadeLevelIn();
+        if (!stage) return;
+        stage->Setup(studio.get());
+        if (menu && menu->btn) {
+            engine::Ref<LevelStand> self(this);
+            menu->btn->onClick.AddListener([self] {
+                if (self) self->StartAfter(0.5f);
+            });
+        }
+        if (GameCore::save->stage > 0) {
+            if (menu) menu->Hide();
+            StartAfter(0);
+        }
+    }
+
+    void OnEnable() override { outcomeListener_ = GameEvents::onStageOutcome.Add([this](StageOutcome o) { OnOutcome(o); }); }
+    void OnDisable() override { GameEvents::onStageOutcome.Remove(outcomeListener_); }
 
     void OnApplicationPause(bool paused) override {
         if (paused) GameCore::SaveGame();
     }
+
+private:
+    void StartAfter(float seconds) {
+        engine::Ref<LetterGuessing> target = stage;
+        engine::tween::DelayedCall(seconds, [target] {
+            if (target) target->Initialise();
+        }).SetLink(this);
+    }
+
+    void OnOutcome(StageOutcome outcome) {
+        UIController* switcher = GameRefs::uiController.get();
+        switch (outcome) {
+            case StageOutcome::StageWon: StartAfter(0); break;
+            case StageOutcome::LevelWon:
+                GameCore::save->NextLevel();
+                if (switcher) switcher->Show(PanelType::LevelCompleted);
+                break;
+            case StageOutcome::LevelFail:
+                GameCore::save->ResetStage(true);
+                if (switcher) switcher->Show(PanelType::LevelFailed);
+                break;
+            default: break;
+        }
+    }
+
+    engine::ListenerId outcomeListener_ = 0;
 };
 
 // The studio's camera: perspective, drawn first, every layer but the
@@ -83,15 +143,21 @@ void BuildGameplayScene(engine::Scene&) {
     AudioSetup::Create();
 
     // The studio with its people, behind the interface, framed by its camera.
-    BuildStudio(BuildStudioCamera());
+    const Studio studio = BuildStudio(BuildStudioCamera());
     auto* canvas = engine::Canvas::Create("Canvas");
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.
     BuildGameplayUI(canvas);
-    BuildProgressDisplay(canvas->transform());  // hidden until a stage ends
-    GameplayScreensOptions screens;
-    screens.standInHud = true;  // pause and settings buttons until the in-level display exists
-    BuildGameplayScreens(canvas->transform(), screens);
+    UIProgress* progress = BuildProgressDisplay(canvas->transform());  // hidden until a stage ends
+    UILayer::Set(progress->gameObject(), UILayer::Order::Hud);        // over the stage that shows it
+    GameplayScreensOptions options;
+    options.standInHud = true;  // pause and settings buttons until the in-level display exists
+    const GameplayScreens screens = BuildGameplayScreens(canvas->transform(), options);
+    LetterGuessingParts parts;
+    parts.tutorial = screens.tutorial;
+    parts.progress = progress;
+    parts.pause = screens.pauseButton ? screens.pauseButton->gameObject() : nullptr;
+    const LetterGuessingUI stage = BuildLetterGuessing(canvas->transform(), parts);
     BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
     // Over every screen and panel; reward screens show it.
     UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
@@ -99,8 +165,17 @@ void BuildGameplayScene(engine::Scene&) {
 
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::GameObject::Create("Trashbin", gameplay->transform());
-    gameplay->AddComponent<LevelStand>();  // the menu shows the saved level
-    BuildDebugTools();  // shown only when debugging is enabled
+    auto* stand = gameplay->AddComponent<LevelStand>();  // the menu shows the saved level
+    stand->stage = stage.stage;
+    stand->studio = studio.stage;
+    stand->menu = screens.menu;
+    // Shown only when debugging is enabled; its next-level and accessory actions act on the stage.
+    Debugger* debugger = BuildDebugTools();
+    debugger->gameMode = stage.stage;
+    engine::Ref<LetterGuessing> played = stage.stage;
+    debugger->checkAccessory = [played] {
+        if (played) played->DebugCheckAccessory();
+    };
 }
 
 }  // namespace scenes

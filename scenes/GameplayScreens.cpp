@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "clue/BreakerHandMove.h"
 #include "core/GameRefs.h"
 #include "core/PanelType.h"
 #include "core/UISlicedProgress.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneKit.h"
 #include "ui/ButtonScale.h"
 #include "ui/UIController.h"
 #include "ui/UIFadeAnim.h"
@@ -47,6 +49,7 @@ using engine::Color;
 using engine::RectTransform;
 using engine::Transform;
 using engine::Vec2;
+using namespace kit;
 
 // ---------------------------------------------------------------------------
 // [SECTION] Building blocks
@@ -55,68 +58,9 @@ using engine::Vec2;
 namespace palette = look;  // the game's one palette
 namespace type = look::type;
 
-struct ButtonStyle {
-    Color fill;
-    Color ink;
-};
-constexpr ButtonStyle kPrimary{palette::kGold, palette::kInk};
-constexpr ButtonStyle kSecondary{palette::kViolet, palette::kWhite};
-constexpr ButtonStyle kDanger{palette::kRed, palette::kWhite};
-constexpr Vec2 kButtonSize{640, 150};
-
-// A rect of the given size, centred on its parent's centre plus `position`.
-RectTransform* Box(const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-RectTransform* Stretched(const std::string& name, Transform* parent) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-engine::Image* Paint(RectTransform* rect, Color color, bool catchesTaps = true) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(catchesTaps);
-    return image;
-}
-
-engine::Text* Write(const std::string& name, Transform* parent, const std::string& text, int size, Vec2 position,
-                    Vec2 box, Color color = palette::kWhite, bool bold = true) {
-    auto* label = Box(name, parent, position, box)->gameObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-// Texts the game fills at run time shrink to fit their box, down to `smallest`.
-engine::Text* Fitting(engine::Text* label, int smallest) {
-    label->SetResizeTextForBestFit(true);
-    label->SetResizeTextMinSize(smallest);
-    label->SetResizeTextMaxSize(label->fontSize());
-    return label;
-}
-
-// A coloured button with a centred label; `onClick` is bound as the scene's listener.
-engine::Button* MakeButton(const std::string& name, Transform* parent, const std::string& label, Vec2 position,
-                           ButtonStyle style, std::function<void()> onClick, Vec2 size = kButtonSize) {
-    auto* rect = Box(name, parent, position, size);
-    look::PaintFace(rect, style.fill);
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    rect->gameObject()->AddComponent<ButtonScale>();
-    if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
-    if (!label.empty()) Write("Label", rect, label, type::kButton, {0, 0}, size, style.ink);
-    return button;
-}
+constexpr kit::ButtonLook kPrimary{palette::kGold, palette::kInk};
+constexpr kit::ButtonLook kSecondary{palette::kViolet, palette::kWhite};
+constexpr kit::ButtonLook kDanger{palette::kRed, palette::kWhite};
 
 // The back key presses this button while its object is enabled.
 void BackPresses(engine::Button* button) {
@@ -148,7 +92,7 @@ P* MakePanel(const std::string& name, Transform* parent, PanelType kind, float c
     parts.card = Box("Card", parts.root, {0, 0}, {920, cardHeight});
     look::PaintFace(parts.card, palette::kCard);
     if (!title.empty())
-        Fitting(Write("Title", parts.card, title, type::kTitle, {0, cardHeight / 2 - 130}, {860, 160}, titleColor), 56);
+        Fitting(Label("Title", parts.card, title, type::kTitle, {0, cardHeight / 2 - 130}, {860, 160}, titleColor), 56);
     auto* panel = parts.root->gameObject()->AddComponent<P>();
     panel->type = kind;
     parts.root->gameObject()->SetActive(false);
@@ -170,8 +114,8 @@ UIMenu* BuildMenu(Transform* parent) {
     top->SetSizeDelta({0, 600});
     Paint(top, {palette::kCard.r, palette::kCard.g, palette::kCard.b, 0.92f}, false);
     // Below the corner buttons of the HUD.
-    Write("Title", top, "QUIZ STAGE", type::kDisplay, {0, -20}, {1000, 170}, palette::kGold);
-    menu->level = Write("Level", top, "LEVEL 1", type::kHeading, {0, -170}, {1000, 130});
+    Label("Title", top, "QUIZ STAGE", type::kDisplay, {0, -20}, {1000, 170}, palette::kGold);
+    menu->level = Label("Level", top, "LEVEL 1", type::kHeading, {0, -170}, {1000, 130});
     menu->top = top;
 
     auto* bottom = RectTransform::Create("Bottom", root);
@@ -235,8 +179,8 @@ UITutorial* BuildTutorialCard(Transform* parent) {
     rect->SetLocalScale(engine::Vec3(0.9f));
     look::PaintFace(rect, palette::kCard);
     auto* tutorial = rect->gameObject()->AddComponent<UITutorial>();
-    Write("Title", rect, "NEW CLUE KIND!", type::kHeading, {0, 240}, {940, 110}, palette::kGold);
-    tutorial->explain = Fitting(Write("Explain", rect, "", 50, {0, 40}, {900, 280}, palette::kWhite, false), 30);
+    Label("Title", rect, "NEW CLUE KIND!", type::kHeading, {0, 240}, {940, 110}, palette::kGold);
+    tutorial->explain = Fitting(Label("Explain", rect, "", 50, {0, 40}, {900, 280}, palette::kWhite, false), 30);
     BackPresses(MakeButton("Confirm", rect, "GOT IT", {0, -220}, kPrimary, Call(tutorial, &UITutorial::OnConfirm)));
     rect->gameObject()->SetActive(false);
     return tutorial;
@@ -255,8 +199,10 @@ UITutorialControl* BuildTutorialControl(Transform* parent) {
     group->SetInteractable(false);
     // The control fades the card out and leaves it transparent: it fades itself in again.
     card->gameObject()->AddComponent<UIFadeAnim>()->time = 0.3f;
-    Fitting(Write("Hint", card, "\xE2\x86\xBB  DRAG THE CUBE TO TURN IT", 56, {0, 40}, {900, 110}), 40);  // ↻
-    Write("More", card, "then tap it to break off pieces", 44, {0, -60}, {900, 90}, palette::kGold, false);
+    Fitting(Label("Hint", card, "\xE2\x86\xBB  DRAG THE CUBE TO TURN IT", 56, {0, 40}, {900, 110}), 40);  // ↻
+    // A hand swipes to and fro under the line, showing the drag.
+    Label("Hand", card, "\xE2\x98\x9D", 96, {-180, -60}, {120, 120}, palette::kGold, false)  // ☝
+        ->gameObject()->AddComponent<BreakerHandMove>();
     card->gameObject()->SetActive(false);
     control->breakerTutorial = card->gameObject();
     return control;
@@ -278,10 +224,10 @@ WatchAdButton* BuildWatchAdButton(const std::string& name, Transform* parent, Ve
 
     auto* watch = Stretched("Watch", rect);
     look::AddIcon(watch, look::Icon::Play, 70, {-200, 4});
-    Write("Label", watch, "WATCH AD", type::kButton, {50, 0}, {480, 170});
+    Label("Label", watch, "WATCH AD", type::kButton, {50, 0}, {480, 170});
     auto* wait = Stretched("Wait", rect);
-    Write("Label", wait, "ADVERT LOADING", 46, {0, 30}, {620, 80});
-    auto* countdown = Write("Countdown", wait, "", 46, {0, -40}, {300, 70}, palette::kInk);
+    Label("Label", wait, "ADVERT LOADING", 46, {0, 30}, {620, 80});
+    auto* countdown = Label("Countdown", wait, "", 46, {0, -40}, {300, 70}, palette::kInk);
     countdown->gameObject()->AddComponent<ButtonTimer>();
     wait->gameObject()->SetActive(false);
 
@@ -298,10 +244,10 @@ UILevelCompleted* BuildLevelCompleted(Transform* parent) {
     PanelParts parts{};
     auto* panel = MakePanel<UILevelCompleted>("LevelCompleted", parent, PanelType::LevelCompleted, 1400, "", parts);
     RectTransform* card = parts.card;
-    panel->lvlText = Fitting(Write("Headline", card, "LEVEL 1\n COMPLETED!", 92, {0, 500}, {880, 260}, palette::kGold), 56);
+    panel->lvlText = Fitting(Label("Headline", card, "LEVEL 1\n COMPLETED!", 92, {0, 500}, {880, 260}, palette::kGold), 56);
 
     auto* progress = Box("NewMode", card, {0, 190}, {860, 260});
-    Write("Caption", progress, "NEXT CLUE KIND", 52, {0, 80}, {860, 90});
+    Label("Caption", progress, "NEXT CLUE KIND", 52, {0, 80}, {860, 90});
     auto* frame = Box("Bar", progress, {0, -30}, {800, 80});
     Paint(frame, palette::kInk, false);
     auto* fill = RectTransform::Create("Fill", frame);
@@ -310,12 +256,12 @@ UILevelCompleted* BuildLevelCompleted(Transform* parent) {
     fill->SetSizeDelta({0, 80});
     Paint(fill, palette::kGold, false);
     panel->progressFill = fill->gameObject()->AddComponent<UISlicedProgress>();
-    panel->progressText = Write("Progress", frame, "", 52, {0, 0}, {800, 80});
+    panel->progressText = Label("Progress", frame, "", 52, {0, 0}, {800, 80});
     progress->gameObject()->SetActive(false);
     panel->newMode = progress->gameObject();
 
     auto* offer = Box("Unlock", card, {0, -130}, {860, 300});
-    Write("Caption", offer, "UNLOCK IT NOW!", 52, {0, 100}, {860, 90});
+    Label("Caption", offer, "UNLOCK IT NOW!", 52, {0, 100}, {860, 90});
     panel->watchAd = BuildWatchAdButton("WatchAd", offer, {0, -40});
     offer->gameObject()->SetActive(false);
     panel->unlock = offer->gameObject();
@@ -335,7 +281,7 @@ UILevelFailed* BuildLevelFailed(Transform* parent) {
     PanelParts parts{};
     auto* panel = MakePanel<UILevelFailed>("LevelFailed", parent, PanelType::LevelFailed, 900, "LEVEL FAILED", parts,
                                            palette::kRed);
-    Write("Body", parts.card, "So close! Give it another go.", 54, {0, 40}, {860, 160}, palette::kWhite, false);
+    Label("Body", parts.card, "So close! Give it another go.", 54, {0, 40}, {860, 160}, palette::kWhite, false);
     BackPresses(MakeButton("Restart", parts.card, "TRY AGAIN", {0, -280}, kPrimary,
                            Call(panel, &UILevelFailed::OnRestart)));
     return panel;
@@ -348,7 +294,7 @@ UIUnlockedMode* BuildUnlockedMode(Transform* parent) {
     auto* icon = Paint(Box("Icon", parts.card, {0, 90}, {380, 380}), palette::kWhite, false);
     icon->SetPreserveAspect(true);
     panel->gameModeImage = icon;
-    panel->gameModeText = Fitting(Write("Name", parts.card, "UNLOCKED!", 72, {0, -200}, {880, 130}), 40);
+    panel->gameModeText = Fitting(Label("Name", parts.card, "UNLOCKED!", 72, {0, -200}, {880, 130}), 40);
     BackPresses(MakeButton("Continue", parts.card, "CONTINUE", {0, -400}, kPrimary, Call<UIPanel>(panel, &UIPanel::Hide)));
     return panel;
 }
@@ -363,7 +309,7 @@ UIRate* BuildRate(Transform* parent) {
     auto* heart = look::AddIcon(parts.card, look::Icon::Heart, 300, {0, 150}, palette::kRed);
     heart->gameObject()->SetName("Heart");
     panel->heart = heart->transform();
-    Write("Body", parts.card, "Rate Quiz Stage on the store!", type::kBody, {0, -110}, {860, 100}, palette::kWhite, false);
+    Label("Body", parts.card, "Rate Quiz Stage on the store!", type::kBody, {0, -110}, {860, 100}, palette::kWhite, false);
     MakeButton("Rate", parts.card, "RATE", {0, -280}, kPrimary, Call(panel, &UIRate::Rate));
     BackPresses(MakeButton("Close", parts.card, "NOT NOW", {0, -450}, kSecondary, Call<UIPanel>(panel, &UIPanel::Hide)));
     return panel;
@@ -375,7 +321,7 @@ UIPause* BuildPause(Transform* parent) {
     BackPresses(MakeButton("Resume", parts.card, "RESUME", {0, 190}, kPrimary, Call(panel, &UIPause::OnPlay)));
     MakeButton("Customize", parts.card, "CUSTOMIZE", {0, 10}, kSecondary, Call(panel, &UIPause::OnCustomize));
     MakeButton("Quit", parts.card, "QUIT LEVEL", {0, -170}, kDanger, Call(panel, &UIPause::OnQuit));
-    Write("Note", parts.card, "Quitting starts this level again from its first stage.", type::kSmall, {0, -350}, {860, 120},
+    Label("Note", parts.card, "Quitting starts this level again from its first stage.", type::kSmall, {0, -350}, {860, 120},
           palette::kWhite, false);
     return panel;
 }
@@ -387,15 +333,15 @@ engine::GameObject* BuildToggle(const std::string& name, Transform* parent, floa
     auto* row = Box(name, parent, {0, y}, size);
     look::PaintFace(row, palette::kRow);
     row->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(flip));
-    auto* label = Write("Name", row, name, type::kButton, {-70, 0}, {400, 120});
+    auto* label = Label("Name", row, name, type::kButton, {-70, 0}, {400, 120});
     label->SetAlignment(engine::TextAnchor::MiddleLeft);
     auto* looks = Box("Looks", row, {240, 0}, {240, 100});
     auto* on = Stretched("On", looks);
     look::PaintFace(on, palette::kGreen, false);
-    Write("Label", on, "ON", 56, {0, 0}, {240, 100});
+    Label("Label", on, "ON", 56, {0, 0}, {240, 100});
     auto* off = Stretched("Off", looks);
     look::PaintFace(off, palette::kGrey, false);
-    Write("Label", off, "OFF", 56, {0, 0}, {240, 100});
+    Label("Label", off, "OFF", 56, {0, 0}, {240, 100});
     off->gameObject()->SetActive(false);
     if (icon) look::AddIcon(row, *icon, 72, {-320, 0});  // after the name and the looks, children 0 and 1
     return row->gameObject();

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/BuildScope.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "scenes/StartupScene.h"
+#include "scenes/SceneKit.h"
 #include "ui/BlurImage.h"
 #include "ui/ButtonScale.h"
 #include "ui/ChildToggle.h"
@@ -36,7 +36,6 @@
 #include "ui/UIPanel.h"
 #include "ui/YoYoButton.h"
 
-// [SECTION] Shapes
 // [SECTION] Backdrop
 // [SECTION] How to play
 // [SECTION] Faders
@@ -44,90 +43,12 @@
 
 namespace scenes {
 
-// A white rounded square, nine-sliced at its corners (a circle when the
-// radius is half the size). Edges are smoothed over one pixel.
-engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius, engine::Color color) {
-    auto texture = std::make_shared<engine::Texture>(name, size, size);
-    const float half = size * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            // Distance outside the rounded square, in pixels.
-            const float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.f);
-            const float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.f);
-            const float outside = std::sqrt(dx * dx + dy * dy) - radius;
-            texture->SetPixel(x, y, engine::Color(color.r, color.g, color.b, std::clamp(0.5f - outside, 0.f, 1.f)));
-        }
-    engine::SpriteDef def;
-    def.border = engine::Vec4(radius);
-    def.meshType = engine::SpriteMeshType::FullRect;
-    return engine::Sprite::Create(name, texture, def);
-}
-
-const engine::SpritePtr& Rounded() {
-    static const engine::SpritePtr sprite = RoundedSprite("Rounded", 64, 24);
-    return sprite;
-}
-const engine::SpritePtr& Round() {
-    static const engine::SpritePtr sprite = RoundedSprite("Round", 64, 32);
-    return sprite;
-}
-
 namespace {
 
 using engine::Color;
 using engine::RectTransform;
 using engine::Vec2;
-
-// ---------------------------------------------------------------------------
-// [SECTION] Shapes
-// ---------------------------------------------------------------------------
-
-
-RectTransform* Stretched(const char* name, engine::Transform* parent) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-template <class G = engine::Image>
-G* Box(const char* name, engine::Transform* parent, Vec2 position, Vec2 size, Color color,
-       const engine::SpritePtr& sprite = nullptr) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    auto* image = rect->gameObject()->AddComponent<G>();
-    image->SetColor(color);
-    if (sprite) {
-        image->SetSprite(sprite);
-        image->SetType(engine::Image::Type::Sliced);
-    }
-    return image;
-}
-
-// A button with the game's rounded face and a label or an icon. Its face
-// shrinks while pressed; with `pulse` the whole button also grows and shrinks
-// endlessly.
-engine::Button* MakeButton(const char* name, engine::Transform* parent, Vec2 position, Vec2 size, const char* label,
-                           Color color, bool pulse, const look::Icon* icon = nullptr) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    auto* face = look::PaintFace(RectTransform::Create("Face", rect), color);
-    static_cast<RectTransform*>(face->transform())->SetSizeDelta(size);
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(face);
-    rect->gameObject()->AddComponent<ButtonScale>()->content_sprite = face->gameObject();
-    if (pulse) rect->gameObject()->AddComponent<YoYoButton>();
-    if (icon) look::AddIcon(face->transform(), *icon, size.y * 0.55f, {0, 4});
-    if (label && *label) {
-        engine::Text* text = MakeLabel("Label", face->transform(), label, look::type::kButton, {0, 0});
-        static_cast<RectTransform*>(text->transform())->SetSizeDelta(size);
-        text->SetFontStyle(engine::Text::FontStyle::Bold);
-        text->SetRaycastTarget(false);
-    }
-    return button;
-}
+using namespace kit;
 
 // ---------------------------------------------------------------------------
 // [SECTION] Backdrop
@@ -153,8 +74,8 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
         auto* bulb = RectTransform::Create("Bulb", bulbs);
         bulb->SetAnchoredPosition({(i - 4) * spacing, 0});
         bulb->gameObject()->AddComponent<ChildToggle>();
-        Box("Lit", bulb, {0, 0}, {44, 44}, {1, 0.85f, 0.35f, 1}, Round())->SetRaycastTarget(false);
-        Box("Dim", bulb, {0, 0}, {44, 44}, {0.45f, 0.3f, 0.15f, 1}, Round())->SetRaycastTarget(false);
+        Panel("Lit", bulb, {0, 0}, {44, 44}, {1, 0.85f, 0.35f, 1}, Round())->SetRaycastTarget(false);
+        Panel("Dim", bulb, {0, 0}, {44, 44}, {0.45f, 0.3f, 0.15f, 1}, Round())->SetRaycastTarget(false);
     }
 
     RectTransform* flashes = Stretched("Flashes", root);
@@ -162,7 +83,7 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
     flashGroup->SetBlocksRaycasts(false);
     for (int i = 0; i < 4; ++i) {
         const float x = (i - 1.5f) * 280.f;
-        auto* beam = Box("Beam", flashes, {x, 300}, {160, 1900}, {1, 0.95f, 0.75f, 0.22f});
+        auto* beam = Panel("Beam", flashes, {x, 300}, {160, 1900}, {1, 0.95f, 0.75f, 0.22f});
         beam->transform()->SetLocalEulerAngles({0, 0, (i - 1.5f) * -12.f});
         beam->SetRaycastTarget(false);
     }
@@ -175,8 +96,8 @@ UIBackground* BuildBackdrop(engine::Transform* canvas) {
             const float x = (i - 4) * 125.f + (row ? 62.f : 0.f);
             const float y = row ? 60.f : 150.f;
             const Color shade = row ? look::kStudioDark : Color(0.08f, 0.03f, 0.18f, 1);
-            Box("Head", audience, {x, y + 70}, {90, 90}, shade, Round())->SetRaycastTarget(false);
-            Box("Body", audience, {x, y}, {130, 110}, shade, Rounded())->SetRaycastTarget(false);
+            Panel("Head", audience, {x, y + 70}, {90, 90}, shade, Round())->SetRaycastTarget(false);
+            Panel("Body", audience, {x, y}, {130, 110}, shade, Rounded())->SetRaycastTarget(false);
         }
 
     auto* background = root->gameObject()->AddComponent<UIBackground>();
@@ -226,14 +147,12 @@ UIPanel* BuildHowToPlay(engine::Transform* canvas, UIController* controller, Blu
     auto* banner = look::PaintFace(RectTransform::Create("Banner", card->transform()), look::kPink, false);
     static_cast<RectTransform*>(banner->transform())->SetAnchoredPosition({0, 440});
     static_cast<RectTransform*>(banner->transform())->SetSizeDelta({900, 220});
-    engine::Text* title = MakeLabel("Title", card->transform(), "HOW TO PLAY", look::type::kTitle, {0, 450});
-    title->SetFontStyle(engine::Text::FontStyle::Bold);
-    engine::Text* rules = MakeLabel("Rules", card->transform(), kRules, 44, {0, 20});
-    static_cast<RectTransform*>(rules->transform())->SetSizeDelta({820, 620});
-    rules->SetColor(look::kInk);
+    Label("Title", card->transform(), "HOW TO PLAY", look::type::kTitle, {0, 450});
+    Label("Rules", card->transform(), kRules, 44, {0, 20}, {820, 620}, look::kInk, false);
 
     engine::Button* close =
-        MakeButton("GotIt", card->transform(), {0, -420}, {460, 140}, "GOT IT", look::kGreen, true);
+        MakeButton("GotIt", card->transform(), "GOT IT", {0, -420}, {.fill = look::kGreen, .faceChild = true, .pulse = true},
+                   nullptr, {460, 140});
     engine::Ref<UIController> switcher = controller;
     close->onClick.AddPersistentListener([switcher] {
         if (switcher) switcher->Hide(PanelType::Invalid);
@@ -311,9 +230,9 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     ui.controller = canvas->gameObject()->AddComponent<UIController>();
 
     engine::Ref<UIController> switcher = ui.controller;
-    const look::Icon helpIcon = look::Icon::Help;
-    engine::Button* help = MakeButton("HowToPlayButton", canvas->transform(), {0, 0}, {130, 130}, "", look::kPink,
-                                      false, &helpIcon);
+    engine::Button* help =
+        MakeButton("HowToPlayButton", canvas->transform(), "", {0, 0},
+                   {.fill = look::kPink, .faceChild = true, .icon = look::Icon::Help}, nullptr, {130, 130});
     UILayer::Set(help->gameObject(), UILayer::Order::Hud);
     auto* helpRect = static_cast<RectTransform*>(help->transform());
     helpRect->SetAnchors({1, 1}, {1, 1});

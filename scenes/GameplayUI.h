@@ -7,15 +7,11 @@
 // The faders are reached through Fader::Instance and UIFader::Instance.
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "engine/core/Math.h"
+#include "scenes/SceneKit.h"  // the shared shapes, Rounded() and Round()
 
 namespace engine {
 class Camera;
 class Canvas;
-class Sprite;
 }  // namespace engine
 
 class UIBackground;
@@ -38,13 +34,5 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas);
 // The level start: the fader opaque, a quarter second more, then clear in a
 // quarter second. The level driver does this when it starts.
 void FadeLevelIn();
-
-// A rounded square of `size` pixels (white unless coloured), nine-sliced at
-// its corners (a circle when the radius is half the size).
-std::shared_ptr<engine::Sprite> RoundedSprite(const std::string& name, int size, float radius,
-                                              engine::Color color = engine::Color::White());
-// The interface's shared shapes: a rounded square and a circle.
-const std::shared_ptr<engine::Sprite>& Rounded();
-const std::shared_ptr<engine::Sprite>& Round();
 
 }  // namespace scenes

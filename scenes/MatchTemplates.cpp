@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "match/LetterOption.h"
 #include "scenes/GameplayUI.h"
+#include "scenes/ModelClueTemplates.h"
 #include "scenes/PictureClueTemplates.h"
 #include "scenes/TextAndDrawingClues.h"
 #include "ui/UIScaleAnim.h"
@@ -114,6 +115,7 @@ void RegisterMatchTemplates() {
         BuildMarker(root, "\u2717", {0.9f, 0.25f, 0.3f, 1});
     });
     engine::Templates::Register("Clue_Question", BuildQuestionClue);
+    RegisterModelClueTemplates();
     RegisterPictureClueTemplates();
     RegisterTextAndDrawingClues();
 }

@@ -19,6 +19,7 @@
 #include "match/UIStageBulbKey.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/RewardArt.h"
+#include "scenes/SceneKit.h"
 #include "ui/UIFadeAnim.h"
 #include "ui/UIMoveAnim.h"
 
@@ -30,6 +31,9 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vec2;
 using art::Picture;
+using kit::Box;
+using kit::Fitting;
+using kit::Label;
 
 namespace palette {
 constexpr Color kCard{0.2f, 0.09f, 0.42f, 0.96f};
@@ -46,28 +50,6 @@ constexpr Color kSlot{0.33f, 0.22f, 0.6f, 0.95f};
 
 constexpr float kRowWidth = 650;  // the bulb rows; UIProgress's mask sizes assume it
 constexpr float kBulb = 92;
-
-RectTransform* Box(const std::string& name, Transform* parent, Vec2 position, Vec2 size) {
-    auto* rect = RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-engine::Text* Write(const std::string& name, Transform* parent, const std::string& text, int size, Vec2 position,
-                    Vec2 box, Color color) {
-    auto* label = Box(name, parent, position, box)->gameObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetFontStyle(engine::Text::FontStyle::Bold);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    label->SetResizeTextForBestFit(true);
-    label->SetResizeTextMinSize(28);
-    label->SetResizeTextMaxSize(size);
-    return label;
-}
 
 // An unlit bulb: a violet disc with a darker core, `size` across.
 engine::GameObject* UnlitCover(const std::string& name, Transform* parent, float size) {
@@ -112,7 +94,7 @@ struct Row {
 
 Row BuildRow(const std::string& name, Transform* card, float y, const std::string& label, Color glow) {
     Row row;
-    row.name = Write(name + "Name", card, label, 50, {-370, y}, {220, 90}, {1, 1, 1, 1});
+    row.name = Fitting(Label(name + "Name", card, label, 50, {-370, y}, {220, 90}, {1, 1, 1, 1}), 28);
     RectTransform* track = Box(name + "Row", card, {100, y}, {kRowWidth, 110});
     Picture("Wire", track, Rounded(), {0, 0}, {kRowWidth, 26}, palette::kWire)->SetType(engine::Image::Type::Sliced);
     // The mask grows from 20 units into the row, so its edge stands on the last won bulb's centre.
@@ -185,7 +167,7 @@ UIProgress* BuildProgressDisplay(Transform* uiCanvas) {
     Picture("Card", root, Rounded(), {0, 0}, {1000, 560}, palette::kCard)->SetType(engine::Image::Type::Sliced);
 
     auto* progress = root->gameObject()->AddComponent<UIProgress>();
-    progress->levelText = Write("Level", root, "LEVEL 1", 84, {0, 190}, {640, 120}, palette::kGold);
+    progress->levelText = Fitting(Label("Level", root, "LEVEL 1", 84, {0, 190}, {640, 120}, palette::kGold), 28);
     engine::Image* suitcase = Picture("Suitcase", root, art::Suitcase(), {410, 190}, {110, 110});
     progress->suitcaseIcon = suitcase->gameObject();
 

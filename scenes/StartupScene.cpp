@@ -11,47 +11,17 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Settings.h"
 #include "scenes/PainterScene.h"
+#include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "sdk/PlovikKitUI.h"
 #include "ui/Look.h"
 
 namespace scenes {
-namespace {
-engine::RectTransform* Stretched(const char* name, engine::Transform* parent) {
-    auto* rect = engine::RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return rect;
-}
-
-engine::Image* Panel(const char* name, engine::Transform* parent, engine::Vec2 position, engine::Vec2 size,
-                     engine::Color color) {
-    auto* rect = engine::RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-}  // namespace
-
-engine::Text* MakeLabel(const char* name, engine::Transform* parent, const char* text, int size, engine::Vec2 position) {
-    auto* rect = engine::RectTransform::Create(name, parent);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta({1000, 200});
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(engine::Color::White());
-    return label;
-}
 void BuildStartupScene(engine::Scene&) {
     // The SDK starts with the game (app/main.cpp); the loading screen only watches it.
     AudioSetup::Create();
     auto* canvas = engine::Canvas::Create("Canvas");
-    auto* backdrop = Stretched("Backdrop", canvas->transform())->gameObject()->AddComponent<engine::Image>();
+    auto* backdrop = kit::Stretched("Backdrop", canvas->transform())->gameObject()->AddComponent<engine::Image>();
     backdrop->SetColor(look::kStudio);
     // The game's name as the studio shows it.
     engine::Text* title = MakeLabel("Title", canvas->transform(), "QUIZ STAGE", look::type::kDisplay, {0, 250});
@@ -59,7 +29,7 @@ void BuildStartupScene(engine::Scene&) {
     title->SetColor(look::kGold);
     MakeLabel("Hint", canvas->transform(), "Loading...", look::type::kBody, {0, -260});
 
-    auto* frame = Panel("LoadingBar", canvas->transform(), {0, -160}, {800, 48}, look::kStudioDark);
+    auto* frame = kit::Panel("LoadingBar", canvas->transform(), {0, -160}, {800, 48}, look::kStudioDark);
     auto* fillRect = engine::RectTransform::Create("Fill", frame->transform());
     fillRect->SetAnchors({0, 0.5f}, {0, 0.5f});
     fillRect->SetPivot({0, 0.5f});

@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Texture.h"
-#include "scenes/GameplayUI.h"
+#include "scenes/SceneKit.h"
 #include "ui/Look.h"
 
 namespace scenes {

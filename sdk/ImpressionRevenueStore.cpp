@@ -13,23 +13,15 @@
 #include "sdk/AnalyticsEventBridge.h"
 #include "sdk/RemoteConfigManager.h"
 #include "sdk/SdkLog.h"
+#include "sdk/Singleton.h"
 #include "sdk/UnixTime.h"
 
 namespace PlovikKitInternal {
-namespace {
-std::unique_ptr<ImpressionRevenueStore>& Slot() {
-    static std::unique_ptr<ImpressionRevenueStore> s;
-    return s;
-}
-}  // namespace
-
 ImpressionRevenueStore& ImpressionRevenueStore::Instance() {
-    auto& s = Slot();
-    if (!s) s = std::make_unique<ImpressionRevenueStore>();
-    return *s;
+    return Singleton<ImpressionRevenueStore>::Get([] { return std::make_unique<ImpressionRevenueStore>(); });
 }
 
-void ImpressionRevenueStore::ResetForTests() { Slot().reset(); }
+void ImpressionRevenueStore::ResetForTests() { Singleton<ImpressionRevenueStore>::Reset(); }
 
 std::string ImpressionRevenueStore::path() const { return engine::DataFolder::PathOf(kFileName); }
 

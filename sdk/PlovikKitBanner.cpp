@@ -10,12 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "sdk/PlovikKit.h"
 #include "sdk/PlovikKitAndroidBridge.h"
+#include "sdk/Singleton.h"
 
 namespace {
-engine::Ref<PlovikKitBanner>& Single() {
-    static engine::Ref<PlovikKitBanner> banner;
-    return banner;
-}
+using Slot = PlovikKitInternal::Singleton<PlovikKitBanner, engine::Ref>;
 
 int Hex(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -26,12 +24,12 @@ int Hex(char c) {
 }  // namespace
 
 PlovikKitBanner* PlovikKitBanner::Instance() {
-    if (Single()) return Single().get();
+    if (Slot::slot()) return Slot::slot().get();
     for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
         if (auto* banner = root->GetComponent<PlovikKitBanner>()) {
             root->SetName(kObjectName);
             engine::GameObject::DontDestroyOnLoad(root);
-            Single() = banner;
+            Slot::slot() = banner;
             for (const auto& child : root->children()) {
                 if (auto* image = child->GetComponentInChildren<engine::Image>(true)) {
                     banner->image_ = image;

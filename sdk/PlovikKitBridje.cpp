@@ -2,14 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "sdk/SdkLog.h"
+#include "sdk/Singleton.h"
 
 using PlovikKitInternal::SdkLog;
 
 namespace {
-engine::Ref<PlovikKitBridje>& Single() {
-    static engine::Ref<PlovikKitBridje> bridge;
-    return bridge;
-}
+using Slot = PlovikKitInternal::Singleton<PlovikKitBridje, engine::Ref>;
 }  // namespace
 
 void PlovikKitBridje::Initialize() {
@@ -17,12 +15,12 @@ void PlovikKitBridje::Initialize() {
     engine::GameObject::Create(kObjectName)->AddComponent<PlovikKitBridje>();
 }
 
-PlovikKitBridje* PlovikKitBridje::instance() { return Single().get(); }
+PlovikKitBridje* PlovikKitBridje::instance() { return Slot::slot().get(); }
 
 void PlovikKitBridje::Awake() {
     SdkLog::Log("PlovikKitBridje Awake");
-    if (!Single()) {
-        Single() = this;
+    if (!Slot::slot()) {
+        Slot::slot() = this;
         engine::GameObject::DontDestroyOnLoad(gameObject());
     } else {
         engine::GameObject::Destroy(gameObject());
@@ -31,7 +29,7 @@ void PlovikKitBridje::Awake() {
 
 void PlovikKitBridje::OnDestroy() {
     SdkLog::Log("PlovikKitBridje Destroy");
-    if (Single() == this) Single().reset();
+    if (Slot::slot() == this) Slot::slot().reset();
 }
 
 void PlovikKitBridje::updateConversionValue(int value, int kind, const std::string& id) {

@@ -6,21 +6,17 @@
 
 #include "engine/core/Random.h"
 #include "sdk/PlovikKitNative.h"
+#include "sdk/Singleton.h"
 
 namespace {
-std::shared_ptr<PlovikKitDevice>& Installed() {
-    static std::shared_ptr<PlovikKitDevice> device;
-    return device;
-}
+using Slot = PlovikKitInternal::Singleton<PlovikKitDevice, std::shared_ptr>;
 }  // namespace
 
 PlovikKitDevice& PlovikKitDevice::Current() {
-    auto& d = Installed();
-    if (!d) d = std::make_shared<PlovikKitDesktopDevice>();
-    return *d;
+    return Slot::Get([]() -> std::shared_ptr<PlovikKitDevice> { return std::make_shared<PlovikKitDesktopDevice>(); });
 }
 
-void PlovikKitDevice::SetCurrent(std::shared_ptr<PlovikKitDevice> device) { Installed() = std::move(device); }
+void PlovikKitDevice::SetCurrent(std::shared_ptr<PlovikKitDevice> device) { Slot::slot() = std::move(device); }
 
 std::string PlovikKitDesktopDevice::deviceModel() {
     utsname u{};

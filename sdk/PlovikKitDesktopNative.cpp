@@ -9,25 +9,21 @@
 #include "engine/core/Time.h"
 #include "engine/io/Json.h"
 #include "engine/io/DataFolder.h"
+#include "sdk/Singleton.h"
 
 namespace {
 constexpr const char* kMain = "by.plovikgames.PlovikKit";
 constexpr const char* kEvents = "by.plovikgames.PlovikKitEvents";
 constexpr const char* kLog = "by.plovikgames.PlovikKitLog";
 
-std::shared_ptr<PlovikKitNative>& Installed() {
-    static std::shared_ptr<PlovikKitNative> native;
-    return native;
-}
+using Slot = PlovikKitInternal::Singleton<PlovikKitNative, std::shared_ptr>;
 }  // namespace
 
 PlovikKitNative& PlovikKitNative::Current() {
-    auto& n = Installed();
-    if (!n) n = std::make_shared<PlovikKitDesktopNative>();
-    return *n;
+    return Slot::Get([]() -> std::shared_ptr<PlovikKitNative> { return std::make_shared<PlovikKitDesktopNative>(); });
 }
 
-void PlovikKitNative::SetCurrent(std::shared_ptr<PlovikKitNative> native) { Installed() = std::move(native); }
+void PlovikKitNative::SetCurrent(std::shared_ptr<PlovikKitNative> native) { Slot::slot() = std::move(native); }
 
 PlovikKitDesktopNative::PlovikKitDesktopNative()
     // The process started this long ago by the engine's own clock.

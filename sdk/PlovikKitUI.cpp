@@ -8,18 +8,16 @@
 #include "engine/ui/Text.h"
 #include "sdk/PlovikKit.h"
 #include "sdk/SdkLog.h"
+#include "sdk/Singleton.h"
 
 using PlovikKitInternal::SdkLog;
 
 namespace {
-engine::Ref<PlovikKitUI>& Single() {
-    static engine::Ref<PlovikKitUI> ui;
-    return ui;
-}
+using Slot = PlovikKitInternal::Singleton<PlovikKitUI, engine::Ref>;
 }  // namespace
 
 PlovikKitUI& PlovikKitUI::Instance() {
-    engine::Ref<PlovikKitUI>& ui = Single();
+    engine::Ref<PlovikKitUI>& ui = Slot::slot();
     if (!ui) {
         engine::Canvas* canvas = engine::Canvas::Create(kObjectName);
         canvas->sortingOrder = kSortingOrder;
@@ -38,7 +36,7 @@ void PlovikKitUI::ShowPopup() {
 }
 
 bool PlovikKitUI::isOpen() {
-    PlovikKitUI* ui = Single().get();
+    PlovikKitUI* ui = Slot::slot().get();
     return ui && ui->gameObject()->activeSelf();
 }
 

@@ -4,28 +4,26 @@
 #include "sdk/ConnectivityCheck.h"
 #include "sdk/SdkLog.h"
 #include "sdk/SdkObjects.h"
+#include "sdk/Singleton.h"
 
 using PlovikKitInternal::ConnectivityCheck;
 using PlovikKitInternal::SdkLog;
 
 namespace {
-engine::Ref<PlovikPromo>& Single() {
-    static engine::Ref<PlovikPromo> promo;
-    return promo;
-}
+using Slot = PlovikKitInternal::Singleton<PlovikPromo, engine::Ref>;
 }  // namespace
 
 void PlovikPromo::init() {
-    if (Single()) {
+    if (Slot::slot()) {
         SdkLog::Log("PlovikPromo init was started earlier.");
         return;
     }
     PlovikPromo* promo = PlovikKitInternal::SdkObjects::CreatePersistent<PlovikPromo>(kObjectName);
-    Single() = promo;
+    Slot::slot() = promo;
     promo->StartCoroutine(promo->loadingRoutine());
 }
 
-PlovikPromo* PlovikPromo::instance() { return Single().get(); }
+PlovikPromo* PlovikPromo::instance() { return Slot::slot().get(); }
 
 engine::Routine PlovikPromo::loadingRoutine() {
     co_await engine::WaitUntil{[] { return ConnectivityCheck::checked(); }};

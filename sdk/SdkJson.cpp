@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/io/JsonLibrary.h"
 #include "engine/io/NumberText.h"
 #include "sdk/SdkLog.h"
 
@@ -16,7 +19,7 @@ nlohmann::ordered_json ValueJson(const SdkValue& v) {
         nlohmann::ordered_json operator()(std::int64_t i) const { return i; }
         nlohmann::ordered_json operator()(float f) const { return engine::NumberText::FloatAsDouble(f); }
         nlohmann::ordered_json operator()(double d) const { return d; }
-        nlohmann::ordered_json operator()(const SdkJsonValue& j) const { return j.json; }
+        nlohmann::ordered_json operator()(const SdkJsonValue& j) const { return engine::ToLibraryJson(j.json); }
     };
     return std::visit(Visit{}, v);
 }

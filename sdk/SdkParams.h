@@ -9,12 +9,12 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/io/JsonValue.h"
 
 namespace PlovikKitInternal {
 
 struct SdkJsonValue {
-    nlohmann::ordered_json json;
+    engine::JsonOut json;
 };
 using SdkValue = std::variant<std::monostate, std::string, bool, std::int32_t, std::int64_t, float, double, SdkJsonValue>;
 using SdkParams = std::vector<std::pair<std::string, SdkValue>>;

@@ -7,22 +7,14 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/TextFile.h"
 #include "sdk/SdkLog.h"
+#include "sdk/Singleton.h"
 
 namespace PlovikKitInternal {
-namespace {
-std::unique_ptr<Storage>& Slot() {
-    static std::unique_ptr<Storage> s;
-    return s;
-}
-}  // namespace
-
 Storage& Storage::instance() {
-    auto& s = Slot();
-    if (!s) s.reset(new Storage());
-    return *s;
+    return Singleton<Storage>::Get([] { return std::unique_ptr<Storage>(new Storage()); });
 }
 
-void Storage::ResetForTests() { Slot().reset(); }
+void Storage::ResetForTests() { Singleton<Storage>::Reset(); }
 
 std::string Storage::path() const { return engine::DataFolder::PathOf(kFileName); }
 

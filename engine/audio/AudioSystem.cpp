@@ -283,7 +283,7 @@ void AudioSystem::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Engine::AddPhaseHook(FramePhase::Audio, [] { FrameUpdate(Time::unscaledDeltaTime()); });
+    Engine::AddPhaseHook(FramePhase::Audio, [] { FrameUpdate(Time::unscaledDeltaTime()); }, PhaseOrder::kAudioMixer);
     Engine::resetting().Add([] { AudioMixing::ResetState(); });
 }
 

@@ -1,6 +1,7 @@
-// One include for the engine core.
+// One include for the engine core (its public headers; World is the core's own).
 #pragma once
 #include "engine/core/Application.h"
+#include "engine/core/BuildScope.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -16,4 +17,3 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"

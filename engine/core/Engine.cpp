@@ -1,6 +1,9 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
@@ -13,9 +16,18 @@
 
 namespace engine {
 namespace {
+struct Hook {
+    int order;
+    ListenerId id;
+    std::function<void()> fn;
+};
+// Copied on change, so hooks added or removed during a phase apply from the next one.
+using HookList = std::shared_ptr<const std::vector<Hook>>;
+
 struct State {
     Backend* backend = nullptr;
-    std::array<Event<>, static_cast<int>(FramePhase::Count)> hooks;
+    std::array<HookList, static_cast<int>(FramePhase::Count)> hooks;
+    ListenerId nextHookId = 0;
     bool platformQuit = false;
     double fixedAccumulator = 0;
 };
@@ -23,17 +35,34 @@ State& S() {
     static State s;
     return s;
 }
-void RunHooks(FramePhase p) { S().hooks[static_cast<int>(p)].Invoke(); }
+void RunHooks(FramePhase p) {
+    HookList list = S().hooks[static_cast<int>(p)];
+    if (list)
+        for (const Hook& h : *list) h.fn();
+}
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
 void Engine::SetBackend(Backend* backend) { S().backend = backend; }
 Backend* Engine::backend() { return S().backend; }
 
-ListenerId Engine::AddPhaseHook(FramePhase phase, std::function<void()> fn) {
-    return S().hooks[static_cast<int>(phase)].Add(std::move(fn));
+ListenerId Engine::AddPhaseHook(FramePhase phase, std::function<void()> fn, int order) {
+    State& s = S();
+    HookList& list = s.hooks[static_cast<int>(phase)];
+    auto next = list ? std::make_shared<std::vector<Hook>>(*list) : std::make_shared<std::vector<Hook>>();
+    const ListenerId id = ++s.nextHookId;
+    auto at = std::upper_bound(next->begin(), next->end(), order, [](int o, const Hook& h) { return o < h.order; });
+    next->insert(at, Hook{order, id, std::move(fn)});
+    list = std::move(next);
+    return id;
 }
-void Engine::RemovePhaseHook(FramePhase phase, ListenerId id) { S().hooks[static_cast<int>(phase)].Remove(id); }
+void Engine::RemovePhaseHook(FramePhase phase, ListenerId id) {
+    HookList& list = S().hooks[static_cast<int>(phase)];
+    if (!list) return;
+    auto next = std::make_shared<std::vector<Hook>>(*list);
+    std::erase_if(*next, [id](const Hook& h) { return h.id == id; });
+    list = std::move(next);
+}
 
 void Engine::Frame(float unscaledDelta) {
     State& s = S();

@@ -16,6 +16,23 @@ namespace engine {
 
 enum class FramePhase { Input, Physics, Tweens, Render, Audio, Count };
 
+// Where a hook runs within its phase: lower first, equal ones in the order
+// they were added. Every module's hook is listed here, so the order within a
+// phase never depends on which module happened to be used first.
+namespace PhaseOrder {
+inline constexpr int kWebRequests = 100;  // Input: finished requests resume their routines,
+inline constexpr int kUIEvents = 200;     //        then the pointer event system
+inline constexpr int kPhysics3D = 100;    // Physics
+inline constexpr int kPhysics2D = 200;
+inline constexpr int kTweens = 100;       // Tweens: tweens move values,
+inline constexpr int kAnimators = 200;    //         then animators pose bones
+inline constexpr int kParticles = 100;    // Render: particles step,
+inline constexpr int kCanvases = 200;     //         then canvases lay out, just before drawing
+inline constexpr int kAudioMixer = 100;   // Audio
+inline constexpr int kLinkOpener = 200;
+inline constexpr int kDefault = 1000;     // hooks that declare no place run last
+}  // namespace PhaseOrder
+
 // What a platform backend provides (window and renderer, input, sound device).
 class Backend {
 public:
@@ -39,7 +56,7 @@ public:
     static void SetBackend(Backend* backend);
     static Backend* backend();
 
-    static ListenerId AddPhaseHook(FramePhase phase, std::function<void()> fn);
+    static ListenerId AddPhaseHook(FramePhase phase, std::function<void()> fn, int order = PhaseOrder::kDefault);
     static void RemovePhaseHook(FramePhase phase, ListenerId id);
 
     // Runs one frame that lasted `unscaledDelta` real seconds.

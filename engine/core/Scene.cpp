@@ -28,6 +28,15 @@ State& S() {
 std::unique_ptr<Scene> MakeEmpty(const std::string& name, int index) {
     return std::make_unique<Scene>(name, index);
 }
+
+// Unload hooks may destroy other roots at once: each root's life is checked
+// before its turn comes.
+void TearDownRoots(const Scene& scene) {
+    std::vector<std::pair<GameObject*, std::shared_ptr<ObjectLife>>> roots;
+    for (GameObject* root : scene.GetRootGameObjects()) roots.emplace_back(root, root->Life());
+    for (auto& [root, life] : roots)
+        if (!life->freed) World::TearDown(root);
+}
 }  // namespace
 
 Scene::~Scene() {
@@ -133,7 +142,7 @@ void SceneManager::LoadSceneNow(const std::string& name) {
     // Unload the old scene: every object gets OnDisable and OnDestroy.
     std::unique_ptr<Scene> old = std::move(s.active);
     if (old) {
-        for (GameObject* root : old->GetRootGameObjects()) World::TearDown(root);
+        TearDownRoots(*old);
         World::Flush();
     }
     auto scene = MakeEmpty(name, index);
@@ -191,7 +200,7 @@ void SceneManager::UnloadAll() {
     State& s = S();
     for (Scene* scene : {s.active.get(), s.persistent.get()}) {
         if (!scene) continue;
-        for (GameObject* root : scene->GetRootGameObjects()) World::TearDown(root);
+        TearDownRoots(*scene);
     }
     World::Flush();
     if (s.active) {

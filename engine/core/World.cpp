@@ -50,6 +50,19 @@ void Collect(GameObject* go, std::vector<Ref<GameObject>>& out, bool onlyActiveS
         if (!onlyActiveSelf || child->activeSelf()) Collect(child.get(), out, onlyActiveSelf);
 }
 
+// A weak handle that stays valid while the target's memory does, even once it
+// is marked destroyed: the destroy hooks still have to reach marked objects.
+template <class T>
+class Held {
+public:
+    explicit Held(T* target) : ptr_(target), life_(target->Life()) {}
+    T* get() const { return life_->freed ? nullptr : ptr_; }
+
+private:
+    T* ptr_;
+    std::shared_ptr<ObjectLife> life_;
+};
+
 void MarkTree(GameObject* go) {
     go->MarkDestroyed();
     for (const auto& c : go->components()) c->MarkDestroyed();
@@ -101,35 +114,52 @@ struct Hooks {
         }
     }
     // OnDisable for every live component of a tree that just went inactive,
-    // and its routines stop.
+    // and its routines stop. Hooks may destroy objects and components at once,
+    // so the walk holds weak handles and re-checks them after every hook.
     static void SleepTree(GameObject* root, bool all) {
-        std::vector<GameObject*> raw;
-        CollectRaw(root, raw, !all);
-        for (GameObject* go : raw) {
-            for (std::size_t i = 0; i < go->components().size(); ++i) {
-                Component* c = go->components()[i].get();
+        std::vector<Held<GameObject>> objects;
+        CollectHeld(root, objects, !all);
+        for (auto& held : objects) {
+            GameObject* go = held.get();
+            if (!go || (!all && go->activeInHierarchy())) continue;
+            for (auto& hc : HoldComponents(go)) {
+                Component* c = hc.get();
+                if (!c) continue;
                 if (c->live_) Disable(c);
+                if (!(c = hc.get())) continue;
                 if (c->hasRoutines_) RoutineScheduler::StopAll(c);
+                if (!held.get() || (!all && go->activeInHierarchy())) break;
             }
         }
     }
-    static void CollectRaw(GameObject* go, std::vector<GameObject*>& out, bool onlyActiveSelf) {
-        out.push_back(go);
+    static void CollectHeld(GameObject* go, std::vector<Held<GameObject>>& out, bool onlyActiveSelf) {
+        out.emplace_back(go);
         for (const auto& child : go->children())
-            if (!onlyActiveSelf || child->activeSelf()) CollectRaw(child.get(), out, onlyActiveSelf);
+            if (!onlyActiveSelf || child->activeSelf()) CollectHeld(child.get(), out, onlyActiveSelf);
+    }
+    static std::vector<Held<Component>> HoldComponents(GameObject* go) {
+        std::vector<Held<Component>> out;
+        out.reserve(go->components().size());
+        for (const auto& c : go->components()) out.emplace_back(c.get());
+        return out;
     }
     static void DestroyHooks(GameObject* root) {
-        std::vector<GameObject*> raw;
-        CollectRaw(root, raw, false);
-        for (GameObject* go : raw) {
-            for (std::size_t i = 0; i < go->components().size(); ++i) {
-                Component* c = go->components()[i].get();
+        std::vector<Held<GameObject>> objects;
+        CollectHeld(root, objects, false);
+        for (auto& held : objects) {
+            GameObject* go = held.get();
+            if (!go) continue;
+            for (auto& hc : HoldComponents(go)) {
+                Component* c = hc.get();
+                if (!c) continue;
                 if (c->live_) Disable(c);
+                if (!(c = hc.get())) continue;
                 if (c->hasRoutines_) RoutineScheduler::StopAll(c);
                 if (c->awoken_) {
                     c->awoken_ = false;
                     Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
                 }
+                if (!held.get()) break;
             }
         }
     }
@@ -147,7 +177,9 @@ struct Hooks {
         if (it != list.end()) list.erase(it);
     }
     static void DestroyObject(GameObject* go) {
+        Held<GameObject> held(go);
         DestroyHooks(go);
+        if (!held.get()) return;  // a hook destroyed it at once
         MarkTree(go);
         auto& list = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
         auto it = std::find_if(list.begin(), list.end(), [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
@@ -205,6 +237,9 @@ void World::EndBuild() {
 }
 
 bool World::Building() { return S().buildDepth > 0; }
+
+void build_scope_detail::Begin() { World::BeginBuild(); }
+void build_scope_detail::End() { World::EndBuild(); }
 
 void World::RunStart() {
     State& s = S();
@@ -294,8 +329,9 @@ void World::Flush() {
 }
 
 void World::TearDown(GameObject* go) {
+    Held<GameObject> held(go);
     Hooks::DestroyHooks(go);
-    MarkTree(go);
+    if (held.get()) MarkTree(go);
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 
+#include "engine/core/BuildScope.h"
+
 namespace engine {
 
 class Component;
@@ -43,14 +45,6 @@ public:
 
     static std::size_t LiveCount();
     static void Reset();
-};
-
-// RAII form of BeginBuild / EndBuild.
-struct BuildScope {
-    BuildScope() { World::BeginBuild(); }
-    ~BuildScope() { World::EndBuild(); }
-    BuildScope(const BuildScope&) = delete;
-    BuildScope& operator=(const BuildScope&) = delete;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Json: plain records to compact JSON text and back, on nlohmann-json.
+// Json: plain records to compact JSON text and back (the JSON library stays in
+// Json.cpp; codecs see it through JsonIn and JsonOut).
 //
 //   enum class HintMode { Invalid = 0, Question = 1, Drawing = 2 };
 //   struct Settings {
@@ -54,17 +55,13 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/io/JsonValue.h"
 #include "engine/io/NumberText.h"
 #include "engine/io/Record.h"
 #include "engine/io/RecordReader.h"
 #include "engine/io/SerializableMap.h"
 
 namespace engine {
-
-using JsonOut = nlohmann::ordered_json;  // keeps declaration order when writing
-using JsonIn = nlohmann::json;
 
 enum class JsonStrictness { Lenient, Strict };
 
@@ -278,9 +275,9 @@ struct JsonCodec<SerializableMap<K, V>, void> {
 private:
     template <class E>
     static void ReadArray(const JsonIn& in, const char* name, std::vector<E>& out, RecordReader& reader) {
-        auto it = in.find(name);
-        if (it == in.end()) return;
-        reader.AtMember(name, [&] { json_detail::Read(*it, out, reader); });
+        auto member = in.Member(name);
+        if (!member) return;
+        reader.AtMember(name, [&] { json_detail::Read(*member, out, reader); });
     }
 };
 
@@ -295,9 +292,9 @@ struct JsonCodec<T, void> {
     static bool Read(const JsonIn& in, T& record, RecordReader& reader) {
         if (!in.is_object()) return false;
         QsRecordFields(record, [&in, &reader](const char* name, auto& field) {
-            auto it = in.find(name);
-            if (it == in.end()) return;
-            reader.AtMember(name, [&] { json_detail::Read(*it, field, reader); });
+            auto member = in.Member(name);
+            if (!member) return;
+            reader.AtMember(name, [&] { json_detail::Read(*member, field, reader); });
         });
         record_detail::AfterLoad(record);
         return true;

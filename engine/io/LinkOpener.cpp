@@ -51,7 +51,7 @@ bool Spawn(const std::vector<std::string>& args) {
     static bool hooked = false;
     if (!hooked) {
         hooked = true;
-        Engine::AddPhaseHook(FramePhase::Audio, ReapChildren);
+        Engine::AddPhaseHook(FramePhase::Audio, ReapChildren, PhaseOrder::kLinkOpener);
     }
     S().children.push_back(pid);
     return true;

@@ -29,7 +29,7 @@ struct WebRequest::Private {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
         if (!multi) Log::Error("web", "cannot start the HTTP layer; every request will fail");
-        Engine::AddPhaseHook(FramePhase::Input, [] { WebRequest::PollAll(); });
+        Engine::AddPhaseHook(FramePhase::Input, [] { WebRequest::PollAll(); }, PhaseOrder::kWebRequests);
         Engine::resetting().Add([] { AbortAll(); });
     }
     ~Private() {

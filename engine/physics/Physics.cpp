@@ -19,9 +19,12 @@ struct World3D {
 World3D& W() {
     static World3D w;
     static const bool hooked = [] {
-        Engine::AddPhaseHook(FramePhase::Physics, [] {
-            if (W().autoSimulation) Physics::Simulate(Time::fixedDeltaTime());
-        });
+        Engine::AddPhaseHook(
+            FramePhase::Physics,
+            [] {
+                if (W().autoSimulation) Physics::Simulate(Time::fixedDeltaTime());
+            },
+            PhaseOrder::kPhysics3D);
         Engine::resetting().Add([] { Physics::Reset(); });
         return true;
     }();

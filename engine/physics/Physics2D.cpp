@@ -18,9 +18,12 @@ struct World2D {
 World2D& W() {
     static World2D w;
     static const bool hooked = [] {
-        Engine::AddPhaseHook(FramePhase::Physics, [] {
-            if (W().autoSimulation) Physics2D::Simulate(Time::fixedDeltaTime());
-        });
+        Engine::AddPhaseHook(
+            FramePhase::Physics,
+            [] {
+                if (W().autoSimulation) Physics2D::Simulate(Time::fixedDeltaTime());
+            },
+            PhaseOrder::kPhysics2D);
         Engine::resetting().Add([] { Physics2D::Reset(); });
         return true;
     }();

@@ -21,7 +21,7 @@ constexpr int kMaxLoopsPerUpdate = 64;       // event passes of a looping clip w
 LiveList<Animator>& Live() {
     static LiveList<Animator> list;
     static const bool hooked = [] {
-        Engine::AddPhaseHook(FramePhase::Tweens, [] { Animator::StepAll(); });
+        Engine::AddPhaseHook(FramePhase::Tweens, [] { Animator::StepAll(); }, PhaseOrder::kAnimators);
         Engine::resetting().Add([] { Live().Clear(); });
         return true;
     }();

@@ -19,7 +19,7 @@ struct Shared {
 Shared& S() {
     static Shared s;
     static const bool hooked = [] {
-        Engine::AddPhaseHook(FramePhase::Render, [] { ParticleSystem::StepAll(); });
+        Engine::AddPhaseHook(FramePhase::Render, [] { ParticleSystem::StepAll(); }, PhaseOrder::kParticles);
         Engine::resetting().Add([] { S().nextSeed = 1; });
         return true;
     }();

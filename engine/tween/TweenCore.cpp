@@ -79,7 +79,8 @@ bool Goto(Slot& s, std::uint32_t index, double to, Mode mode, long long outerInc
 void EnsureHooked() {
     if (gState.hooked) return;
     gState.hooked = true;
-    Engine::AddPhaseHook(FramePhase::Tweens, [] { UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
+    Engine::AddPhaseHook(FramePhase::Tweens, [] { UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); },
+                         PhaseOrder::kTweens);
     Engine::resetting().Add([] { ResetAll(); });
 }
 

@@ -12,11 +12,14 @@ void UISystem::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Engine::AddPhaseHook(FramePhase::Input, [] {
-        Canvas::ForceUpdateCanvases();
-        EventSystem::Process();
-    });
-    Engine::AddPhaseHook(FramePhase::Render, [] { Canvas::ForceUpdateCanvases(); });
+    Engine::AddPhaseHook(
+        FramePhase::Input,
+        [] {
+            Canvas::ForceUpdateCanvases();
+            EventSystem::Process();
+        },
+        PhaseOrder::kUIEvents);
+    Engine::AddPhaseHook(FramePhase::Render, [] { Canvas::ForceUpdateCanvases(); }, PhaseOrder::kCanvases);
     Engine::resetting().Add([] {
         Canvas::ClearRegistry();
         WorldText::ClearRegistry();

@@ -10,6 +10,7 @@
 #include "tests/scenes/GameSceneFixture.h"
 #include "tests/support/ReferenceFrame.h"
 #include "ui/UIController.h"
+#include "ui/screens/UIMenu.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ TEST_F(ScreenFramesTest, MenuAndHelp) {
 }
 
 TEST_F(ScreenFramesTest, PauseSettingsAndRate) {
-    TapOn("Menu/Bottom/Play");
+    // The menu leaves without starting a stage, whose letters are drawn at random.
+    Find("Menu")->GetComponent<UIMenu>()->Hide();
     runner->RunSeconds(1.f);
     Open(PanelType::Pause);
     ExpectFrameMatches("pause");

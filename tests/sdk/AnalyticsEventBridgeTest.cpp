@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Core.h"
 #include "engine/io/Json.h"
 #include "engine/io/PlayerPrefs.h"
@@ -190,7 +192,7 @@ TEST_F(AnalyticsEventBridgeTest, PackedParametersFollowInsertionOrderWithTypeMar
               "a%|%x%|%string}&%&{n%|%5%|%int}&%&{");
     EXPECT_EQ(SdkJson::ConvertDictionaryToJSPN(std::nullopt), "");
     EXPECT_EQ(SdkJson::ConvertDictionaryToJSPN(SdkParams{}), "");
-    EXPECT_EQ(SdkJson::ConvertDictionaryToJSPN(SdkParams{{"j", PlovikKitInternal::SdkJsonValue{{1, 2}}},
+    EXPECT_EQ(SdkJson::ConvertDictionaryToJSPN(SdkParams{{"j", PlovikKitInternal::SdkJsonValue{engine::JsonOut::array({1, 2})}},
                                                         {"big", std::int64_t{1} << 40}}),
               "j%|%[1,2]%|%json}&%&{big%|%1099511627776%|%int}&%&{");
     // An absent value stops the packing; what was packed is still sent.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -212,5 +214,87 @@ TEST_F(LifecycleTest, ComponentsInChildrenInHierarchyOrderWithInactiveOnRequest)
     EXPECT_EQ(a1->GetComponentInParent<Probe>(true)->label, "a1");
     EXPECT_EQ(b->GetComponentInParent<Probe>()->label, "b");
 }
+
+
+TEST_F(LifecycleTest, PhaseHooksRunInTheirDeclaredOrderNotTheOrderAdded) {
+    std::vector<std::string> ran;
+    const ListenerId late = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("late"); }, 300);
+    const ListenerId undeclared = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("undeclared"); });
+    const ListenerId early = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("early"); }, 150);
+    const ListenerId alsoEarly = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("alsoEarly"); }, 150);
+    runner->Step();
+    EXPECT_EQ(ran, (J{"early", "alsoEarly", "late", "undeclared"}));
+    for (ListenerId id : {late, undeclared, early, alsoEarly}) Engine::RemovePhaseHook(FramePhase::Audio, id);
+    ran.clear();
+    runner->Step();
+    EXPECT_TRUE(ran.empty());
+}
+
+// Hooks that destroy objects at once, in the middle of the engine's own walk
+// over the tree: the walk must notice and skip what is gone.
+class Reactor : public Component {
+public:
+    std::function<void(Reactor&)> onDisable, onDestroy;
+    void OnDisable() override {
+        if (gJournal) gJournal->push_back("reactor:OnDisable");
+        if (onDisable) onDisable(*this);
+    }
+    void OnDestroy() override {
+        if (gJournal) gJournal->push_back("reactor:OnDestroy");
+        if (onDestroy) onDestroy(*this);
+    }
+};
+
+struct ImmediateDestroyCase {
+    const char* name;
+    void (*arm)(Reactor&);  // what the reactor on the root does from its hooks
+    void (*act)(GameObject* root);
+    std::vector<std::string> journal;
+};
+
+class ImmediateDestroyInHooks : public LifecycleTest, public testing::WithParamInterface<ImmediateDestroyCase> {};
+
+TEST_P(ImmediateDestroyInHooks, WalkSkipsWhatTheHookDestroyed) {
+    const auto& param = GetParam();
+    GameObject* root = GameObject::Create("root");
+    auto* reactor = root->AddComponent<Reactor>();
+    root->AddComponent<Probe>()->label = "after";  // a later component on the same object
+    GameObject* child = GameObject::Create("child", root->transform());
+    child->AddComponent<Probe>()->label = "child";
+    param.arm(*reactor);
+    runner->Step();
+    journal.clear();
+    param.act(root);
+    runner->Step();
+    EXPECT_EQ(journal, param.journal);
+    EXPECT_FALSE(Logged("exception"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifecycle, ImmediateDestroyInHooks,
+    testing::Values(
+        ImmediateDestroyCase{"ParentOnDisableDestroysChild",
+                             [](Reactor& r) {
+                                 r.onDisable = [](Reactor& self) {
+                                     GameObject::DestroyImmediate(self.transform()->GetChild(0)->gameObject());
+                                 };
+                             },
+                             [](GameObject* root) { root->SetActive(false); },
+                             {"reactor:OnDisable", "child:OnDisable", "child:OnDestroy", "after:OnDisable"}},
+        ImmediateDestroyCase{"ComponentDestroysItselfInOnDisable",
+                             [](Reactor& r) { r.onDisable = [](Reactor& self) { GameObject::DestroyImmediate(&self); }; },
+                             [](GameObject* root) { root->SetActive(false); },
+                             {"reactor:OnDisable", "reactor:OnDestroy", "after:OnDisable", "child:OnDisable"}},
+        ImmediateDestroyCase{"DestroyedRootClearsItsChildrenInOnDestroy",
+                             [](Reactor& r) {
+                                 r.onDestroy = [](Reactor& self) {
+                                     Transform* t = self.transform();
+                                     while (t->childCount() > 0) GameObject::DestroyImmediate(t->GetChild(0)->gameObject());
+                                 };
+                             },
+                             [](GameObject* root) { GameObject::Destroy(root); },
+                             {"reactor:OnDisable", "reactor:OnDestroy", "child:OnDisable", "child:OnDestroy",
+                              "after:OnDisable", "after:OnDestroy"}}),
+    [](const testing::TestParamInfo<ImmediateDestroyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -150,6 +150,9 @@ TEST_F(RigidbodyTest, BodiesComeToRestOnAFloorPlane) {
     EXPECT_TRUE(rose);
 }
 
+// The hash of the world below after 300 steps.
+constexpr std::uint64_t kPinnedWorldHash = 0xd9909838ad4fef99ull;
+
 // Positions and rotations, bit for bit.
 std::uint64_t HashRun(int steps) {
     std::uint64_t h = 1469598103934665603ull;
@@ -181,6 +184,9 @@ TEST_F(RigidbodyTest, TheSameRunGivesTheSameWorldBitForBit) {
     Physics::SetAutoSimulation(false);
     build();
     const std::uint64_t first = HashRun(300);
+    // Pinned, so that a drift across commits, compilers or build types shows
+    // too. A deliberate change to the simulation updates this number.
+    EXPECT_EQ(first, kPinnedWorldHash) << "0x" << std::hex << first;
     Engine::ResetForTests();
     Physics::SetAutoSimulation(false);
     build();

@@ -9,6 +9,7 @@
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/render/ScreenCapture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ReferenceFrame.h"
 
 using namespace engine;
 
@@ -24,6 +25,7 @@ protected:
         o.width = 200;
         o.height = 400;
         ASSERT_TRUE(backend->Open(o));
+        testing_support::KeepDriversLoaded();
     }
     void TearDown() override {
         backend.reset();

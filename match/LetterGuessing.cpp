@@ -1,0 +1,526 @@
+#include "match/LetterGuessing.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "audio/Sounds.h"
+#include "audio/TapticEngine.h"
+#include "clue/Hint.h"
+#include "core/CollectionExtensions.h"
+#include "core/GameCore.h"
+#include "core/GameEvents.h"
+#include "core/GameRefs.h"
+#include "core/GameResources.h"
+#include "core/HintRecords.h"
+#include "core/RemoteConfig.h"
+#include "core/TransformExtensions.h"
+#include "core/UISlicedProgress.h"
+#include "core/WavyText.h"
+#include "core/WordsData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
+#include "match/LetterOption.h"
+#include "ui/UIBlinker.h"
+#include "ui/UISound.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLog = "match";
+
+bool Contains(const std::vector<char>& set, char c) { return std::find(set.begin(), set.end(), c) != set.end(); }
+
+const WordsData* Words() {
+    GameResources* resources = GameRefs::resources.get();
+    return resources ? resources->wordsData.get() : nullptr;
+}
+
+// The characters of `letters` that are in `alphabet`, in order, with repeats
+// unless `unique`.
+std::vector<char> Playable(const std::vector<char>& letters, const std::vector<char>& alphabet, bool unique) {
+    std::vector<char> playable;
+    for (char c : letters)
+        if (Contains(alphabet, c) && !(unique && Contains(playable, c))) playable.push_back(c);
+    return playable;
+}
+
+bool UniqueLetters() { return RemoteConfig::Get().gameplay_unique_letters == 1; }
+
+// The last resort when no data set gives a playable record.
+const TextHintData& BuiltInQuestion() {
+    static const TextHintData record = [] {
+        TextHintData r;
+        r.answer = "QUIZ";
+        r.text = "What kind of show is this?";
+        return r;
+    }();
+    return record;
+}
+
+void SetTileText(GameObject* tile, char c) {
+    const std::string text(1, c);
+    if (auto* label = tile->GetComponentInChildren<Text>(true)) {
+        label->SetText(text);
+    } else if (auto* world = tile->GetComponentInChildren<WorldText>(true)) {
+        world->SetText(text);
+    }
+}
+
+void ShrinkAndHide(GameObject* banner) {
+    if (!banner) return;
+    Ref<GameObject> target(banner);
+    tween::Scale(banner->transform(), 0.f, 0.25f).SetEase(Ease::InBack).OnComplete([target] {
+        if (target) target->SetActive(false);
+    });
+}
+
+}  // namespace
+
+void LetterGuessing::Awake() {
+    group_ = gameObject()->GetComponent<CanvasGroup>();
+    if (!group_) group_ = gameObject()->AddComponent<CanvasGroup>();
+}
+
+// [SECTION] Set-up and a stage's start
+
+void LetterGuessing::Setup(Stage* stage) {
+    Clear();
+    StudioSetup(stage);
+    SetTurnIndicators(false, false);
+}
+
+void LetterGuessing::Initialise() {
+    isPlayerTurn = true;
+    firstGuessPending = true;
+    outcome = StageOutcome::None;
+    if (correctText) correctText->gameObject()->SetActive(false);
+    Clear();
+    opening_ = true;
+    ToggleControl(true);
+    if (opponentTurnObj && GameCore::save) {
+        if (auto* label = opponentTurnObj->GetComponentInChildren<Text>(true))
+            label->SetText(Str(GameCore::save->OpponentName(), kTurnSuffix));
+    }
+    ChooseModeAndAnswer();
+    StartCoroutine(AnimateStart());
+}
+
+void LetterGuessing::Clear() {
+    if (answers) TransformExtensions::DestroyChildren(answers.get());
+    if (options) TransformExtensions::DestroyChildren(options.get());
+    hiddenSlots.clear();
+    openOptions.clear();
+    usedOptions.clear();
+}
+
+// [SECTION] Clue kind and answer
+
+HintMode LetterGuessing::GetGameType() {
+    SaveData& save = *GameCore::save;
+    if (save.debug.debugLevels) return save.debug.mode;
+    HintMode kind = save.modes.StageKind(save.level, save.stage, GameCore::MaxRounds());
+    const int value = static_cast<int>(kind);
+    if (value < 0 || value > static_cast<int>(HintMode::Paintball)) {
+        Log::Warning(kLog, Str("The clue-kind sequence holds ", value, ", which is no clue kind; the stage plays a question"));
+        kind = HintMode::Question;
+    }
+    return kind;
+}
+
+const Answer* LetterGuessing::GetAnswer(const WordsData& words, HintMode kind, int index) {
+    if (index < 0) index = GameCore::save ? GameCore::save->modes.PlayCount(kind) : 0;
+    return words.RecordAt(kind, index);
+}
+
+const Answer* LetterGuessing::GetAnswer() {
+    const WordsData* words = Words();
+    if (!words) return nullptr;
+    const int start = GameCore::save ? GameCore::save->modes.PlayCount(gameType) : 0;
+    const int count = words->GetLevelCount(gameType);
+    if (count <= 0) return GetAnswer(*words, gameType, start);  // logs why there is none
+    // A record that cannot make a stage is passed over for the next one in
+    // the set's order; it is not counted as played.
+    for (int k = 0; k < count; ++k) {
+        const Answer* record = GetAnswer(*words, gameType, start + k);
+        std::string why;
+        if (record && IsPlayable(*words, *record, &why)) return record;
+        if (record)
+            Log::Warning(kLog, Str("Skipped ", ToText(gameType), " record ", (start + k) % count, " \"", record->answer,
+                                   "\": ", why));
+    }
+    return nullptr;
+}
+
+bool LetterGuessing::IsPlayable(const WordsData& words, const Answer& record, std::string* why) {
+    const std::vector<char> alphabet = words.GetLettersFor(record);
+    const std::vector<char> playable = Playable(record.GetAnswerLetters(), alphabet, UniqueLetters());
+    auto fail = [why](const char* text) {
+        if (why) *why = text;
+        return false;
+    };
+    if (playable.empty()) return fail("no character is left to guess");
+    if (!record.IsUsable()) return fail("its clue can't be shown");  // the record has said why
+    const int n = static_cast<int>(playable.size());
+    if (n > OptionCount(n, static_cast<int>(alphabet.size())))
+        return fail(record.numeric && record.onlyNumbers ? "more digits than the number board holds"
+                                                         : "more letters than the board holds");
+    return true;
+}
+
+void LetterGuessing::ChooseModeAndAnswer() {
+    const WordsData* words = Words();
+    if (!GameCore::save || !words) {
+        Log::Error(kLog, "A stage needs the saved game and the word data; none is loaded");
+        gameType = HintMode::Question;
+        answer = &BuiltInQuestion();
+        return;
+    }
+    gameType = GetGameType();
+    if (gameType == HintMode::Invalid) {
+        Log::Error(kLog, "Game mode generated as invalid!");
+        gameType = HintMode::Question;
+    }
+    if (gameType != HintMode::Question) {
+        auto entry = words->hintMap.find(gameType);
+        if (entry == words->hintMap.end()) {
+            Log::Warning(kLog, Str("The word data maps no clue for ", ToText(gameType), "; the stage plays a question"));
+            gameType = HintMode::Question;
+        } else if (!Templates::Exists(entry->second.clueTemplate.name)) {
+            // Kinds come in one by one; until a kind's clue is built its stages are questions.
+            Log::Info(kLog, Str("The ", ToText(gameType), " clue is not built yet; the stage plays a question"));
+            gameType = HintMode::Question;
+        }
+    }
+    answer = GetAnswer();
+    if (!answer && gameType != HintMode::Question) {
+        Log::Warning(kLog, Str("No playable ", ToText(gameType), " record; the stage plays a question"));
+        gameType = HintMode::Question;
+        answer = GetAnswer();
+    }
+    if (!answer) {
+        Log::Error(kLog, "No playable question record; the stage plays the built-in one");
+        answer = &BuiltInQuestion();
+    }
+}
+
+void LetterGuessing::LoadWords(const WordsData& words) {
+    hint = answer ? Hint::Create(words, gameType, hintSpot.get(), *answer) : nullptr;
+}
+
+// [SECTION] Tiles and options
+
+int LetterGuessing::OptionCount(int letters, int alphabetLength) {
+    int c = 2 * letters + 2;
+    const int minimum = RemoteConfig::Get().game_min_letters;
+    if (c < minimum)
+        c = minimum;
+    else if (c > 15)
+        c = 15;
+    return std::min(alphabetLength, c);
+}
+
+GameObject* LetterGuessing::CreateAnswerTile(char c, int index) {
+    GameObject* tile = Templates::Instantiate(answerTemplate, answers.get());
+    if (!tile) return nullptr;
+    SetTileText(tile, c);
+    Transform* t = tile->transform();
+    t->SetLocalRotation(engine::math::Euler({0, -180, 0}));  // the character faces away until revealed
+    t->SetLocalScale({0, 0, 0});
+    tween::Scale(t, 1.f, 0.25f).SetEase(Ease::OutBack).SetDelay(static_cast<float>(index) * 0.05f);
+    return tile;
+}
+
+void LetterGuessing::BuildAnswerSlots(const std::vector<char>& letters, const std::vector<char>& alphabet) {
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const char c = letters[i];
+        GameObject* tile = CreateAnswerTile(c, static_cast<int>(i));
+        if (!tile) continue;
+        if (Contains(alphabet, c)) {
+            hiddenSlots.push_back({c, SlotView{tile, {}}});
+        } else if (c == ' ') {
+            // A gap: no tile body.
+            if (tile->transform()->childCount() > 0) TransformExtensions::FirstChild(tile->transform())->gameObject()->SetActive(false);
+        } else {
+            RevealLetter(tile, static_cast<int>(i));
+        }
+    }
+}
+
+void LetterGuessing::RevealLetter(GameObject* tile, int index) {
+    if (!tile) return;
+    tween::LocalRotateQuaternion(tile->transform(), Quat(1, 0, 0, 0), 1.f)
+        .SetEase(Ease::OutBack)
+        .SetDelay(static_cast<float>(index) * 0.25f);
+}
+
+Button* LetterGuessing::CreateOptionButton(char c) {
+    GameObject* made = Templates::Instantiate(optionTemplate, options.get());
+    if (!made) return nullptr;
+    const std::string text(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    if (auto* option = made->GetComponent<LetterOption>(); option && option->text) {
+        option->text->SetText(text);
+    } else if (auto* label = made->GetComponentInChildren<Text>(true)) {
+        label->SetText(text);
+    }
+    auto* button = made->GetComponent<Button>();
+    if (!button) button = made->GetComponentInChildren<Button>(true);
+    return button;
+}
+
+void LetterGuessing::AddOptions(const std::vector<char>& playable, const std::vector<char>& alphabet,
+                                const std::string& commonLetters, float baseDelay) {
+    std::vector<char> fillers;
+    for (char c : alphabet)
+        if (!Contains(playable, c) && !Contains(fillers, c)) fillers.push_back(c);
+    fillers = CollectionExtensions::Shuffle(fillers);
+
+    std::vector<char> letters = playable;
+    if (UniqueLetters()) {
+        letters = Playable(playable, alphabet, true);
+    } else {
+        // Common letters come first among the fillers; they may repeat an
+        // answer letter or another filler.
+        std::vector<char> common;
+        for (char c : commonLetters) {
+            const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (Contains(alphabet, u)) common.push_back(u);
+        }
+        common = CollectionExtensions::Shuffle(common);
+        if (common.size() > 5) common.resize(5);
+        fillers.insert(fillers.begin(), common.begin(), common.end());
+    }
+
+    const int count = OptionCount(static_cast<int>(letters.size()), static_cast<int>(alphabet.size()));
+    const int extra = count - static_cast<int>(letters.size());
+    for (int i = 0; i < extra && i < static_cast<int>(fillers.size()); ++i) letters.push_back(fillers[static_cast<std::size_t>(i)]);
+    letters = CollectionExtensions::Shuffle(letters);
+
+    for (int i = 0; i < count && i < static_cast<int>(letters.size()); ++i) {
+        const char c = letters[static_cast<std::size_t>(i)];
+        Button* button = CreateOptionButton(c);
+        if (!button) continue;
+        auto entry = std::make_shared<OptionEntry>();
+        entry->letter = c;
+        entry->button = button;
+        std::weak_ptr<OptionEntry> weak = entry;
+        Ref<LetterGuessing> self(this);
+        button->onClick.AddListener([self, weak] {
+            if (self) self->OnOptionClicked(weak);
+        });
+        Transform* t = button->transform();
+        t->SetLocalScale({0, 0, 0});
+        tween::Scale(t, 1.f, 0.25f).SetEase(Ease::OutBack).SetDelay(static_cast<float>(i) * 0.05f + baseDelay);
+        openOptions.push_back(std::move(entry));
+    }
+}
+
+// [SECTION] Guesses
+
+void LetterGuessing::OnOptionClicked(const std::weak_ptr<OptionEntry>& weak) {
+    // The player picks only during the player's own turn of a running stage:
+    // a tap in the opening would end a stage whose clock has not started.
+    if (!started || !isPlayerTurn) return;
+    if (Entry entry = weak.lock()) SelectOption(entry);
+}
+
+std::vector<LetterGuessing::AnswerSlot*> LetterGuessing::GetAnswerLetter(char c) {
+    std::vector<AnswerSlot*> found;
+    const bool all = UniqueLetters();
+    for (AnswerSlot& slot : hiddenSlots) {
+        if (slot.letter != c) continue;
+        found.push_back(&slot);
+        if (!all) break;
+    }
+    return found;
+}
+
+bool LetterGuessing::RevealMatchingSlots(const Entry& entry) {
+    std::vector<SlotView> revealed;
+    for (AnswerSlot* slot : GetAnswerLetter(entry->letter)) revealed.push_back(slot->view);
+    // Slots leave the list in answer order; the host then takes them in that order.
+    for (const SlotView& view : revealed) {
+        auto it = std::find_if(hiddenSlots.begin(), hiddenSlots.end(),
+                               [&](const AnswerSlot& s) { return s.view.tile == view.tile.get(); });
+        if (it != hiddenSlots.end()) hiddenSlots.erase(it);
+    }
+    for (const SlotView& view : revealed) StudioOnCorrect(view);
+    return !revealed.empty();
+}
+
+void LetterGuessing::MarkOption(const Entry& entry, bool correct) {
+    auto it = std::find(openOptions.begin(), openOptions.end(), entry);
+    if (it != openOptions.end() && !hiddenSlots.empty()) {
+        openOptions.erase(it);
+        if (Button* button = entry->button.get()) {
+            if (auto* option = button->GetComponent<LetterOption>()) {
+                usedOptions.push_back(option);
+                option->OnSelection(correct);
+            }
+        }
+    }
+    if (Button* button = entry->button.get()) button->SetInteractable(false);
+}
+
+void LetterGuessing::SelectOption(const Entry& entry) {
+    // Only an open option can be picked: a second pick of the same one would
+    // reveal another tile of its letter.
+    if (!entry || std::find(openOptions.begin(), openOptions.end(), entry) == openOptions.end()) return;
+    const bool correct = RevealMatchingSlots(entry);
+    MarkOption(entry, correct);
+    if (correct) {
+        ui_sound::Play(&Sounds::correct);
+        ui_sound::Play(&Sounds::correctTonal);
+    } else {
+        ui_sound::Play(&Sounds::incrorrect);
+    }
+    Guess(correct);
+    if (firstGuessPending) {
+        firstGuessPending = false;
+        GameEvents::onFirstGuess();
+    }
+    if (hiddenSlots.empty()) {
+        TapticEngine::TriggerSuccess();
+        EndMode();
+        ToggleControl(false);
+    }
+}
+
+// [SECTION] Turns
+
+void LetterGuessing::OnPlayerChange() {
+    ++turnChanges;
+    if (hint && Hint::IsStepDue(turnChanges)) hint->NextHint();
+    if (!isPlayerTurn) ToggleControl(false);
+    ShrinkAndHide(playerTurnObj.get());
+    ShrinkAndHide(opponentTurnObj.get());
+    Ref<LetterGuessing> self(this);
+    tween::DelayedCall(RemoteConfig::Get().turn_delay,
+                       [self] {
+                           // A stage that ended meanwhile keeps its controls locked.
+                           if (self && self->started) self->ShowTurn();
+                       })
+        .SetLink(this);
+}
+
+void LetterGuessing::ShowTurn() {
+    SetTurnIndicators(isPlayerTurn, !isPlayerTurn);
+    StudioOnPlayerChange(isPlayerTurn);
+    ToggleControl(isPlayerTurn);
+}
+
+void LetterGuessing::SetTurnIndicators(bool player, bool opponent) {
+    if (opponentTurnObj) opponentTurnObj->SetActive(opponent);
+    if (playerTurnObj) playerTurnObj->SetActive(player);
+    StudioIndicateTurn(player, opponent);
+}
+
+void LetterGuessing::ToggleControl(bool on) {
+    // Taps reach the options only once the turns run.
+    if (group_) group_->SetInteractable(on && started);
+    ToggleOptions(on);
+    if (block) block->SetActive(!on);
+}
+
+void LetterGuessing::ToggleOptions(bool on) {
+    for (const Entry& entry : openOptions)
+        if (Button* button = entry->button.get())
+            if (auto* option = button->GetComponent<LetterOption>()) option->Toggle(on);
+}
+
+void LetterGuessing::OnBlock() {
+    GameObject* banner = opponentTurnObj.get();
+    if (!banner || !banner->activeInHierarchy()) return;
+    Transform* t = banner->transform();
+    if (tween::IsTweening(t)) return;
+    tween::NewSequence()
+        .Append(tween::PunchPosition(t, {10, 0, 0}, 0.075f, 10, 1))
+        .Append(tween::PunchPosition(t, {-10, 0, 0}, 0.075f, 10, 1))
+        .SetLoops(2)
+        .SetTarget(t)
+        .OnStart([] { ui_sound::Play(&Sounds::blockedByOpponentsTurn); });
+}
+
+void LetterGuessing::StartMode() {
+    GameMode::StartMode();
+    opening_ = false;
+    GameEvents::onModeStarted(gameType);
+    if (pause) pause->SetActive(true);
+    SetTurnIndicators(isPlayerTurn, !isPlayerTurn);
+    StudioGameStart();
+    ToggleControl(isPlayerTurn);
+}
+
+void LetterGuessing::EndMode() {
+    // A stage ends once, and only while its turns run.
+    if (!started) {
+        Log::Info(kLog, "No stage is running; there is nothing to end");
+        return;
+    }
+    if (pause) pause->SetActive(false);
+    SetTurnIndicators(false, false);
+    SaveData& save = *GameCore::save;
+    if (isPlayerTurn) {
+        ++save.scores.player_score;
+        save.cooldowns.CountStageWon();
+    } else {
+        ++save.scores.opponent_score;
+    }
+    save.CompleteStage(gameType);
+    GameMode::EndMode();
+    GameEvents::onStageEnded();
+    stageEndScores = save.scores;
+    StudioUpdateScore();
+
+    const int win = RemoteConfig::Get().win_requirement;
+    if (save.scores.player_score >= win) {
+        outcome = StageOutcome::LevelWon;
+        GameEvents::onLevelCompleted();
+    } else if (save.scores.opponent_score >= win) {
+        outcome = StageOutcome::LevelFail;
+        GameEvents::onLevelFailed();
+    } else if (save.stage < 2 * win - 1) {
+        outcome = StageOutcome::StageWon;
+        GameEvents::onStageCompleted(isPlayerTurn);
+    } else {
+        outcome = StageOutcome::LevelWon;
+        GameEvents::onLevelCompleted();
+    }
+    StudioOnEndLevel(isPlayerTurn, outcome == StageOutcome::LevelWon || outcome == StageOutcome::LevelFail);
+    StartCoroutine(EndStageSequence());
+}
+
+void LetterGuessing::BotMove() {
+    GameMode::BotMove();
+    ChooseBotGuess();
+}
+
+// [SECTION] Timer bars
+
+void LetterGuessing::Tick() {
+    GameMode::Tick();
+    if (!started) return;
+    UISlicedProgress* bar = isPlayerTurn ? playerTimeFill.get() : opponentTimeFill.get();
+    const float total = GetTurnTime();
+    if (bar) bar->SetFill(total > 0 ? timeLeft / total : 0);
+}
+
+void LetterGuessing::StartBlinking() {
+    GameMode::StartBlinking();
+    UISlicedProgress* bar = isPlayerTurn ? playerTimeFill.get() : opponentTimeFill.get();
+    if (bar)
+        if (auto* blinker = bar->gameObject()->GetComponentInChildren<UIBlinker>(true)) blinker->Blink();
+}
+
+void LetterGuessing::StopBlinking() {
+    GameMode::StopBlinking();
+    for (UISlicedProgress* bar : {playerTimeFill.get(), opponentTimeFill.get()})
+        if (bar)
+            if (auto* blinker = bar->gameObject()->GetComponentInChildren<UIBlinker>(true)) blinker->Stop();
+}

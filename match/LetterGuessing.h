@@ -1,0 +1,224 @@
+// LetterGuessing: one stage of a level. It picks the stage's clue kind and
+// answer, puts the clue at its spot, lays out one tile per answer character
+// and a board of letter options, takes guesses from the player's taps and
+// from the computer opponent (both through SelectOption), passes the turn and
+// ends the stage with a point for one side and a StageOutcome. GameMode owns
+// the turn clock; this class adds the letters, the clue and the screens.
+//
+// How the in-level display drives it:
+//
+//   stage->Setup(studio);   // once, when the level is readied (studio may be null)
+//   stage->Initialise();    // every stage: opening, turns, closing...
+//   // ...and GameEvents::onStageOutcome(outcome) says when the stage is over.
+//
+// The opening and closing sequences live in LetterGuessingSequences.cpp, the
+// opponent in LetterGuessingBot.cpp, and the calls on the studio stage and on
+// the progress display in LetterGuessingStudio.cpp: each of those two is
+// optional, so a stage also plays with neither of them in the scene.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Answer.h"
+#include "core/PanelType.h"
+#include "core/Score.h"
+#include "core/StageOutcome.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Templates.h"
+#include "engine/tween/Sequence.h"
+#include "match/GameMode.h"
+#include "match/SlotView.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace engine
+class Hint;
+class PlovikKitGameConfig;
+class LetterOption;
+class Stage;
+class UIProgress;
+class UISlicedProgress;
+class UIPanel;
+class UITutorial;
+class WavyText;
+
+class LetterGuessing : public GameMode {
+public:
+    struct AnswerSlot {
+        char letter = 0;  // upper case
+        SlotView view;
+    };
+    struct OptionEntry {
+        char letter = 0;
+        engine::Ref<engine::Button> button;
+    };
+    using Entry = std::shared_ptr<OptionEntry>;
+
+    // The longest wait for the host to take his last tiles at a stage's end.
+    static constexpr float kPresenterWaitLimit = 10;
+    static constexpr const char* kTurnSuffix = "'S TURN";
+
+    // Set by the scene.
+    engine::Template answerTemplate;  // a tile: first child its body, a text below it shows the character
+    engine::Template optionTemplate;  // a letter button with its LetterOption
+    engine::Ref<engine::GameObject> playerTurnObj;
+    engine::Ref<engine::GameObject> opponentTurnObj;  // with a text child
+    engine::Ref<UISlicedProgress> playerTimeFill;
+    engine::Ref<UISlicedProgress> opponentTimeFill;
+    engine::Ref<engine::GameObject> block;  // over the options while they are locked
+    engine::Ref<engine::GameObject> pause;  // the pause control, shown while turns run
+    engine::Ref<engine::Transform> answers;
+    engine::Ref<engine::Transform> options;
+    engine::Ref<engine::Transform> hintSpot;
+    engine::Ref<engine::RectTransform> bottom;  // the options panel
+    engine::Ref<engine::RectTransform> top;     // the top display
+    engine::Ref<UITutorial> tutorial;
+    engine::Ref<WavyText> correctText;
+    engine::Ref<UIProgress> progress;
+
+    // Run-time state.
+    std::vector<AnswerSlot> hiddenSlots;
+    std::vector<Entry> openOptions;
+    engine::Ref<Hint> hint;
+    const Answer* answer = nullptr;  // a record of the word data (or the built-in one)
+    bool tutorialShowing = false;
+    bool firstGuessPending = true;
+    engine::Ref<Stage> stageRef;
+    StageOutcome outcome = StageOutcome::None;
+    Score stageEndScores;
+    std::vector<engine::Ref<LetterOption>> usedOptions;
+
+    // [SECTION] The stage's operations
+    void Setup(Stage* stage);
+    void Initialise();
+    void Clear() override;
+    void StartMode() override;
+    void EndMode() override;
+    void LoadWords(const WordsData& words) override;
+    void OnPlayerChange() override;
+    void BotMove() override;
+    void StartBlinking() override;
+    void StopBlinking() override;
+    void Tick() override;
+
+    // One guess, by either side.
+    void SelectOption(const Entry& entry);
+    void ToggleControl(bool on);
+    void ToggleOptions(bool on);
+    // Feedback for a tap on the locked board.
+    void OnBlock();
+    HintMode GetGameType();
+    const Answer* GetAnswer();
+    // The kind's record at `index` (a negative one: the kind's next record);
+    // null, logged, for no clue kind or an empty set.
+    static const Answer* GetAnswer(const WordsData& words, HintMode kind, int index);
+    std::vector<AnswerSlot*> GetAnswerLetter(char c);
+    static int OptionCount(int letters, int alphabetLength);
+    void BuildAnswerSlots(const std::vector<char>& letters, const std::vector<char>& alphabet);
+    void AddOptions(const std::vector<char>& playable, const std::vector<char>& alphabet,
+                    const std::string& commonLetters, float baseDelay);
+    void SetTurnIndicators(bool player, bool opponent);
+    static void RevealLetter(engine::GameObject* tile, int index);
+
+    // Whether a record can make a stage: every playable character gets an
+    // option and one at least is left to guess; `why` says what is wrong.
+    static bool IsPlayable(const WordsData& words, const Answer& record, std::string* why = nullptr);
+
+    // [SECTION] Opening and closing
+    engine::Routine AnimateStart();
+    engine::Routine CheckAccessoryOffer();
+    engine::Routine RunAccessoryUnlock();
+    engine::Routine EndStageSequence();
+    engine::Routine RunChestRoom();
+    engine::Routine RunSlotMachine();
+    void ExplodeOptions();
+    bool CheckFirstPlay();
+    void DebugCheckAccessory();
+
+    // [SECTION] The computer opponent
+    // What the smart logic and the miss rule look at.
+    struct BotView {
+        int hidden = 0;  // hidden characters
+        int playerScore = 0;
+        int opponentScore = 0;
+        int openOptions = 0;
+        int answerLength = 0;  // every character of the answer text
+        int moves = 0;         // opponent moves made in the stage
+        int correctStreak = 0;
+        int wrongStreak = 0;
+    };
+    enum class BotPick { Correct, CorrectForced, Wrong, Random };
+    // The smart logic's rule table, for one uniform draw r in [0, 1].
+    static BotPick SmartPick(const BotView& view, float r, const PlovikKitGameConfig& config);
+    // The miss rule, for one uniform draw r in [0, 1].
+    static bool MissRule(const BotView& view, float r, const PlovikKitGameConfig& config);
+    BotView MakeBotView() const;
+    void ChooseBotGuess();
+    void BasicBotGuess();
+    void SmartBotGuess();
+    void GuessCorrect(bool force);
+    void GuessWrong();
+    void GuessRandom();
+    bool ShouldMiss();
+
+    // Read-only views for the display and tests.
+    bool IsPlayerTurn() const { return isPlayerTurn; }
+    int TurnChanges() const { return turnChanges; }
+    int BotMoves() const { return botMoves; }
+    int BotCorrectStreak() const { return botCorrectStreak; }
+    int BotWrongStreak() const { return botWrongStreak; }
+    float BotMoveTimer() const { return botMoveTimer; }
+    bool IsBlinking() const { return blinking; }
+    bool InOpening() const { return opening_; }
+
+    void Awake() override;
+
+protected:
+    // A side door for tests of the opponent's rules only.
+    void SetStreaks(int correct, int wrong) {
+        botCorrectStreak = correct;
+        botWrongStreak = wrong;
+    }
+    void SetBotMoves(int n) { botMoves = n; }
+
+private:
+    void ChooseModeAndAnswer();
+    void ShowTurn();
+    void OnOptionClicked(const std::weak_ptr<OptionEntry>& entry);
+    void MarkOption(const Entry& entry, bool correct);
+    bool RevealMatchingSlots(const Entry& entry);
+    engine::GameObject* CreateAnswerTile(char c, int index);
+    engine::Button* CreateOptionButton(char c);
+    // Hidden characters that some open option matches (`matching`) or not.
+    std::vector<Entry> OptionsWhere(bool matching) const;
+    void SelectRandom(const std::vector<Entry>& candidates);
+    // Waits for an opened panel's close; an unregistered one ends at once.
+    engine::Routine ShowPanelAndWait(PanelType kind, const char* what);
+
+    // Calls on the studio stage and the progress display (each may be absent).
+    void StudioSetup(Stage* stage);  // keeps it in stageRef
+    void StudioUpdateScore();
+    void StudioGameStart();
+    void StudioOnCorrect(const SlotView& slot);
+    void StudioOnPlayerChange(bool playerTurn);
+    void StudioIndicateTurn(bool player, bool opponent);
+    void StudioOnEndLevel(bool playerScored, bool levelEnded);
+    bool StudioIsPresenterDone();
+    void StudioGameEnd();
+    void StudioPlayConfetti();
+    void ProgressInit();
+    void ProgressShow();
+    engine::Sequence ProgressUpdateScore(int score, bool isPlayer, float duration);
+    engine::Sequence ProgressTweenToCrown(bool isPlayer);
+    void ProgressHide();
+
+    engine::Ref<engine::CanvasGroup> group_;
+    bool opening_ = false;
+};

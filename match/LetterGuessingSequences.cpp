@@ -1,0 +1,243 @@
+// The opening and the closing of a stage: timed routines on the stage
+// component, so they stop with it.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "audio/Sounds.h"
+#include "clue/Hint.h"
+#include "core/CollectionExtensions.h"
+#include "core/GameCore.h"
+#include "core/GameEvents.h"
+#include "core/GameRefs.h"
+#include "core/GameResources.h"
+#include "core/RemoteConfig.h"
+#include "core/WavyText.h"
+#include "core/WordsData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
+#include "match/LetterGuessing.h"
+#include "match/LetterOption.h"
+#include "ui/UIController.h"
+#include "ui/UIPanel.h"
+#include "ui/UISound.h"
+#include "ui/screens/UITutorial.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLog = "match";
+
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : text) {
+        if (c == ',') {
+            parts.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    parts.push_back(current);
+    return parts;
+}
+
+}  // namespace
+
+Routine LetterGuessing::AnimateStart() {
+    SetTurnIndicators(false, false);
+    co_await NextFrame{};
+    co_await CheckAccessoryOffer();
+
+    GameResources* resources = GameRefs::resources.get();
+    const WordsData* words = resources ? resources->wordsData.get() : nullptr;
+    if (!words || !answer) {
+        Log::Error(kLog, "The stage has no word data to build from");
+        co_return;
+    }
+    LoadWords(*words);
+    const std::vector<char> letters = answer->GetAnswerLetters();
+    const std::vector<char> alphabet = words->GetLettersFor(*answer);
+    BuildAnswerSlots(letters, alphabet);
+    std::vector<char> playable;
+    for (char c : letters)
+        if (std::find(alphabet.begin(), alphabet.end(), c) != alphabet.end()) playable.push_back(c);
+    AddOptions(playable, alphabet, words->commonLetters, static_cast<float>(letters.size()) * 0.05f);
+    ShowTurn();
+    StudioUpdateScore();
+    ProgressInit();
+    if (RectTransform* display = top.get()) {
+        display->SetLocalScale({1, 1, 1});  // the last stage's closing shrank it
+        display->gameObject()->SetActive(true);
+    }
+
+    float delay = 0;
+    if (CheckFirstPlay() && tutorial) {
+        delay = 0.25f;
+        tutorialShowing = true;
+        Ref<LetterGuessing> self(this);
+        tutorial->Init(gameType, [self] {
+            if (self) self->tutorialShowing = false;
+        });
+    }
+    while (tutorialShowing) co_await NextFrame{};
+    if (delay > 0) co_await WaitForSeconds{delay};
+
+    if (bottom) tween::AnchorPosY(bottom.get(), 0, 0.25f).SetEase(Ease::OutBack);
+    co_await NextFrame{};
+    StartMode();
+}
+
+bool LetterGuessing::CheckFirstPlay() {
+    Modes& modes = GameCore::save->modes;
+    if (modes.IsPlayed(gameType)) return false;
+    modes.played_modes.push_back(gameType);
+    return modes.RequiredLevels(gameType) > 0;
+}
+
+Routine LetterGuessing::CheckAccessoryOffer() {
+    if (GameCore::accessoriesLocked && GameCore::save->cooldowns.AccessoryDue()) {
+        co_await RunAccessoryUnlock();
+    } else {
+        co_await NextFrame{};
+    }
+}
+
+Routine LetterGuessing::RunAccessoryUnlock() {
+    const bool wasStarted = started;
+    started = false;  // the clock and the opponent wait
+    co_await ShowPanelAndWait(PanelType::AccessoryUnlock, "accessory unlock");
+    started = wasStarted;
+    co_await WaitForSeconds{0.5f};
+}
+
+void LetterGuessing::DebugCheckAccessory() {
+    if (started && GameCore::accessoriesLocked) StartCoroutine(RunAccessoryUnlock());
+}
+
+Routine LetterGuessing::ShowPanelAndWait(PanelType kind, const char* what) {
+    UIController* switcher = GameRefs::uiController.get();
+    UIPanel* panel = switcher ? switcher->GetPanel<UIPanel>(kind) : nullptr;
+    if (!panel) {
+        // The reward screens come in their own time; until one is there the stage goes on.
+        Log::Info(kLog, Str("No ", what, " panel is registered; the stage goes on without it"));
+        co_return;
+    }
+    auto done = std::make_shared<bool>(false);
+    panel->onClose = [done] { *done = true; };
+    panel->Show();
+    const Ref<UIPanel> shown(panel);
+    // A panel destroyed before it closed (the scene went) ends the wait too. The
+    // condition may hold nothing that owns: it reads this frame's locals, which
+    // live for as long as it can be tested.
+    const bool* flag = done.get();
+    const Ref<UIPanel>* open = &shown;
+    co_await WaitUntil{[flag, open] { return *flag || !*open; }};
+}
+
+void LetterGuessing::ExplodeOptions() {
+    ToggleOptions(true);
+    for (const Entry& entry : openOptions) {
+        Button* button = entry->button.get();
+        if (!button) continue;
+        button->SetInteractable(false);
+        if (auto* option = button->GetComponent<LetterOption>()) option->Explode();
+        ui_sound::Play(&Sounds::lettersExplosion);
+    }
+    for (const Ref<LetterOption>& used : usedOptions)
+        if (used) used->Kill();
+    if (correctText) {
+        correctText->gameObject()->SetActive(true);
+        const auto texts = SplitAtCommas(RemoteConfig::Get().stage_complete_text);
+        correctText->SetupText(CollectionExtensions::RandomElement(texts));
+    }
+    openOptions.clear();
+}
+
+Routine LetterGuessing::EndStageSequence() {
+    ExplodeOptions();
+    co_await EndOfFrame{};
+
+    for (GameObject* banner : {playerTurnObj.get(), opponentTurnObj.get()}) {
+        if (!banner) continue;
+        Tween shrink = tween::Scale(banner->transform(), 0.f, 0.25f).SetEase(Ease::InBack);
+        if (banner == opponentTurnObj.get()) co_await shrink.WaitForCompletion();
+    }
+
+    // The host may still walk to the last tiles; an interrupted walk must not hold the stage.
+    const float since = Time::time();
+    while (!StudioIsPresenterDone()) {
+        if (Time::time() - since >= kPresenterWaitLimit) {
+            Log::Warning(kLog, Str("The host has not taken every revealed tile after ", kPresenterWaitLimit,
+                                   " s; the stage ends without him"));
+            // The tiles he did not reach turn by themselves, so the answer still shows.
+            if (Transform* row = answers.get())
+                for (int i = 0; i < row->childCount(); ++i) {
+                    Transform* tile = row->GetChild(i);
+                    if (std::abs(std::abs(tile->localRotation().w) - 1.f) > 1e-3f) RevealLetter(tile->gameObject(), 0);
+                }
+            break;
+        }
+        co_await NextFrame{};
+    }
+    StudioGameEnd();
+    if (Hint* clue = hint.get()) co_await clue->FinalReveal();
+    co_await WaitForSeconds{1.5f};
+
+    if (RectTransform* panel = bottom.get()) {
+        Tween slide = tween::AnchorPosY(panel, -panel->rect().height, 0.25f).SetEase(Ease::InBack);
+        co_await slide.WaitForCompletion();
+    }
+
+    ProgressShow();
+    SaveData& save = *GameCore::save;
+    const int score = isPlayerTurn ? stageEndScores.player_score : stageEndScores.opponent_score;
+    co_await ProgressUpdateScore(score, isPlayerTurn, 0.5f).WaitForCompletion();
+
+    if (isPlayerTurn && RemoteConfig::Get().chestroom_enabled == 1 && save.cooldowns.KeysDue()) {
+        save.keys = std::min(save.keys + 1, 3);
+        co_await WaitForSeconds{1.5f};
+    }
+    if (score >= RemoteConfig::Get().win_requirement) co_await ProgressTweenToCrown(isPlayerTurn).WaitForCompletion();
+    if (outcome == StageOutcome::LevelWon) StudioPlayConfetti();
+    co_await WaitForSeconds{1.25f};
+
+    co_await RunChestRoom();
+
+    ProgressHide();
+    if (RectTransform* display = top.get()) {
+        Ref<GameObject> target(display->gameObject());
+        tween::Scale(display, 0.f, 0.25f).OnComplete([target] {
+            if (target) target->SetActive(false);
+        });
+    }
+    if (Hint* clue = hint.get()) co_await clue->Hide();
+    co_await WaitForSeconds{0.5f};
+
+    if (outcome == StageOutcome::LevelWon && save.cooldowns.SlotMachineDue()) co_await RunSlotMachine();
+    GameEvents::onStageOutcome(outcome);
+}
+
+Routine LetterGuessing::RunChestRoom() {
+    if (GameCore::save->keys < 3 || RemoteConfig::Get().chestroom_enabled != 1) co_return;
+    co_await ShowPanelAndWait(PanelType::ChestRoom, "chest room");
+    co_await WaitForSeconds{0.5f};
+}
+
+Routine LetterGuessing::RunSlotMachine() {
+    if (GameCore::save->progress.AllMasksUnlocked()) {
+        co_await EndOfFrame{};
+        co_return;
+    }
+    co_await ShowPanelAndWait(PanelType::SlotMachine, "slot machine");
+    co_await EndOfFrame{};
+}

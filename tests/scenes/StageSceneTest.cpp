@@ -1,0 +1,184 @@
+// The letter-guessing stage as the game scene composes it: the menu's button
+// starts a stage, a tap on the board plays, and a stage mid-play looks as kept
+// in tests/data/match (QS_UPDATE_REFERENCES=1 writes a new picture after a
+// deliberate change).
+#include <gtest/gtest.h>
+
+#include "core/GameCore.h"
+#include "core/GameEvents.h"
+#include "engine/backend/desktop/DesktopBackend.h"
+#include "match/LetterGuessing.h"
+#include "people/Character.h"
+#include "match/LetterOption.h"
+#include "match/Presenter.h"
+#include "match/Stage.h"
+#include "engine/render/Animator.h"
+#include "match/UIProgress.h"
+#include "ui/screens/UITutorial.h"
+#include "engine/ui/Text.h"
+#include "tests/scenes/GameSceneFixture.h"
+#include "tests/support/ReferenceFrame.h"
+
+namespace {
+
+class StageSceneTest : public scenes_test::GameSceneTest {
+protected:
+    LetterGuessing* Stage() const {
+        auto* found = canvas->gameObject()->GetComponentInChildren<LetterGuessing>(true);
+        EXPECT_NE(found, nullptr);
+        return found;
+    }
+    // Play: the menu's button, then the opening until the turns run.
+    void StartFromMenu() {
+        TapOn("Menu/Bottom/Play");
+        ASSERT_TRUE(runner->RunUntil([this] { return Stage()->Started(); }, 60 * 10));
+        runner->RunSeconds(1.5f);
+    }
+    void TapOption(const LetterGuessing::Entry& entry) {
+        ASSERT_TRUE(entry);
+        runner->Tap(CentreOf(entry->button->transform()));
+    }
+    struct Outcomes {
+        std::vector<std::string> seen;
+        void Attach() {
+            GameEvents::onStageOutcome.Add([this](StageOutcome o) { seen.push_back("Outcome " + ToText(o)); });
+        }
+        bool Has(const std::string& name) const { return std::find(seen.begin(), seen.end(), name) != seen.end(); }
+    } events;
+    void TearDown() override {
+        GameEvents::Reset();
+        GameSceneTest::TearDown();
+    }
+    LetterGuessing::Entry Option(bool hiddenLetter) const {
+        for (const auto& e : Stage()->openOptions) {
+            bool hidden = false;
+            for (const auto& s : Stage()->hiddenSlots) hidden = hidden || s.letter == e->letter;
+            if (hidden == hiddenLetter) return e;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(StageSceneTest, TheMenusButtonStartsAStageWhoseBoardTakesTaps) {
+    std::vector<std::string> complaints;
+    const auto listener = engine::Log::MessageReceived().Add(
+        [&complaints](const std::string& m, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Warning || type == engine::LogType::Error) complaints.push_back(m);
+        });
+    LoadGame();
+    LetterGuessing* stage = Stage();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_FALSE(stage->top->gameObject()->activeSelf());  // nothing of a stage behind the menu
+    StartFromMenu();
+    EXPECT_EQ(stage->GameType(), HintMode::Question);
+    EXPECT_TRUE(stage->hint);
+    EXPECT_FALSE(stage->hiddenSlots.empty());
+    EXPECT_EQ(stage->openOptions.size(), 15u);
+    EXPECT_TRUE(stage->pause->activeSelf());
+
+    const std::size_t hidden = stage->hiddenSlots.size();
+    TapOption(Option(true));
+    runner->Step();
+    EXPECT_EQ(stage->hiddenSlots.size(), hidden - 1);
+    EXPECT_TRUE(stage->IsPlayerTurn());
+    TapOption(Option(false));
+    runner->Step();
+    EXPECT_FALSE(stage->IsPlayerTurn());
+
+    // Played to the end against the opponent, with the host turning every tile.
+    events.Attach();
+    ASSERT_TRUE(runner->RunUntil(
+        [&] {
+            if (stage->hiddenSlots.empty()) return true;
+            if (stage->IsPlayerTurn() && !stage->block->activeSelf()) TapOption(Option(true));
+            return false;
+        },
+        60 * 120));
+    ASSERT_TRUE(runner->RunUntil([this] { return events.Has("Outcome StageWon"); }, 60 * 30));
+    EXPECT_FALSE(Logged("the stage ends without him"));
+    for (int i = 0; i < stage->answers->childCount(); ++i)
+        EXPECT_NEAR(std::abs(stage->answers->GetChild(i)->localRotation().w), 1.f, 1e-3f) << i;
+    EXPECT_EQ(GameCore::save->stage, 1);
+    engine::Log::MessageReceived().Remove(listener);
+    EXPECT_TRUE(complaints.empty()) << complaints.front();  // a stage played through logs no complaint
+}
+
+TEST_F(StageSceneTest, AFirstPuzzleStageOpensWithItsCardAndPlaysThePuzzle) {
+    LoadGame();
+    GameCore::save->level = 2;  // the built-in sequence opens level 2 with a puzzle
+    LetterGuessing* stage = Stage();
+    TapOn("Menu/Bottom/Play");
+    UITutorial* card = canvas->gameObject()->GetComponentInChildren<UITutorial>(true);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(runner->RunUntil([&] { return card->gameObject()->activeSelf(); }, 60 * 5));
+    runner->RunSeconds(2);
+    EXPECT_FALSE(stage->Started());  // the card holds the opening
+    card->OnConfirm();
+    ASSERT_TRUE(runner->RunUntil([&] { return stage->Started(); }, 60 * 5));
+    EXPECT_EQ(stage->GameType(), HintMode::Puzzle);
+    ASSERT_TRUE(stage->hint);
+    EXPECT_FALSE(Logged("not built yet"));
+}
+
+TEST_F(StageSceneTest, AHostStuckInHisWalkHoldsTheStagesEndForTenSecondsAtMost) {
+    LoadGame();
+    LetterGuessing* stage = Stage();
+    StartFromMenu();
+    ASSERT_TRUE(stage->stageRef && stage->stageRef->Presenter());
+    // His walks end through his animation's events: without them he never takes the next tile.
+    stage->stageRef->Presenter()->Character()->Animator()->SetEnabled(false);
+    events.Attach();
+    while (!stage->hiddenSlots.empty()) {
+        TapOption(Option(true));
+        runner->Step();
+    }
+    const float ended = engine::Time::time();
+    ASSERT_FALSE(stage->stageRef->IsPresenterDone());
+    ASSERT_TRUE(runner->RunUntil([this] { return Logged("the stage ends without him"); }, 60 * 15));
+    EXPECT_NEAR(engine::Time::time() - ended, 10.25f, 0.3f);  // the banners' shrink, then ten seconds
+    ASSERT_TRUE(runner->RunUntil([this] { return events.Has("Outcome StageWon"); }, 60 * 20));
+    for (int i = 0; i < stage->answers->childCount(); ++i)
+        EXPECT_NEAR(std::abs(stage->answers->GetChild(i)->localRotation().w), 1.f, 1e-3f) << i;
+}
+
+TEST_F(StageSceneTest, AStageMidPlay) {
+    auto backend = testing_support::OpenOffscreenBackend(270, 480);
+    ASSERT_TRUE(backend);
+    LoadGame();
+    GameCore::save->opponent_name = "ALEX";
+    StartFromMenu();
+    // The board's letters are drawn at random; the picture wants the same ones every time.
+    const std::string letters = "PARISQWETYUOLMN";
+    LetterGuessing* stage = Stage();
+    ASSERT_EQ(stage->openOptions.size(), letters.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const auto& entry = stage->openOptions[i];
+        entry->letter = letters[i];
+        entry->button->GetComponent<LetterOption>()->text->SetText(std::string(1, letters[i]));
+        entry->button->transform()->SetSiblingIndex(static_cast<int>(i));
+    }
+    runner->Step();
+    // Two letters found, then a miss: the opponent is on turn, the board dimmed.
+    ASSERT_EQ(stage->answer->answer, "PARIS");
+    auto option = [stage](char c) {
+        for (const auto& e : stage->openOptions)
+            if (e->letter == c) return e;
+        return LetterGuessing::Entry{};
+    };
+    TapOption(option('A'));
+    runner->RunSeconds(0.3f);
+    TapOption(option('S'));
+    runner->RunSeconds(0.3f);
+    TapOption(option('Q'));
+    runner->RunSeconds(1.6f);
+    ASSERT_FALSE(Stage()->IsPlayerTurn());
+    ASSERT_EQ(Stage()->BotMoves(), 0);
+    const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
+                                                              "match/stage_mid_play.png");
+    if (d) {
+        EXPECT_LT(d->shareOff, 0.01);
+    }
+    engine::Engine::SetBackend(nullptr);
+}
+
+}  // namespace
