@@ -139,6 +139,10 @@ void BuildGameplayScene(engine::Scene&) {
         registry->AddComponent<GameResources>()->LoadFromAssets();
     }
 
+    // The debug tools, shown only when debugging is enabled, on a canvas of their own drawn
+    // over the game's; built first, so the game's canvas stays the scene's last root.
+    Debugger* debugger = BuildDebugTools();
+
     // Sound arrives with the first scene that builds it and stays for the run.
     AudioSetup::Create();
 
@@ -169,8 +173,7 @@ void BuildGameplayScene(engine::Scene&) {
     stand->stage = stage.stage;
     stand->studio = studio.stage;
     stand->menu = screens.menu;
-    // Shown only when debugging is enabled; its next-level and accessory actions act on the stage.
-    Debugger* debugger = BuildDebugTools();
+    // The debug controller's next-level and accessory actions act on the stage.
     debugger->gameMode = stage.stage;
     engine::Ref<LetterGuessing> played = stage.stage;
     debugger->checkAccessory = [played] {

@@ -33,6 +33,12 @@ bool PauseOpen() {
 
 class DebugToolsTest : public scenes_test::GameSceneTest {
 protected:
+    // The switch is process-wide: later tests play without it.
+    void TearDown() override {
+        engine::Settings::Set("debug", "0");
+        GameSceneTest::TearDown();
+    }
+
     engine::Transform* DebugCanvas() const {
         for (engine::Canvas* c : engine::Canvas::ActiveCanvases())
             if (c->gameObject()->name() == "DebugCanvas") return c->transform();
