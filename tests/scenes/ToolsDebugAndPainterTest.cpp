@@ -110,6 +110,9 @@ TEST_F(DebugFramesTest, MenuOverTheGame) {
     runner->Tap(CentreOf(Button()->transform()));
     runner->RunFrames(2);
     ExpectFrameMatches("debug_menu");
+    runner->PressKey(engine::KeyCode::F12);  // closed again: the game runs on
+    EXPECT_FALSE(Menu()->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST_F(DebugFramesTest, EditorDrawsWithTheMouseAndSharesAPictureAndItsJson) {
