@@ -62,6 +62,10 @@ const std::vector<OptionSpec>& GameOptions() {
          "how long the local advert network takes to answer a load, from 0 to 600 seconds", 0, 0, 0.0, 600.0},
         {"ad-revenue", Kind::Number, "AMOUNT", "`0.01`",
          "the revenue the local advert network reports per impression, from 0 to 1000", 0, 0, 0.0, 1000.0},
+        {"debug", Kind::Switch, "", "off",
+         "show the debug button and menu and take the debug keys (F1 lists them), whatever the remote switch says"},
+        {"painter", Kind::Switch, "", "off",
+         "start in the drawing editor instead of the game (the debug menu's Painter row opens it too)"},
         {"store-url", Kind::Url, "URL", "`https://play.google.com/store/apps/details?id=com.quizstage.game`",
          "the game's store page, opened from the rate prompt (only http and https addresses are opened)"},
     };

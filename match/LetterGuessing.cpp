@@ -7,6 +7,7 @@
 #include "audio/TapticEngine.h"
 #include "clue/Hint.h"
 #include "core/CollectionExtensions.h"
+#include "core/DebugGameState.h"
 #include "core/GameCore.h"
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
@@ -182,7 +183,9 @@ void LetterGuessing::ChooseModeAndAnswer() {
         answer = &BuiltInQuestion();
         return;
     }
-    gameType = GetGameType();
+    // The debug controller's level-debugging list, when on, names this stage's kind and answer entry.
+    const std::optional<DebugGameState> debugStage = DebugLevelSource::ForStage(GameCore::save->stage);
+    gameType = debugStage ? debugStage->type : GetGameType();
     if (gameType == HintMode::Invalid) {
         Log::Error(kLog, "Game mode generated as invalid!");
         gameType = HintMode::Question;
@@ -198,7 +201,8 @@ void LetterGuessing::ChooseModeAndAnswer() {
             gameType = HintMode::Question;
         }
     }
-    answer = GetAnswer();
+    const bool forcedEntry = debugStage && debugStage->index >= 0 && debugStage->type == gameType;
+    answer = forcedEntry ? GetAnswer(*words, gameType, debugStage->index) : GetAnswer();
     if (!answer && gameType != HintMode::Question) {
         Log::Warning(kLog, Str("No playable ", ToText(gameType), " record; the stage plays a question"));
         gameType = HintMode::Question;

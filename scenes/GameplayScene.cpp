@@ -33,6 +33,8 @@
 #include "audio/AudioSetup.h"
 #include "scenes/CustomizeScreen.h"
 #include "scenes/RewardScreens.h"
+#include "debug/Debugger.h"
+#include "scenes/DebugTools.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
 #include "scenes/LetterGuessingUI.h"
@@ -99,6 +101,10 @@ void BuildGameplayScene(engine::Scene&) {
         registry->AddComponent<GameResources>()->LoadFromAssets();
     }
 
+    // The debug tools, shown only when debugging is enabled, on a canvas of their own drawn
+    // over the game's; built first, so the game's canvas stays the scene's last root.
+    Debugger* debugger = BuildDebugTools();
+
     // Sound arrives with the first scene that builds it and stays for the run.
     AudioSetup::Create();
 
@@ -149,6 +155,12 @@ void BuildGameplayScene(engine::Scene&) {
     UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row
 
     gameplay->AddComponent<Gameplay>()->uiGameplay = hud;
+    // The debug controller's next-level and accessory actions act on the stage.
+    debugger->gameMode = stage.stage;
+    engine::Ref<LetterGuessing> played = stage.stage;
+    debugger->checkAccessory = [played] {
+        if (played) played->DebugCheckAccessory();
+    };
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/PainterScene.h"
 #include "scenes/StartupScene.h"
 
 namespace scenes {
@@ -9,6 +10,7 @@ namespace scenes {
 void RegisterAll() {
     engine::SceneManager::Register(kStartupScene, BuildStartupScene);
     engine::SceneManager::Register(kGameplayScene, BuildGameplayScene);
+    engine::SceneManager::Register(kPainterScene, BuildPainterScene);
 }
 
 }  // namespace scenes

@@ -7,7 +7,7 @@ inline constexpr const char* kStartupScene = "Startup";
 inline constexpr const char* kGameplayScene = "__Gameplay";
 
 // Registers the scenes in build order (the start-up scene is index 0, the
-// game scene index 1).
+// game scene index 1, the drawing editor index 2).
 void RegisterAll();
 
 }  // namespace scenes

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Settings.h"
+#include "scenes/PainterScene.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
 #include "sdk/PlovikKitUI.h"
@@ -37,7 +39,8 @@ void BuildStartupScene(engine::Scene&) {
 
     auto* loading = engine::GameObject::Create("LoadingController")->AddComponent<LoadingController>();
     loading->fill_image = bar;
-    loading->sceneName = kGameplayScene;
+    // Developers can start straight in the drawing editor.
+    loading->sceneName = engine::Settings::Flag("painter") ? kPainterScene : kGameplayScene;
     loading->plovikkit_gdpr_ui = PlovikKitUI::popupObject();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/AnswerTile.h"
+#include "core/DebugGameState.h"
 #include "tests/match/StageFixture.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
@@ -243,6 +244,37 @@ TEST_F(LetterGuessingTest, TheMovingSidesBarBlinksNearTheEndOfItsTurn) {
     EXPECT_FALSE(stage->IsPlayerTurn());
     EXPECT_FALSE(stage->IsBlinking());
     EXPECT_FALSE(blinker->IsActive());
+}
+
+}  // namespace
+}  // namespace stage_test
+
+namespace stage_test {
+namespace {
+
+// The debug controller's list as the stage sees it.
+class ListedLevels : public DebugLevelSource {};
+
+TEST_F(LetterGuessingTest, TheLevelDebuggingListPicksEachStagesKindAndAnswer) {
+    SetQuestions({"SUN-UP", "MOON", "STAR"});
+    auto* list = engine::GameObject::Create("Debugger")->AddComponent<ListedLevels>();
+    list->levelDebugging = true;
+    list->debugLevels = {{HintMode::Question, 2}, {HintMode::Question, -1}};
+    GameCore::save->stage = 0;
+    Open();
+    EXPECT_EQ(stage->answer->answer, "STAR") << "stage 0 plays entry 2";
+    GameCore::save->stage = 1;
+    GameCore::save->modes.map[HintMode::Question] = 1;
+    Open();
+    EXPECT_EQ(stage->answer->answer, "MOON") << "-1: the kind's current entry";
+    GameCore::save->stage = 2;
+    Open();
+    EXPECT_EQ(stage->answer->answer, "STAR") << "the list wraps";
+    list->levelDebugging = false;
+    GameCore::save->stage = 0;
+    GameCore::save->modes.map[HintMode::Question] = 0;
+    Open();
+    EXPECT_EQ(stage->answer->answer, "SUN-UP") << "off: the normal choice";
 }
 
 }  // namespace
