@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/io/Record.h"
+#include "engine/ui/Gradient.h"
 
 struct BackgroundData {
     struct Gradient {
@@ -13,5 +14,10 @@ struct BackgroundData {
         QS_RECORD_IN(Gradient, top, bottom)
     };
     std::vector<Gradient> gradients;
+
+    // The theme at a wrapped index: i mod n, and from the end for i < 0
+    // (-1 is the last). An empty list gives plain white.
+    engine::Gradient GetGradient(int index) const;
+    static int Wrap(int index, int count);
 };
 QS_RECORD(BackgroundData, gradients)

@@ -17,7 +17,15 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "match/Contester.h"
+#include "match/Gameplay.h"
 #include "match/LetterGuessing.h"
+#include "people/PeopleLibrary.h"
+#include "match/UIGameCanvas.h"
+#include "match/UIGameplay.h"
+#include "match/UIGenderSelection.h"
+#include "engine/ui/UIGradient.h"
+#include "ui/UIBackground.h"
 #include "match/Stage.h"
 #include "match/UIProgress.h"
 #include "ui/UIController.h"
@@ -38,76 +46,28 @@
 namespace scenes {
 namespace {
 
-// Does at creation what the level driver will: time scale 1, the level trash
-// bin, 60 frames a second, then the saved game; and saves on pause. Until the
-// in-level display and the level driver exist it also plays the stages: the
-// menu's button (or a level under way) starts one, a stage won starts the
-// next, and a level won or lost opens its panel.
-class LevelStand : public engine::Component {
-public:
-    engine::Ref<engine::Text> levelLabel;
-    engine::Ref<LetterGuessing> stage;
-    engine::Ref<Stage> studio;
-    engine::Ref<UIMenu> menu;
+// The gender choice's contestant, alone and off the set, and the
+// perspective camera that draws him over the panel while it is open.
+Contester* BuildChoiceContestant() {
+    auto* person = engine::GameObject::Create("Gender Contestant");
+    person->transform()->SetPosition({100, 0, 0});
+    PeopleLibrary::Get().BuildPerson(*person, "data/people/contestant_player.json");
+    auto* contester = person->AddComponent<Contester>();
 
-    void Awake() override {
-        GameCore::SetTimeScale(1);
-        GameRefs::levelTrashBin = transform()->Find("Trashbin");
-        engine::FrameRate::SetTarget(60);
-        GameCore::LoadGame();
-        if (levelLabel) levelLabel->SetText(engine::Str("LEVEL ", GameCore::save->level));
-    }
-
-    // The level driver fades the level in when it starts.
-    void Start() override {
-        FadeLevelIn();
-        if (!stage) return;
-        stage->Setup(studio.get());
-        if (menu && menu->btn) {
-            engine::Ref<LevelStand> self(this);
-            menu->btn->onClick.AddListener([self] {
-                if (self) self->StartAfter(0.5f);
-            });
-        }
-        if (GameCore::save->stage > 0) {
-            if (menu) menu->Hide();
-            StartAfter(0);
-        }
-    }
-
-    void OnEnable() override { outcomeListener_ = GameEvents::onStageOutcome.Add([this](StageOutcome o) { OnOutcome(o); }); }
-    void OnDisable() override { GameEvents::onStageOutcome.Remove(outcomeListener_); }
-
-    void OnApplicationPause(bool paused) override {
-        if (paused) GameCore::SaveGame();
-    }
-
-private:
-    void StartAfter(float seconds) {
-        engine::Ref<LetterGuessing> target = stage;
-        engine::tween::DelayedCall(seconds, [target] {
-            if (target) target->Initialise();
-        }).SetLink(this);
-    }
-
-    void OnOutcome(StageOutcome outcome) {
-        UIController* switcher = GameRefs::uiController.get();
-        switch (outcome) {
-            case StageOutcome::StageWon: StartAfter(0); break;
-            case StageOutcome::LevelWon:
-                GameCore::save->NextLevel();
-                if (switcher) switcher->Show(PanelType::LevelCompleted);
-                break;
-            case StageOutcome::LevelFail:
-                GameCore::save->ResetStage(true);
-                if (switcher) switcher->Show(PanelType::LevelFailed);
-                break;
-            default: break;
-        }
-    }
-
-    engine::ListenerId outcomeListener_ = 0;
-};
+    auto* go = engine::GameObject::Create("Perspective Camera");
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->fieldOfView = 40;
+    camera->nearClipPlane = 0.1f;
+    camera->farClipPlane = 12;
+    camera->depth = 20;  // over the interface: the panel's cover fades out around him
+    camera->cullingMask = (1u << engine::Layers::kDefault) | (1u << engine::Layers::kCharacter);
+    go->transform()->SetPosition({100, 1.05f, -4.6f});
+    go->transform()->LookAt({100, 0.95f, 0});
+    go->SetActive(false);  // the panel switcher turns it on while the panel is open
+    GameRefs::perspectiveCamera = camera;
+    return contester;
+}
 
 // The studio's camera: perspective, drawn first, every layer but the
 // interface's and the dress-up previews' (docs/layers.md).
@@ -145,28 +105,47 @@ void BuildGameplayScene(engine::Scene&) {
     auto* canvas = engine::Canvas::Create("Canvas");
     // The panel switcher, backdrop and faders, then the screens around a level,
     // registered by the switcher when the build ends.
-    BuildGameplayUI(canvas);
+    const GameplayUI ui = BuildGameplayUI(canvas);
     UIProgress* progress = BuildProgressDisplay(canvas->transform());  // hidden until a stage ends
     UILayer::Set(progress->gameObject(), UILayer::Order::Hud);        // over the stage that shows it
+    // The in-level display and the level driver; the driver's object holds the level's trash bin.
+    auto* gameplay = engine::GameObject::Create("Gameplay");
+    engine::GameObject::Create("Trashbin", gameplay->transform());
+    auto* hud = engine::GameObject::Create("UIGameplay", canvas->transform())->AddComponent<UIGameplay>();
+    hud->stand = studio.stage;
+    hud->trashbin = engine::GameObject::Create("Hud_Trash_Bin", hud->transform())->transform();
+
     GameplayScreensOptions options;
-    options.standInHud = true;  // pause and settings buttons until the in-level display exists
+    options.hud = hud;
     const GameplayScreens screens = BuildGameplayScreens(canvas->transform(), options);
+    if (screens.genderSelection) screens.genderSelection->contester = BuildChoiceContestant();
+    if (screens.genderSelection && screens.genderSelection->contester)
+        screens.genderSelection->characterHolder = screens.genderSelection->contester->gameObject();
     LetterGuessingParts parts;
     parts.tutorial = screens.tutorial;
     parts.progress = progress;
     parts.pause = screens.pauseButton ? screens.pauseButton->gameObject() : nullptr;
     const LetterGuessingUI stage = BuildLetterGuessing(canvas->transform(), parts);
+    hud->modSpot = stage.stage->transform();
     BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
     // Over every screen and panel; reward screens show it.
     UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
+
+    // The level's theme washes over the studio, under everything of the interface.
+    if (ui.background) {
+        auto* theme = engine::RectTransform::Create("Theme", ui.background->transform());
+        theme->SetAnchors({0, 0}, {1, 1});
+        theme->SetSizeDelta({0, 0});
+        theme->SetSiblingIndex(0);
+        auto* wash = theme->gameObject()->AddComponent<engine::Image>();
+        wash->SetColor(engine::Color(1, 1, 1, 0.22f));
+        wash->SetRaycastTarget(false);
+        auto* themeCanvas = theme->gameObject()->AddComponent<UIGameCanvas>();
+        themeCanvas->backgroundGradient = theme->gameObject()->AddComponent<engine::UIGradient>();
+    }
     UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row
 
-    auto* gameplay = engine::GameObject::Create("Gameplay");
-    engine::GameObject::Create("Trashbin", gameplay->transform());
-    auto* stand = gameplay->AddComponent<LevelStand>();  // the menu shows the saved level
-    stand->stage = stage.stage;
-    stand->studio = studio.stage;
-    stand->menu = screens.menu;
+    gameplay->AddComponent<Gameplay>()->uiGameplay = hud;
 }
 
 }  // namespace scenes

@@ -1,7 +1,7 @@
-// The game scene "__Gameplay": the resources registry (kept from the first
-// load), and, until the level driver takes its place, a level stand that
-// loads the saved game, shows the level number and saves when the
-// application is paused.
+// The game scene "__Gameplay", loaded again for every level: the resources
+// registry (kept from the first load), the studio with its people, the
+// interface (backdrop, menu, in-level display, stage, progress display and
+// every panel) and the level driver that runs it.
 #pragma once
 
 namespace engine {

@@ -1,5 +1,5 @@
 // [SECTION] Building blocks
-// [SECTION] Menu and stand-in HUD
+// [SECTION] Menu and HUD
 // [SECTION] Tutorial cards
 // [SECTION] Rewarded-advert button
 // [SECTION] Level-end panels
@@ -21,6 +21,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "match/UIGameplay.h"
+#include "match/UIGenderButton.h"
+#include "match/UIGenderSelection.h"
 #include "scenes/SceneKit.h"
 #include "ui/ButtonScale.h"
 #include "ui/UIController.h"
@@ -100,7 +103,7 @@ P* MakePanel(const std::string& name, Transform* parent, PanelType kind, float c
 }
 
 // ---------------------------------------------------------------------------
-// [SECTION] Menu and stand-in HUD
+// [SECTION] Menu and HUD
 // ---------------------------------------------------------------------------
 
 UIMenu* BuildMenu(Transform* parent) {
@@ -130,23 +133,9 @@ UIMenu* BuildMenu(Transform* parent) {
     return menu;
 }
 
-// Does what the in-level HUD will: shows the menu when the level is ready.
-class StandInHud : public engine::Component {
-public:
-    engine::Ref<UIMenu> menu;
-    void Start() override {
-        if (!menu) return;
-        menu->gameObject()->SetActive(true);
-        menu->Show();
-    }
-};
-
 engine::Button* CornerButton(const std::string& name, Transform* parent, look::Icon icon, Vec2 anchor,
-                             PanelType opens) {
-    auto* button = MakeButton(name, parent, "", {0, 0}, kSecondary,
-                              [opens] {
-                                  if (UIController* switcher = GameRefs::uiController.get()) switcher->Show(opens);
-                              },
+                             std::function<void()> onTap) {
+    auto* button = MakeButton(name, parent, "", {0, 0}, kSecondary, std::move(onTap),
                               {look::kCornerButton, look::kCornerButton});
     look::AddIcon(button->transform(), icon, 80, {0, 4});
     auto* rect = static_cast<RectTransform*>(button->transform());
@@ -156,13 +145,16 @@ engine::Button* CornerButton(const std::string& name, Transform* parent, look::I
     return button;
 }
 
-void BuildStandInHud(Transform* parent, UIMenu* menu, GameplayScreens& out) {
-    auto* hud = Stretched("StandInHud", parent);
-    UILayer::Set(hud->gameObject(), UILayer::Order::Hud);
-    hud->gameObject()->AddComponent<StandInHud>()->menu = menu;
-    out.pauseButton = CornerButton("Pause", hud, look::Icon::Pause, {0, 1}, PanelType::Pause);
-    out.settingsButton = CornerButton("Settings", hud, look::Icon::Settings, {1, 1}, PanelType::Settings);
-    menu->btn->onClick.AddPersistentListener(Call(menu, &UIMenu::Hide));
+// The in-level display's corner buttons over the studio, and the menu's PLAY
+// bound to its level start.
+void BuildHud(Transform* parent, UIMenu* menu, UIGameplay* hud, GameplayScreens& out) {
+    auto* root = Stretched("Hud", parent);
+    UILayer::Set(root->gameObject(), UILayer::Order::Hud);
+    out.pauseButton = CornerButton("Pause", root, look::Icon::Pause, {0, 1}, Call(hud, &UIGameplay::OnPause));
+    out.settingsButton =
+        CornerButton("Settings", root, look::Icon::Settings, {1, 1}, Call(hud, &UIGameplay::OnSettings));
+    menu->btn->onClick.AddPersistentListener(Call(hud, &UIGameplay::StartGame));
+    hud->uiMenu = menu;
 }
 
 // ---------------------------------------------------------------------------
@@ -364,13 +356,82 @@ UISettings* BuildSettings(Transform* parent) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
+// [SECTION] Gender selection
+// ---------------------------------------------------------------------------
+
+UIGenderButton* GenderChoice(const std::string& name, Transform* parent, const std::string& label, float x,
+                             std::function<void()> onTap) {
+    engine::Button* button = MakeButton(name, parent, "", {x, -520}, kSecondary, std::move(onTap), {420, 170});
+    auto* choice = button->gameObject()->AddComponent<UIGenderButton>();
+    // Chosen: a gold rim and a ticked box; not chosen: a plain face and an empty box.
+    auto* rim = Box("Chosen", button->transform(), {0, 0}, {440, 190});
+    look::PaintFace(rim, palette::kGold, false);
+    rim->SetSiblingIndex(0);
+    choice->activeIcon = rim->gameObject();
+    auto* plain = Box("NotChosen", button->transform(), {0, 0}, {0, 0});
+    choice->inactiveIcon = plain->gameObject();
+    auto* ticked = Box("Ticked", button->transform(), {-140, 0}, {70, 70});
+    Paint(ticked, palette::kGold, false);
+    Label("Tick", ticked, "X", 56, {0, 0}, {70, 70}, palette::kInk);
+    choice->activeCheckbox = ticked->gameObject();
+    auto* empty = Box("Empty", button->transform(), {-140, 0}, {70, 70});
+    Paint(empty, {1, 1, 1, 0.25f}, false);
+    choice->inactiveCheckbox = empty->gameObject();
+    Label("Label", button->transform(), label, type::kButton, {40, 0}, {300, 170});
+    return choice;
+}
+
+UIGenderSelection* BuildGenderSelection(Transform* parent) {
+    auto* root = Stretched("GenderSelection", parent);
+    UILayer::Set(root->gameObject(), UILayer::Order::Panel);
+    Paint(root, look::kStudioDark);  // hides the studio and takes every tap
+    auto* panel = root->gameObject()->AddComponent<UIGenderSelection>();
+    panel->type = PanelType::CharacterSelection;
+    panel->usesPerspective = true;  // the contestant is drawn by the perspective camera
+
+    // The spotlight: a beam from above and the lit floor it opens on.
+    auto* cookie = Box("LightCookie", root, {0, 250}, {520, 1500});
+    Paint(cookie, {1, 0.95f, 0.75f, 0.16f}, false);
+    panel->lightCookie = cookie;
+    auto* floor = Box("Floor", root, {0, -330}, {620, 120});
+    Paint(floor, {1, 0.9f, 0.6f, 0.3f}, false);
+    panel->stationaryMask = floor->gameObject();
+    for (int side = 0; side < 2; ++side) {
+        auto* light = Box(side ? "RightLight" : "LeftLight", root, {side ? 380.f : -380.f, 500}, {140, 900});
+        Paint(light, {1, 0.85f, 0.5f, 0.12f}, false);
+        light->SetLocalEulerAngles({0, 0, side ? 18.f : -18.f});
+        (side ? panel->rightLight : panel->leftLight) = light->gameObject();
+    }
+    panel->characterHolder = Box("CharacterHolder", root, {0, 0}, {0, 0})->gameObject();
+
+    // The black cover with its opening; the opening widens with the spotlight.
+    auto* overlay = Stretched("Overlay", root);
+    panel->mainOverlay = Paint(overlay, {0, 0, 0, 1}, false);
+    panel->overlayMask = Box("OverlayMask", overlay, {0, 250}, {520, 1500});
+
+    auto* elements = Stretched("Elements", root);
+    panel->uiElements = elements->gameObject()->AddComponent<engine::CanvasGroup>();
+    Fitting(Label("Title", elements, "CHOOSE YOUR CONTESTANT", type::kHeading, {0, 760}, {1000, 140}, palette::kGold), 48);
+    panel->maleButton = GenderChoice("Male", elements, "MALE", -230, Call(panel, &UIGenderSelection::OnMale));
+    panel->femaleButton =
+        GenderChoice("Female", elements, "FEMALE", 230, Call(panel, &UIGenderSelection::OnFemale));
+    engine::Button* ok =
+        MakeButton("OK", elements, "OK", {0, -760}, kPrimary, Call(panel, &UIGenderSelection::OnContinue));
+    BackPresses(ok);
+    panel->okButton = ok->gameObject();
+
+    root->gameObject()->SetActive(false);
+    return panel;
+}
+
+// ---------------------------------------------------------------------------
 // [SECTION] Composition
 // ---------------------------------------------------------------------------
 
 GameplayScreens BuildGameplayScreens(engine::Transform* uiCanvas, const GameplayScreensOptions& options) {
     GameplayScreens out;
     out.menu = BuildMenu(uiCanvas);
-    if (options.standInHud) BuildStandInHud(uiCanvas, out.menu, out);
+    if (options.hud) BuildHud(uiCanvas, out.menu, options.hud, out);
     out.tutorialControl = BuildTutorialControl(uiCanvas);
     out.tutorial = BuildTutorialCard(uiCanvas);
     out.levelCompleted = BuildLevelCompleted(uiCanvas);
@@ -379,6 +440,7 @@ GameplayScreens BuildGameplayScreens(engine::Transform* uiCanvas, const Gameplay
     out.rate = BuildRate(uiCanvas);
     out.pause = BuildPause(uiCanvas);
     out.settings = BuildSettings(uiCanvas);
+    out.genderSelection = BuildGenderSelection(uiCanvas);
     out.backKey = engine::GameObject::Create("BackKey", uiCanvas)->AddComponent<BackButtonHandler>();
     // The drawing order follows the layers, not the order of the calls above.
     UILayer::Arrange(uiCanvas);

@@ -1,7 +1,7 @@
 // The screens around a level, composed under the UI canvas of "__Gameplay"
 // (the object that carries the panel switcher): the start menu, the tutorial
 // cards, the level-end panels, the unlocked-kind panel, the rate prompt, the
-// pause and settings panels and the back key's handler, laid out for the
+// pause and settings panels, the first run's gender choice and the back key's handler, laid out for the
 // portrait 1080 x 1920 canvas, in that drawing order (later ones on top).
 //
 // Build them inside the scene builder, before the switcher wakes, so that it
@@ -10,11 +10,9 @@
 //   auto* canvas = ...;  // the UI canvas with its UIController
 //   const scenes::GameplayScreens screens = scenes::BuildGameplayScreens(canvas->transform());
 //
-// The menu starts inactive: the in-level HUD activates it and runs Show when
-// the level is set up, and its button (`menu->btn`) is bound by the HUD to
-// its level start. Until that HUD exists, `standInHud` gives the screens a
-// pause and a settings button and shows the menu on the first frame, its
-// button only hiding it.
+// The menu starts inactive: the in-level display (`hud`) activates it and
+// runs Show when the level is set up. Given one, the screens build its pause
+// and settings corner buttons and bind the menu's PLAY to its StartGame.
 #pragma once
 
 namespace engine {
@@ -27,6 +25,8 @@ class UILevelCompleted;
 class UILevelFailed;
 class UIMenu;
 class UIPause;
+class UIGameplay;
+class UIGenderSelection;
 class UIRate;
 class UISettings;
 class UITutorial;
@@ -36,7 +36,7 @@ class UIUnlockedMode;
 namespace scenes {
 
 struct GameplayScreensOptions {
-    bool standInHud = false;
+    UIGameplay* hud = nullptr;
 };
 
 struct GameplayScreens {
@@ -49,8 +49,9 @@ struct GameplayScreens {
     UIRate* rate = nullptr;
     UIPause* pause = nullptr;
     UISettings* settings = nullptr;
+    UIGenderSelection* genderSelection = nullptr;
     BackButtonHandler* backKey = nullptr;
-    // The stand-in HUD's buttons; none without it.
+    // The in-level display's corner buttons; none without it.
     engine::Button* pauseButton = nullptr;
     engine::Button* settingsButton = nullptr;
 };

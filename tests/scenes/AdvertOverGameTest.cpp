@@ -4,6 +4,8 @@
 // to the end, and gives the game its taps back when closed.
 #include <gtest/gtest.h>
 
+#include "core/RemoteConfig.h"
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -63,6 +65,7 @@ TEST_F(AdvertOverGameTest, TheAdvertTakesTheTapsOverTheLevelAndGrantsItsRewardAt
     ASSERT_TRUE(backend);
     scenes::RegisterAll();
     PlovikKitApp::Init();
+    RemoteConfig::OverrideForTests().character_selection_enabled = 0;  // straight to the menu
     engine::SceneManager::LoadSceneNow(scenes::kStartupScene);
     ASSERT_TRUE(runner->RunUntil([] { return PlovikKitUI::isOpen(); }, 3000));
     PlovikKitUI::Instance().Accept();

@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "core/GameCore.h"
 #include "engine/core/Core.h"
 #include "engine/io/DataFolder.h"
 #include "engine/ui/Button.h"
@@ -16,10 +17,12 @@ namespace scenes_test {
 
 class GameSceneTest : public testing_support::EngineTest {
 protected:
-    void LoadGame() {
+    // A returning player by default: the contestant was chosen on an earlier run.
+    void LoadGame(bool genderChosen = true) {
         engine::DataFolder::UseForTests("");
         scenes::RegisterAll();
         engine::SceneManager::LoadSceneNow(scenes::kGameplayScene);
+        if (genderChosen && GameCore::save->characterId < 0) GameCore::save->characterId = 0;  // before its start-up
         runner->RunSeconds(1.5f);  // the menu slides in
         for (engine::Canvas* c : engine::Canvas::ActiveCanvases())
             if (c->gameObject()->name() == "Canvas") canvas = c->transform();

@@ -31,7 +31,7 @@ TEST_F(HelpCardTest, TheCardDrawsAboveTheMenuTakesItsTapsAndClosesWithTheBackKey
     runner->RunSeconds(0.8f);
     ASSERT_TRUE(card->gameObject()->activeSelf());
     EXPECT_GT(DrawIndex(card), DrawIndex(menu));
-    EXPECT_GT(DrawIndex(card), DrawIndex(Find("StandInHud"))) << "over the corner buttons too";
+    EXPECT_GT(DrawIndex(card), DrawIndex(Find("Hud"))) << "over the corner buttons too";
 
     // PLAY is under the card: its tap lands on the card.
     runner->Tap(CentreOf(play));
@@ -52,7 +52,7 @@ TEST_F(HelpCardTest, TheCardDrawsAboveTheMenuTakesItsTapsAndClosesWithTheBackKey
 }
 
 TEST_F(HelpCardTest, DrawingOrderFollowsTheLayersNotTheBuildOrder) {
-    const char* bottomToTop[] = {"Background", "Menu", "StandInHud", "Pause", "Settings", "HowToPlay"};
+    const char* bottomToTop[] = {"Background", "Menu", "Hud", "Pause", "Settings", "HowToPlay"};
     int last = -1;
     for (const char* name : bottomToTop) {
         Transform* t = Find(name);

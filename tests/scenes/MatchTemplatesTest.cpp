@@ -22,6 +22,7 @@
 #include "scenes/Scenes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
+#include "core/GameCore.h"
 #include "ui/screens/UIMenu.h"
 
 namespace {
@@ -34,6 +35,7 @@ protected:
     void LoadGameScene() {
         scenes::RegisterAll();
         engine::SceneManager::LoadSceneNow(scenes::kGameplayScene);
+        GameCore::save->characterId = 0;  // a returning player: no gender choice over the board
         runner->Step();
         for (GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
             if (auto* c = root->GetComponent<engine::Canvas>()) canvas = c;

@@ -1,11 +1,13 @@
 // The screens as the game scene composes them: every panel registered under
-// its kind, every label readable on the portrait canvas, and the stand-in
-// HUD that opens them in the window.
+// its kind, every label readable on the portrait canvas, and the in-level
+// display's buttons that open them in the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "match/UIGameplay.h"
 #include "tests/ui/screens/ScreensFixture.h"
 #include "ui/screens/UILevelCompleted.h"
 #include "ui/screens/UILevelFailed.h"
@@ -67,12 +69,20 @@ TEST_F(GameplayScreensTest, EveryLabelFitsItsBoxWithTheLongestTextsTheGameGivesI
     EXPECT_GT(checked, 30);
 }
 
-TEST_F(GameplayScreensTest, TheStandInHudShowsTheMenuAndOpensPauseAndSettings) {
-    scenes::GameplayScreensOptions options;
-    options.standInHud = true;
-    Compose({}, options);
+TEST_F(GameplayScreensTest, TheHudsButtonsLeaveTheMenuAndOpenPauseAndSettings) {
+    UIGameplay* hud = nullptr;
+    {
+        engine::BuildScope scope;
+        controller = AddController();
+        hud = engine::GameObject::Create("UIGameplay", canvas->transform())->AddComponent<UIGameplay>();
+        scenes::GameplayScreensOptions options;
+        options.hud = hud;
+        screens = scenes::BuildGameplayScreens(canvas->transform(), options);
+    }
     runner->Step();
     ASSERT_NE(screens.pauseButton, nullptr);
+    EXPECT_EQ(hud->uiMenu.get(), screens.menu);
+    hud->ReadyGame();  // no stage under it here: the menu still shows
     EXPECT_TRUE(screens.menu->gameObject()->activeSelf());
     Seconds(0.7f);
     TapOn(screens.menu->btn.get());
@@ -89,7 +99,7 @@ TEST_F(GameplayScreensTest, TheStandInHudShowsTheMenuAndOpensPauseAndSettings) {
     EXPECT_FALSE(screens.pause->gameObject()->activeSelf());
 }
 
-TEST_F(GameplayScreensTest, WithoutTheStandInTheMenuWaitsForTheHud) {
+TEST_F(GameplayScreensTest, WithoutTheHudTheMenuWaitsForIt) {
     Compose();
     EXPECT_EQ(screens.pauseButton, nullptr);
     runner->RunFrames(3);

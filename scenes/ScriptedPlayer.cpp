@@ -1,0 +1,176 @@
+#include "scenes/ScriptedPlayer.h"
+
+#include "core/GameEvents.h"
+#include "core/GameRefs.h"
+#include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "match/LetterGuessing.h"
+#include "ui/UIController.h"
+#include "ui/UIPanel.h"
+
+namespace scenes {
+
+namespace {
+
+// The shown button named `name` below `root` that takes taps, if any.
+engine::Button* ReadyButton(engine::Transform* root, const std::string& name) {
+    if (!root || !root->gameObject()->activeInHierarchy()) return nullptr;
+    for (engine::Button* b : root->gameObject()->GetComponentsInChildren<engine::Button>())
+        if (b->gameObject()->name() == name && b->IsInteractable()) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(engine::HeadlessRunner& runner) : runner_(runner) {
+    listener_ = GameEvents::onStageOutcome.Add([this](StageOutcome o) { outcomes_.push_back(o); });
+}
+
+ScriptedPlayer::~ScriptedPlayer() {
+    GameEvents::onStageOutcome.Remove(listener_);
+}
+
+engine::Transform* ScriptedPlayer::Canvas() const {
+    for (engine::Canvas* c : engine::Canvas::ActiveCanvases())
+        if (c->gameObject()->name() == "Canvas") return c->transform();
+    return nullptr;
+}
+
+engine::Transform* ScriptedPlayer::Find(const std::string& path) const {
+    engine::Transform* canvas = Canvas();
+    return canvas ? canvas->Find(path) : nullptr;
+}
+
+LetterGuessing* ScriptedPlayer::Stage() const {
+    engine::Transform* canvas = Canvas();
+    return canvas ? canvas->gameObject()->GetComponentInChildren<LetterGuessing>(true) : nullptr;
+}
+
+bool ScriptedPlayer::PanelOpen(PanelType kind) const {
+    UIController* switcher = GameRefs::uiController.get();
+    UIPanel* panel = switcher ? switcher->GetPanel<UIPanel>(kind) : nullptr;
+    return panel && panel->gameObject()->activeInHierarchy();
+}
+
+bool ScriptedPlayer::Tap(engine::Transform* element) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(element);
+    if (!rect || !rect->gameObject()->activeInHierarchy()) return false;
+    runner_.Tap(engine::RectTransformUtility::WorldToScreenPoint(rect, engine::RectTransformUtility::WorldCenter(rect)));
+    return true;
+}
+
+bool ScriptedPlayer::WaitUntilReady(const std::string& path, int maxFrames) {
+    auto ready = [this, &path] {
+        engine::Transform* t = Find(path);
+        auto* button = t ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+        return button && t->gameObject()->activeInHierarchy() && button->IsInteractable();
+    };
+    return runner_.RunUntil(ready, maxFrames);
+}
+
+bool ScriptedPlayer::TapWhenReady(const std::string& path, int maxFrames) {
+    return WaitUntilReady(path, maxFrames) && Tap(Find(path));
+}
+
+bool ScriptedPlayer::ChooseGender(int gender) {
+    // The OK button comes last in the intro; the choices take taps by then.
+    if (!WaitUntilReady("GenderSelection/Elements/OK", 60 * 8)) return false;
+    runner_.Step();
+    if (!Tap(Find(gender == 1 ? "GenderSelection/Elements/Female" : "GenderSelection/Elements/Male"))) return false;
+    runner_.RunSeconds(0.3f);
+    if (!Tap(Find("GenderSelection/Elements/OK"))) return false;
+    return runner_.RunUntil([this] { return !PanelOpen(PanelType::CharacterSelection); }, 60);
+}
+
+bool ScriptedPlayer::PressPlay() {
+    return TapWhenReady("Menu/Bottom/Play", 60 * 10);
+}
+
+bool ScriptedPlayer::ConfirmCards() {
+    if (engine::Button* b = ReadyButton(Find("Tutorial"), "Confirm")) return Tap(b->transform());
+    return false;
+}
+
+void ScriptedPlayer::PickLetter(Aim aim) {
+    LetterGuessing* stage = Stage();
+    if (!stage) return;
+    LetterGuessing::Entry pick, fallback;
+    for (const auto& entry : stage->openOptions) {
+        if (!entry || !entry->button || !entry->button->IsInteractable()) continue;
+        bool inAnswer = false;
+        for (const auto& slot : stage->hiddenSlots) inAnswer = inAnswer || slot.letter == entry->letter;
+        if (inAnswer == (aim == Aim::Win)) {
+            pick = entry;
+            break;
+        }
+        if (!fallback) fallback = entry;
+    }
+    // Losing with every wrong letter gone: let the turn's clock run out instead.
+    if (!pick && aim == Aim::Win) pick = fallback;
+    if (pick) Tap(pick->button->transform());
+}
+
+bool ScriptedPlayer::PlayStage(Aim aim, int maxFrames) {
+    const std::size_t seen = outcomes_.size();
+    int wait = 0;
+    return runner_.RunUntil(
+        [&] {
+            if (outcomes_.size() > seen) return true;
+            if (ConfirmCards()) return false;
+            LetterGuessing* stage = Stage();
+            // A person looks before tapping: a few frames between picks.
+            if (stage && stage->Started() && stage->IsPlayerTurn() && stage->block && !stage->block->activeSelf() &&
+                ++wait % 12 == 0)
+                PickLetter(aim);
+            return false;
+        },
+        maxFrames);
+}
+
+bool ScriptedPlayer::PlayLevel(Aim aim, int maxStages) {
+    for (int i = 0; i < maxStages; ++i) {
+        if (!PlayStage(aim)) return false;
+        const StageOutcome last = outcomes_.back();
+        if (last == StageOutcome::LevelWon || last == StageOutcome::LevelFail) {
+            return runner_.RunUntil(
+                [this] {
+                    if (engine::Button* close = ReadyButton(Find("Rate"), "Close")) Tap(close->transform());
+                    return PanelOpen(PanelType::LevelCompleted) || PanelOpen(PanelType::LevelFailed);
+                },
+                60 * 10);
+        }
+    }
+    return false;
+}
+
+bool ScriptedPlayer::LeaveLevelPanel() {
+    // A person taps again when the first tap came while the panel was still
+    // moving in; the panel closes when the level restarts.
+    int frame = 0;
+    const bool ok = runner_.RunUntil(
+        [&] {
+            if (!PanelOpen(PanelType::LevelCompleted) && !PanelOpen(PanelType::LevelFailed)) return true;
+            if (++frame % 30 != 0) return false;
+            for (const char* panel : {"UnlockedMode", "LevelCompleted", "LevelFailed"})
+                for (const char* name : {"Continue", "Next", "NextPassive", "Restart"})
+                    if (engine::Button* b = ReadyButton(Find(panel), name)) {
+                        Tap(b->transform());
+                        return false;
+                    }
+            return false;
+        },
+        60 * 20);
+    if (!ok) return false;
+    // The scene loads again; its menu slides in (or the level under way starts).
+    runner_.RunFrames(2);
+    return runner_.RunUntil([this] { return WaitUntilReady("Menu/Bottom/Play", 1) || (Stage() && Stage()->Started()); },
+                            60 * 15);
+}
+
+}  // namespace scenes

@@ -1,0 +1,80 @@
+// ScriptedPlayer: a player made of code who plays the game scene through the
+// event system, headless, as a person would: it taps what is drawn where it
+// is drawn (a button under a panel never hears it), waits for what a person
+// waits for, and picks letters to win or to lose. Tests drive whole levels
+// with it; a headless simulator can too.
+//
+//   engine::HeadlessRunner runner;
+//   scenes::ScriptedPlayer player(runner);
+//   engine::SceneManager::LoadSceneNow(scenes::kGameplayScene);
+//   player.ChooseGender(1);              // on a first run
+//   player.PressPlay();
+//   player.PlayLevel(ScriptedPlayer::Aim::Win);  // ends on the level's panel
+//   player.LeaveLevelPanel();            // the next level's menu
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/PanelType.h"
+#include "core/StageOutcome.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+class HeadlessRunner;
+class Transform;
+}  // namespace engine
+
+class LetterGuessing;
+
+namespace scenes {
+
+class ScriptedPlayer {
+public:
+    enum class Aim { Win, Lose };
+
+    explicit ScriptedPlayer(engine::HeadlessRunner& runner);
+    ~ScriptedPlayer();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+    // The scene's UI canvas and an element by its path below it; none while no game scene is loaded.
+    engine::Transform* Canvas() const;
+    engine::Transform* Find(const std::string& path) const;
+    LetterGuessing* Stage() const;
+    bool PanelOpen(PanelType kind) const;
+
+    // A tap on the element's centre; false when it is not shown.
+    bool Tap(engine::Transform* element);
+    // Waits (up to `maxFrames`) until the button at `path` is shown and takes
+    // taps, then taps it; false when it never did.
+    bool TapWhenReady(const std::string& path, int maxFrames = 60 * 10);
+    // The same wait, without the tap.
+    bool WaitUntilReady(const std::string& path, int maxFrames = 60 * 10);
+
+    // The first run's choice: waits for the OK button, picks 0 male or 1 female, confirms.
+    bool ChooseGender(int gender);
+    // Waits for the menu's PLAY and taps it.
+    bool PressPlay();
+    // Plays the stage under way to its outcome: on each of the player's turns
+    // a letter of the answer (Win) or one not in it (Lose); any card that
+    // pops up on the way is confirmed. False when no outcome came in time.
+    bool PlayStage(Aim aim, int maxFrames = 60 * 240);
+    // Plays stage after stage until the level-completed or the level-failed
+    // panel is shown, closing the rate prompt on the way.
+    bool PlayLevel(Aim aim, int maxStages = 20);
+    // From the level's panel to the next level's menu (the scene reloads).
+    bool LeaveLevelPanel();
+
+    // Every outcome seen, in order.
+    const std::vector<StageOutcome>& outcomes() const { return outcomes_; }
+
+private:
+    void PickLetter(Aim aim);
+    bool ConfirmCards();
+
+    engine::HeadlessRunner& runner_;
+    std::vector<StageOutcome> outcomes_;
+    engine::ListenerId listener_ = 0;
+};
+
+}  // namespace scenes

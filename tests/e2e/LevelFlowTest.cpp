@@ -1,0 +1,166 @@
+// Whole levels played headless by the scripted player, through taps: the first
+// run's gender choice, won and lost levels with their panels and saved level,
+// a restart that goes on from the saved game, the analytics and adverts in
+// their order, and the clue-kind unlock counted down over several levels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CorePlatform.h"
+#include "core/GameCore.h"
+#include "core/GameEvents.h"
+#include "core/GameRefs.h"
+#include "core/RemoteConfig.h"
+#include "engine/core/Scene.h"
+#include "engine/io/DataFolder.h"
+#include "match/LetterGuessing.h"
+#include "match/UIGenderSelection.h"
+#include "scenes/Scenes.h"
+#include "scenes/ScriptedPlayer.h"
+#include "engine/core/Settings.h"
+#include "sdk/RuntimeInfoManager.h"
+#include "sdk/PlovikKitNative.h"
+#include "tests/sdk/SdkFakes.h"
+#include "tests/support/EngineFixture.h"
+#include "ui/UIController.h"
+#include "ui/screens/UILevelCompleted.h"
+
+namespace {
+
+using Aim = scenes::ScriptedPlayer::Aim;
+using sdk_test::FakeNative;
+
+class LevelFlowTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::DataFolder::UseForTests("");
+        engine::Settings::Set("config-host", "");  // the built-in tunables, no network
+        native = std::make_shared<FakeNative>();
+        PlovikKitNative::SetCurrent(native);
+        SdkIdentity id;  // the device answered: events reach the native side
+        id.appVersion = "1.0.0";
+        PlovikKitInternal::RuntimeInfoManager::SetReadyForTests(id);
+        RemoteConfig::OverrideForTests().win_requirement = 2;  // short levels: two stages won
+        scenes::RegisterAll();
+        player = std::make_unique<scenes::ScriptedPlayer>(*runner);
+    }
+    void TearDown() override {
+        player.reset();
+        GameEvents::Reset();
+        PlovikKitNative::SetCurrent(nullptr);
+        PlovikKitInternal::RuntimeInfoManager::ResetForTests();
+        EngineTest::TearDown();
+    }
+    void Load(bool genderChosen = true) {
+        engine::SceneManager::LoadSceneNow(scenes::kGameplayScene);
+        if (genderChosen && GameCore::save->characterId < 0) GameCore::save->characterId = 0;
+        runner->Step();
+    }
+    // The level reports in order: "started 1", "completed 1", ...
+    std::vector<std::string> LevelReports() const {
+        std::vector<std::string> out;
+        for (const auto& e : native->events) {
+            const std::string& n = e.eventName;
+            if (n == "level_started" || n == "level_completed" || n == "level_failed" || n == "chunk_started")
+                out.push_back(n + " " + std::to_string(e.level));
+        }
+        return out;
+    }
+
+    std::shared_ptr<FakeNative> native;
+    std::unique_ptr<scenes::ScriptedPlayer> player;
+};
+
+TEST_F(LevelFlowTest, AFirstRunChoosesTheContestantAndAWonLevelMovesTheSavedLevelOn) {
+    Load(false);
+    ASSERT_TRUE(runner->RunUntil([this] { return player->PanelOpen(PanelType::CharacterSelection); }, 10));
+    EXPECT_EQ(GameCore::save->characterId, RemoteConfig::Get().default_gender);  // saved from the first moment
+    EXPECT_FALSE(player->Find("Menu")->gameObject()->activeSelf()) << "the start-up waits for the choice";
+    ASSERT_TRUE(player->ChooseGender(1));
+    EXPECT_EQ(GameCore::save->characterId, 1);
+
+    ASSERT_TRUE(player->PressPlay());
+    ASSERT_TRUE(player->PlayLevel(Aim::Win));
+    EXPECT_TRUE(player->PanelOpen(PanelType::LevelCompleted));
+    EXPECT_EQ(player->outcomes(), (std::vector<StageOutcome>{StageOutcome::StageWon, StageOutcome::LevelWon}));
+    EXPECT_EQ(GameCore::save->level, 2);
+    EXPECT_EQ(GameCore::save->stage, 0);
+    EXPECT_EQ(GameCore::save->completions, 2);
+    // One advert asked for between the stages only once enough stages were played.
+    EXPECT_TRUE(CorePlatform::record().interstitials.empty());
+    EXPECT_EQ(LevelReports(), (std::vector<std::string>{"level_started 1", "chunk_started 1", "level_completed 1",
+                                                        "level_started 2", "chunk_started 2", "level_completed 2"}));
+
+    ASSERT_TRUE(player->LeaveLevelPanel());
+    EXPECT_EQ(GameCore::save->characterId, 1) << "no second choice";
+    EXPECT_FALSE(player->PanelOpen(PanelType::CharacterSelection));
+}
+
+TEST_F(LevelFlowTest, ALostLevelShowsTheFailedPanelAndKeepsTheLevel) {
+    Load();
+    ASSERT_TRUE(player->PressPlay());
+    ASSERT_TRUE(player->PlayLevel(Aim::Lose));
+    EXPECT_TRUE(player->PanelOpen(PanelType::LevelFailed));
+    EXPECT_EQ(player->outcomes().back(), StageOutcome::LevelFail);
+    EXPECT_EQ(GameCore::save->level, 1);
+    EXPECT_EQ(GameCore::save->stage, 0);
+    EXPECT_EQ(GameCore::save->completions, 0) << "the level's stages are taken back";
+    ASSERT_TRUE(player->LeaveLevelPanel());
+    EXPECT_EQ(GameCore::save->level, 1);
+}
+
+TEST_F(LevelFlowTest, ARestartGoesOnFromTheSavedGame) {
+    Load();
+    ASSERT_TRUE(player->PressPlay());
+    ASSERT_TRUE(player->PlayStage(Aim::Win));
+    ASSERT_EQ(GameCore::save->stage, 1);
+    GameCore::SaveGame();
+    // A new process: nothing in memory, the saved game read back.
+    GameCore::save.reset();
+    GameEvents::Reset();
+    player = std::make_unique<scenes::ScriptedPlayer>(*runner);
+    Load();
+    EXPECT_EQ(GameCore::save->stage, 1);
+    // The level under way starts by itself, without PLAY.
+    ASSERT_TRUE(runner->RunUntil([this] { return player->Stage() && player->Stage()->Started(); }, 60 * 5));
+    ASSERT_TRUE(player->PlayLevel(Aim::Win));
+    EXPECT_EQ(GameCore::save->level, 2);
+}
+
+TEST_F(LevelFlowTest, AdvertsBetweenStagesOnceEnoughStagesWerePlayed) {
+    RemoteConfig::OverrideForTests().interstitial_min_level = 1;
+    RemoteConfig::OverrideForTests().win_requirement = 3;
+    Load();
+    ASSERT_TRUE(player->PressPlay());
+    ASSERT_TRUE(player->PlayLevel(Aim::Win));
+    // Two stages went on to a next one; the level's last ended in its panel.
+    EXPECT_EQ(CorePlatform::record().interstitials,
+              (std::vector<std::string>{"ad_interstitial_next_stage", "ad_interstitial_next_stage"}));
+}
+
+TEST_F(LevelFlowTest, TheNextClueKindUnlocksAfterItsCountOfWonLevels) {
+    RemoteConfig::OverrideForTests().win_requirement = 1;
+    Load();
+    std::vector<std::string> shown;
+    for (int level = 1; level <= 3; ++level) {
+        ASSERT_TRUE(player->PressPlay()) << level;
+        ASSERT_TRUE(player->PlayLevel(Aim::Win)) << level;
+        auto* panel = GameRefs::uiController->GetPanel<UILevelCompleted>(PanelType::LevelCompleted);
+        ASSERT_NE(panel, nullptr);
+        shown.push_back(ToText(panel->unlockMode) + " " + std::to_string(panel->unlockProgress) + "/" +
+                        std::to_string(panel->unlockRequired));
+        ASSERT_TRUE(player->LeaveLevelPanel()) << level;
+    }
+    // Kind 3 needs one won level, kind 5 two; each shows its count on the panel and then unlocks.
+    EXPECT_EQ(shown, (std::vector<std::string>{"Puzzle 1/1", "Unmask 1/2", "Unmask 2/2"}));
+    EXPECT_TRUE(GameCore::save->modes.IsUnlocked(HintMode::Puzzle));
+    EXPECT_TRUE(GameCore::save->modes.IsUnlocked(HintMode::Unmask));
+    EXPECT_EQ(GameCore::save->modes.next_unlock, HintMode::Description);
+    EXPECT_EQ(GameCore::save->level, 4);
+}
+
+}  // namespace
