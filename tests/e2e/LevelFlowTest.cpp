@@ -19,7 +19,7 @@
 #include "match/LetterGuessing.h"
 #include "match/UIGenderSelection.h"
 #include "scenes/Scenes.h"
-#include "scenes/ScriptedPlayer.h"
+#include "sim/ScriptedPlayer.h"
 #include "engine/core/Settings.h"
 #include "sdk/RuntimeInfoManager.h"
 #include "sdk/PlovikKitNative.h"
@@ -30,7 +30,7 @@
 
 namespace {
 
-using Aim = scenes::ScriptedPlayer::Aim;
+using Aim = sim::ScriptedPlayer::Aim;
 using sdk_test::FakeNative;
 
 class LevelFlowTest : public testing_support::EngineTest {
@@ -46,7 +46,7 @@ protected:
         PlovikKitInternal::RuntimeInfoManager::SetReadyForTests(id);
         RemoteConfig::OverrideForTests().win_requirement = 2;  // short levels: two stages won
         scenes::RegisterAll();
-        player = std::make_unique<scenes::ScriptedPlayer>(*runner);
+        player = std::make_unique<sim::ScriptedPlayer>(*runner);
     }
     void TearDown() override {
         player.reset();
@@ -72,7 +72,7 @@ protected:
     }
 
     std::shared_ptr<FakeNative> native;
-    std::unique_ptr<scenes::ScriptedPlayer> player;
+    std::unique_ptr<sim::ScriptedPlayer> player;
 };
 
 TEST_F(LevelFlowTest, AFirstRunChoosesTheContestantAndAWonLevelMovesTheSavedLevelOn) {
@@ -122,7 +122,7 @@ TEST_F(LevelFlowTest, ARestartGoesOnFromTheSavedGame) {
     // A new process: nothing in memory, the saved game read back.
     GameCore::save.reset();
     GameEvents::Reset();
-    player = std::make_unique<scenes::ScriptedPlayer>(*runner);
+    player = std::make_unique<sim::ScriptedPlayer>(*runner);
     Load();
     EXPECT_EQ(GameCore::save->stage, 1);
     // The level under way starts by itself, without PLAY.
