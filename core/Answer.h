@@ -12,6 +12,10 @@ struct Answer {
     bool onlyNumbers = false;
 
     virtual ~Answer() = default;
+    // Whether the record can be played: a stage skips a record that is not,
+    // as it skips any it can't use. Kinds whose content can be broken (a
+    // drawing's JSON) say why in the log.
+    virtual bool IsUsable() const { return true; }
     // The answer upper-cased, one character per element.
     std::vector<char> GetAnswerLetters() const;
 };

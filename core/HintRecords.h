@@ -2,10 +2,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Answer.h"
+#include "core/Drawing.h"
 #include "core/ModelJson.h"
 #include "core/PictureJson.h"
 #include "engine/io/Record.h"
@@ -45,6 +47,13 @@ struct DrawingHintData : Answer {
     std::string json;
     std::int32_t initialReveal = 1;
     std::int32_t revealsPerTurn = 1;
+
+    // The drawing in `json`; nothing when there is none ("Json is null") or
+    // it can't be read (logged with the answer and the reason).
+    std::optional<Drawing> GetDrawing() const;
+    // A drawing that reads and has at least one point; anything else is
+    // logged and would show an empty clue.
+    bool IsUsable() const override;
 };
 QS_RECORD_DERIVED(DrawingHintData, Answer, json, initialReveal, revealsPerTurn)
 

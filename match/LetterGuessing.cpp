@@ -166,6 +166,7 @@ bool LetterGuessing::IsPlayable(const WordsData& words, const Answer& record, st
         return false;
     };
     if (playable.empty()) return fail("no character is left to guess");
+    if (!record.IsUsable()) return fail("its clue can't be shown");  // the record has said why
     const int n = static_cast<int>(playable.size());
     if (n > OptionCount(n, static_cast<int>(alphabet.size())))
         return fail(record.numeric && record.onlyNumbers ? "more digits than the number board holds"

@@ -31,6 +31,8 @@ void UIGenderSelection::InitStage() {
 }
 
 void UIGenderSelection::OnEnable() {
+    // The switcher hears of the opening too: it turns on the camera that draws the contestant.
+    UIPanel::OnEnable();
     if (uiElements) {
         uiElements->SetAlpha(0);
         uiElements->SetInteractable(false);

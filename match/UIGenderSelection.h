@@ -44,7 +44,7 @@ public:
     void OnContinue();
     void AnimateAppear();
 
-    // Resets the look; the switcher is not told of the opening (it is of the closing).
+    // Resets the look and tells the switcher, which turns on the contestant's camera.
     void OnEnable() override;
 
 private:

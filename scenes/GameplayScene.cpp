@@ -62,8 +62,9 @@ Contester* BuildChoiceContestant() {
     camera->farClipPlane = 12;
     camera->depth = 20;  // over the interface: the panel's cover fades out around him
     camera->cullingMask = (1u << engine::Layers::kDefault) | (1u << engine::Layers::kCharacter);
-    go->transform()->SetPosition({100, 1.05f, -4.6f});
-    go->transform()->LookAt({100, 0.95f, 0});
+    // Framed so that he stands on the panel's lit floor, between its title and its buttons.
+    go->transform()->SetPosition({100, 0.85f, -6.6f});
+    go->transform()->LookAt({100, 0.85f, 0});
     go->SetActive(false);  // the panel switcher turns it on while the panel is open
     GameRefs::perspectiveCamera = camera;
     return contester;
@@ -138,7 +139,7 @@ void BuildGameplayScene(engine::Scene&) {
         theme->SetSizeDelta({0, 0});
         theme->SetSiblingIndex(0);
         auto* wash = theme->gameObject()->AddComponent<engine::Image>();
-        wash->SetColor(engine::Color(1, 1, 1, 0.22f));
+        wash->SetColor(engine::Color(1, 1, 1, 0.12f));
         wash->SetRaycastTarget(false);
         auto* themeCanvas = theme->gameObject()->AddComponent<UIGameCanvas>();
         themeCanvas->backgroundGradient = theme->gameObject()->AddComponent<engine::UIGradient>();

@@ -363,10 +363,10 @@ UIGenderButton* GenderChoice(const std::string& name, Transform* parent, const s
                              std::function<void()> onTap) {
     engine::Button* button = MakeButton(name, parent, "", {x, -520}, kSecondary, std::move(onTap), {420, 170});
     auto* choice = button->gameObject()->AddComponent<UIGenderButton>();
-    // Chosen: a gold rim and a ticked box; not chosen: a plain face and an empty box.
-    auto* rim = Box("Chosen", button->transform(), {0, 0}, {440, 190});
+    // Chosen: a gold rim round the button and a ticked box; not chosen: no rim and an empty box.
+    auto* rim = Box(name + "Chosen", parent, {x, -520}, {450, 200});
     look::PaintFace(rim, palette::kGold, false);
-    rim->SetSiblingIndex(0);
+    rim->SetSiblingIndex(button->transform()->GetSiblingIndex());  // behind the button
     choice->activeIcon = rim->gameObject();
     auto* plain = Box("NotChosen", button->transform(), {0, 0}, {0, 0});
     choice->inactiveIcon = plain->gameObject();

@@ -11,6 +11,7 @@
 #include "scenes/GameplayUI.h"
 #include "scenes/ModelClueTemplates.h"
 #include "scenes/PictureClueTemplates.h"
+#include "scenes/TextAndDrawingClues.h"
 #include "ui/UIScaleAnim.h"
 
 namespace scenes {
@@ -116,6 +117,7 @@ void RegisterMatchTemplates() {
     engine::Templates::Register("Clue_Question", BuildQuestionClue);
     RegisterModelClueTemplates();
     RegisterPictureClueTemplates();
+    RegisterTextAndDrawingClues();
 }
 
 }  // namespace scenes

@@ -16,7 +16,7 @@
 
 namespace scenes {
 
-engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius) {
+engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius, engine::Color color) {
     auto texture = std::make_shared<engine::Texture>(name, size, size);
     const float half = size * 0.5f;
     for (int y = 0; y < size; ++y)
@@ -25,7 +25,7 @@ engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius)
             const float dx = std::max(std::abs(x + 0.5f - half) - (half - radius), 0.f);
             const float dy = std::max(std::abs(y + 0.5f - half) - (half - radius), 0.f);
             const float outside = std::sqrt(dx * dx + dy * dy) - radius;
-            texture->SetPixel(x, y, engine::Color(1, 1, 1, std::clamp(0.5f - outside, 0.f, 1.f)));
+            texture->SetPixel(x, y, engine::Color(color.r, color.g, color.b, std::clamp(0.5f - outside, 0.f, 1.f)));
         }
     engine::SpriteDef def;
     def.border = engine::Vec4(radius);

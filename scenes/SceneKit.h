@@ -20,9 +20,10 @@ class Transform;
 
 namespace scenes {
 
-// A white rounded square of `size` pixels, nine-sliced at its corners (a
-// circle when the radius is half the size).
-engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius);
+// A rounded square of `size` pixels (white unless coloured), nine-sliced at
+// its corners (a circle when the radius is half the size).
+engine::SpritePtr RoundedSprite(const std::string& name, int size, float radius,
+                                engine::Color color = engine::Color::White());
 // The interface's shared shapes: a rounded square and a circle.
 const engine::SpritePtr& Rounded();
 const engine::SpritePtr& Round();

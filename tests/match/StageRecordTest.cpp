@@ -41,6 +41,18 @@ TEST_F(LetterGuessingTest, ARecordIsPlayableWhenTheBoardHoldsEveryLetterAndOneIs
     }
 }
 
+TEST_F(LetterGuessingTest, ADrawingThatCannotBeShownIsNoStage) {
+    DrawingHintData broken;
+    broken.answer = "KITE";
+    broken.json = "{\"parts\":[";  // as a bad remote extra could bring it
+    std::string why;
+    EXPECT_FALSE(LetterGuessing::IsPlayable(*words, broken, &why));
+    EXPECT_EQ(why, "its clue can't be shown");
+    EXPECT_TRUE(Logged("The drawing of \"KITE\" can't be read"));
+    broken.json = R"({"parts":[{"e":[{"p":[{"x":0,"y":0},{"x":1,"y":1}]}]}]})";
+    EXPECT_TRUE(LetterGuessing::IsPlayable(*words, broken, &why));
+}
+
 TEST_F(LetterGuessingTest, UnplayableRecordsArePassedOverInOrderAndNotCounted) {
     SetQuestions({"ABCDEFGHIJKLMNOP", "-", "CAT", "DOG"});
     Open();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameCore.h"
+
 #include "clue/FlipperHint.h"
 #include "clue/PanelOcclusion.h"
 #include "clue/PuzzleHint.h"
@@ -37,7 +39,8 @@ protected:
     void LoadGameScene() {
         scenes::RegisterAll();
         engine::SceneManager::LoadSceneNow(scenes::kGameplayScene);
-        runner->Step();
+        GameCore::save->characterId = 0;  // a returning player: no gender choice over the clue
+        runner->RunSeconds(0.6f);  // the level's start-up fades in and shows the menu; it is hidden below
         for (GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
             if (auto* c = root->GetComponent<engine::Canvas>()) canvas = c;
         ASSERT_NE(canvas, nullptr);
