@@ -59,8 +59,10 @@ TEST_F(TextAndDrawingCluesInStageTest, ADrawingStageMidPlay) {
     EXPECT_GE(drawing->pictureSpot->childCount(), 1);
     const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
                                                               "clue/drawing_in_stage.png");
+    // The option board is shuffled afresh every run and the opponent may have
+    // moved, so only the board's letters may differ from the picture.
     if (d) {
-        EXPECT_LT(d->shareOff, 0.02);
+        EXPECT_LT(d->shareOff, 0.05);
     }
 }
 
