@@ -37,6 +37,7 @@ test-sanitize:
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+	@echo "== quizstage-sim, 50 levels, perfect player"; scripts/bench-sim.sh $(BUILD_DIR)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

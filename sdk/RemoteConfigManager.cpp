@@ -133,6 +133,32 @@ std::string RemoteConfigManager::RequestUrl(const std::string& host, const std::
                               {"_", std::to_string(nonce)}});
 }
 
+bool RemoteConfigManager::AcceptDownloaded(const std::string& body, const std::string& cachePath,
+                                           std::string* error) {
+    std::string why;
+    if (!LooksLikeJson(body)) {
+        if (error) *error = "is not a configuration (" + Digest(body) + ")";
+        return false;
+    }
+    if (!RemoteConfig::ReadsAsConfiguration(body, &why)) {
+        // A captive portal or proxy answers 200 with JSON of its own: using it
+        // would overwrite the last good cache with nothing the game can use.
+        if (error) *error = "rejected (" + why + ", " + Digest(body) + ")";
+        return false;
+    }
+    AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "network");
+    auto parsed = RemoteConfig::Parse(body, &why);
+    if (!parsed) {
+        if (error) *error = "not read (" + why + ")";
+        return false;
+    }
+    PutInForce(std::move(*parsed));
+    SdkLog::Log("Saving config to " + cachePath);
+    if (!engine::TextFile::Write(cachePath, body))
+        engine::Log::Error("PlovikKit", "RemoteConfigManager: cannot write the cache " + cachePath);
+    return true;
+}
+
 engine::Routine RemoteConfigManager::downloadRoutine() {
     const std::string appKey = PlovikKit::config().appKey;
     const SdkIdentity& identity = PlovikKit::runtimeInfo();
@@ -165,24 +191,11 @@ engine::Routine RemoteConfigManager::downloadRoutine() {
     }
     SdkLog::Log("PlovikKit: Check gzip data:" + Digest(body));
 
-    std::string rejected;
-    if (LooksLikeJson(body) && !RemoteConfig::ReadsAsConfiguration(body, &rejected)) {
-        // A captive portal or proxy answers 200 with JSON of its own: using it
-        // would overwrite the last good cache with nothing the game can use.
-        engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded configuration rejected (" + rejected +
-                                              ", " + Digest(body) + "); keeping the configuration in force");
-    } else if (LooksLikeJson(body)) {
-        AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "network");
+    if (LooksLikeJson(body)) {
         std::string error;
-        if (auto parsed = RemoteConfig::Parse(body, &error)) {
-            PutInForce(std::move(*parsed));
-            SdkLog::Log("Saving config to " + cachePath);
-            if (!engine::TextFile::Write(cachePath, body))
-                engine::Log::Error("PlovikKit", "RemoteConfigManager: cannot write the cache " + cachePath);
-        } else {
-            engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded configuration not read (" + error +
-                                                  "); keeping the configuration in force");
-        }
+        if (!AcceptDownloaded(body, cachePath, &error))
+            engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded configuration " + error +
+                                                  "; keeping the configuration in force");
     } else if (!response.networkError && response.ok()) {
         engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded answer is not a configuration (" +
                                               Digest(body) + "); keeping the configuration in force");

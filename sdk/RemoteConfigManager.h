@@ -27,6 +27,11 @@ public:
     // Started by PlovikKit when start-up enters its RemoteConfig stage; runs once.
     static engine::Routine downloadRoutine();
 
+    // A configuration text as the server would answer it: checked as a
+    // download is, put in force and cached at `cachePath` for the next run.
+    // False, with why in `error`, when it is not used (nothing changes then).
+    static bool AcceptDownloaded(const std::string& body, const std::string& cachePath, std::string* error);
+
     static const std::shared_ptr<RemoteConfig>& config();
     static bool isReady();
     static bool needsLocal();

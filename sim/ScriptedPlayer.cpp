@@ -99,7 +99,15 @@ bool ScriptedPlayer::ConfirmCards() {
 
 void ScriptedPlayer::PickLetter(Aim aim) {
     LetterGuessing* stage = Stage();
-    if (!stage) return;
+    if (!stage || aim == Aim::Idle) return;
+    if (aim == Aim::Random) {
+        std::vector<LetterGuessing::Entry> offered;
+        for (const auto& entry : stage->openOptions)
+            if (entry && entry->button && entry->button->IsInteractable()) offered.push_back(entry);
+        if (!offered.empty())
+            Tap(offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random_)]->button->transform());
+        return;
+    }
     LetterGuessing::Entry pick, fallback;
     for (const auto& entry : stage->openOptions) {
         if (!entry || !entry->button || !entry->button->IsInteractable()) continue;
@@ -133,9 +141,9 @@ bool ScriptedPlayer::PlayStage(Aim aim, int maxFrames) {
         maxFrames);
 }
 
-bool ScriptedPlayer::PlayLevel(Aim aim, int maxStages) {
+bool ScriptedPlayer::PlayLevel(Aim aim, int maxStages, int stageFrames) {
     for (int i = 0; i < maxStages; ++i) {
-        if (!PlayStage(aim)) return false;
+        if (!PlayStage(aim, stageFrames)) return false;
         const StageOutcome last = outcomes_.back();
         if (last == StageOutcome::LevelWon || last == StageOutcome::LevelFail) {
             return runner_.RunUntil(

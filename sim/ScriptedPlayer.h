@@ -12,6 +12,8 @@
 //   player.PlayLevel(ScriptedPlayer::Aim::Win);  // ends on the level's panel
 //   player.LeaveLevelPanel();            // the next level's menu
 #pragma once
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,10 @@ namespace sim {
 
 class ScriptedPlayer {
 public:
-    enum class Aim { Win, Lose };
+    // Win: a letter of the answer each turn; Lose: one not in it; Random: any
+    // letter on offer (drawn from the player's own seeded generator, never
+    // the game's); Idle: no letter at all, so every turn runs out.
+    enum class Aim { Win, Lose, Random, Idle };
 
     explicit ScriptedPlayer(engine::HeadlessRunner& runner);
     ~ScriptedPlayer();
@@ -61,7 +66,9 @@ public:
     bool PlayStage(Aim aim, int maxFrames = 60 * 240);
     // Plays stage after stage until the level-completed or the level-failed
     // panel is shown, closing the rate prompt on the way.
-    bool PlayLevel(Aim aim, int maxStages = 20);
+    bool PlayLevel(Aim aim, int maxStages = 20, int stageFrames = 60 * 240);
+    // Seeds the generator the Random aim draws from.
+    void SeedRandom(std::uint32_t seed) { random_.seed(seed); }
     // From the level's panel to the next level's menu (the scene reloads).
     bool LeaveLevelPanel();
 
@@ -75,6 +82,7 @@ private:
     engine::HeadlessRunner& runner_;
     std::vector<StageOutcome> outcomes_;
     engine::ListenerId listener_ = 0;
+    std::mt19937 random_;
 };
 
 }  // namespace sim

@@ -11,7 +11,17 @@
 namespace engine {
 namespace {
 Random::StateData gState{123456789u, 362436069u, 521288629u, 88675123u};
+
+// The identifiers' own generator, when a run seeds it (splitmix64).
+bool gGuidSeeded = false;
+std::uint64_t gGuidState = 0;
+std::uint64_t NextGuidWord() {
+    std::uint64_t z = (gGuidState += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
+}  // namespace
 
 void Random::InitState(std::int32_t seed) {
     // Fill the four words from the seed with a small LCG so that nearby seeds differ.
@@ -80,10 +90,24 @@ std::vector<std::uint8_t> CryptoRandomBytes(std::size_t count) {
     return out;
 }
 
+void Guid::UseSeededSource(std::uint64_t seed) {
+    gGuidSeeded = true;
+    gGuidState = seed;
+}
+
+void Guid::UseSystemSource() { gGuidSeeded = false; }
+
 Guid Guid::NewGuid() {
     Guid g;
-    auto bytes = CryptoRandomBytes(16);
-    std::copy(bytes.begin(), bytes.end(), g.bytes.begin());
+    if (gGuidSeeded) {
+        for (int half = 0; half < 2; ++half) {
+            const std::uint64_t word = NextGuidWord();
+            for (int i = 0; i < 8; ++i) g.bytes[static_cast<std::size_t>(half * 8 + i)] = static_cast<std::uint8_t>(word >> (8 * i));
+        }
+    } else {
+        auto bytes = CryptoRandomBytes(16);
+        std::copy(bytes.begin(), bytes.end(), g.bytes.begin());
+    }
     g.bytes[6] = static_cast<std::uint8_t>((g.bytes[6] & 0x0F) | 0x40);  // version 4
     g.bytes[8] = static_cast<std::uint8_t>((g.bytes[8] & 0x3F) | 0x80);  // variant 1
     return g;

@@ -38,6 +38,12 @@ private:
 struct Guid {
     std::array<std::uint8_t, 16> bytes{};
     static Guid NewGuid();
+    // A run that must repeat (the headless simulator) draws identifiers from a
+    // generator of its own, seeded here, instead of the system's source; the
+    // engine's seeded generator is left alone either way. UseSystemSource()
+    // goes back to the system's source.
+    static void UseSeededSource(std::uint64_t seed);
+    static void UseSystemSource();
     std::string ToString() const;  // 8-4-4-4-12 lowercase hex
     bool operator==(const Guid&) const = default;
     auto operator<=>(const Guid&) const = default;
