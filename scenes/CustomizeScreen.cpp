@@ -1,4 +1,5 @@
 #include "scenes/CustomizeScreen.h"
+#include "scenes/PreviewRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -255,27 +256,8 @@ namespace {
 
 // The preview rig: a camera drawing only the Character layer into a render
 // texture, its own light, and the two preview people.
-engine::GameObject* BuildPreviewRig(UICustomize* panel, const engine::RenderTexturePtr& target) {
-    auto* rig = engine::GameObject::Create("Dress-up Preview");
-    rig->transform()->SetPosition(kPreviewSpot);
-    constexpr unsigned kMask = 1u << engine::Layers::kCharacter;
-
-    auto* eye = engine::GameObject::Create("Preview Camera", rig->transform());
-    eye->transform()->SetLocalPosition({0, 1.2f, -5.6f});
-    eye->transform()->SetLocalEulerAngles({4, 0, 0});
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0, 0, 0, 0};  // the curtains show round the person
-    camera->fieldOfView = 30;
-    camera->depth = -5;
-    camera->cullingMask = kMask;
-    camera->targetTexture = target;
-
-    auto* lightObject = engine::GameObject::Create("Preview Light", rig->transform());
-    lightObject->transform()->SetLocalEulerAngles({30, 20, 0});
-    auto* light = lightObject->AddComponent<engine::Light>();
-    light->cullingMask = kMask;
-    light->intensity = 0.9f;
+engine::GameObject* BuildDressUpRig(UICustomize* panel, const engine::RenderTexturePtr& target) {
+    auto* rig = BuildPreviewRig("Dress-up Preview", kPreviewSpot, target);
 
     auto person = [&](const char* name, const char* controller) {
         auto* go = engine::GameObject::Create(name, rig->transform());
@@ -346,7 +328,7 @@ UICustomize* BuildCustomizeScreen(engine::Transform* uiCanvas) {
     auto* preview = Show(Centred("Preview", stand, {0, -110}, kPreviewSize), engine::Sprite::Create("Dress-up Preview", target));
     preview->SetPreserveAspect(false);
     panel->stand = stand;
-    panel->previewRig = BuildPreviewRig(panel, target);
+    panel->previewRig = BuildDressUpRig(panel, target);
 
     // The curtains frame everything above.
     auto* curtainsFg = Stretched("Curtains", root)->gameObject()->AddComponent<engine::Image>();

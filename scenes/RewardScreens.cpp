@@ -1,4 +1,5 @@
 #include "scenes/RewardScreens.h"
+#include "scenes/PreviewRig.h"
 
 #include <memory>
 #include <string>
@@ -132,27 +133,9 @@ void LiddedBox(engine::GameObject& root, const engine::MaterialPtr& body, const 
     root.AddComponent<engine::Animator>()->SetController(Controller("data/props/gift_box.json"));
 }
 
-// A preview rig: a camera drawing only the Character layer into `target`,
-// its light, and people built from the controllers named.
+// A preview rig, switched off until its screen shows it.
 engine::GameObject* PreviewRig(const char* name, Vec3 spot, const engine::RenderTexturePtr& target) {
-    auto* rig = engine::GameObject::Create(name);
-    rig->transform()->SetPosition(spot);
-    constexpr unsigned kMask = 1u << engine::Layers::kCharacter;
-    auto* eye = engine::GameObject::Create("Preview Camera", rig->transform());
-    eye->transform()->SetLocalPosition({0, 1.2f, -5.6f});
-    eye->transform()->SetLocalEulerAngles({4, 0, 0});
-    auto* camera = eye->AddComponent<engine::Camera>();
-    camera->clearFlags = engine::CameraClearFlags::SolidColor;
-    camera->backgroundColor = {0, 0, 0, 0};
-    camera->fieldOfView = 30;
-    camera->depth = -5;
-    camera->cullingMask = kMask;
-    camera->targetTexture = target;
-    auto* lightObject = engine::GameObject::Create("Preview Light", rig->transform());
-    lightObject->transform()->SetLocalEulerAngles({30, 20, 0});
-    auto* light = lightObject->AddComponent<engine::Light>();
-    light->cullingMask = kMask;
-    light->intensity = 0.9f;
+    auto* rig = BuildPreviewRig(name, spot, target);
     rig->SetActive(false);
     return rig;
 }
