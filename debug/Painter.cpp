@@ -91,6 +91,9 @@ void Painter::Update() {
         switch (e.phase) {
             case engine::PointerPhase::Down:
                 pointers_[e.id] = {e.position, pressedThisFrame_};
+                // The stroke starts where the finger went down, even when it moved on
+                // before the frame's sampling below (a slow frame).
+                if (pressedThisFrame_) OnHold(e.position);
                 break;
             case engine::PointerPhase::Move:
                 if (auto it = pointers_.find(e.id); it != pointers_.end()) it->second.position = e.position;

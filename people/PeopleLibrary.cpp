@@ -15,6 +15,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "people/Character.h"
+#include "ui/Random_Anim_Generator.h"
 
 namespace {
 
@@ -232,6 +233,10 @@ void PeopleLibrary::BuildPerson(engine::GameObject& root, const std::string& con
     character->rightHandBone = bone("HandR");
     auto* animator = root.AddComponent<engine::Animator>();
     if (controllerFile.empty()) return;
+    // The controllers' idle states name the random-parameter behaviour; it must be known
+    // before the first controller is set.
+    static const bool behavioursRegistered = (Random_Anim_Generator::Register(), true);
+    (void)behavioursRegistered;
     auto it = controllers_.find(controllerFile);
     if (it == controllers_.end())
         it = controllers_.emplace(controllerFile, engine::AnimatorController::Load(engine::AssetFolder::PathOf(controllerFile))).first;

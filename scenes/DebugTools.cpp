@@ -18,6 +18,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/ButtonScale.h"
 #include "ui/Look.h"
+#include "ui/screens/BackButton.h"
 
 namespace scenes {
 namespace {
@@ -127,15 +128,17 @@ Debugger* BuildDebugTools(const DebugToolsOptions& options) {
         if (Debugger* d = self.get()) d->ToggleMenu();
     };
 
-    // The debug button, bottom left, out of the way of the game's corner buttons.
-    auto* button = Box("DebugButton", root, {0, 0}, {190, 90});
+    // The debug button, small, in the bottom-left corner: clear of the game's corner buttons
+    // and beside (not over) the letter board's first key.
+    const Vec2 buttonSize{150, 58};
+    auto* button = Box("DebugButton", root, {0, 0}, buttonSize);
     button->SetAnchors({0, 0}, {0, 0});
     button->SetPivot({0, 0});
-    button->SetAnchoredPosition({24, 24});
+    button->SetAnchoredPosition({6, 6});
     look::PaintFace(button, look::kPink);
     button->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentListener(toggleMenu);
     button->gameObject()->AddComponent<ButtonScale>();
-    Label(button, "DEBUG", {0, 0}, {190, 90}, look::kWhite);
+    Label(button, "DEBUG", {0, 0}, buttonSize, look::kWhite)->SetFontSize(30);
     button->gameObject()->SetActive(false);  // until Start knows whether debugging is enabled
     debugger->debugButton = button->gameObject();
 
@@ -154,7 +157,10 @@ Debugger* BuildDebugTools(const DebugToolsOptions& options) {
     column->childAlignment = engine::TextAnchor::UpperCenter;
     auto* close = Box("Close", card, {0, -830}, {400, 90});
     look::PaintFace(close, look::kGold);
-    close->gameObject()->AddComponent<engine::Button>()->onClick.AddPersistentListener(toggleMenu);
+    auto* closeButton = close->gameObject()->AddComponent<engine::Button>();
+    closeButton->onClick.AddPersistentListener(toggleMenu);
+    // While the menu is open the back key closes it, and nothing of the game under it.
+    menu->gameObject()->AddComponent<BackButton>()->buttonToCall = closeButton;
     close->gameObject()->AddComponent<ButtonScale>();
     Label(close, "CLOSE", {0, 0}, {400, 90}, look::kInk);
     menu->gameObject()->SetActive(false);

@@ -33,7 +33,10 @@
 #include "audio/AudioSetup.h"
 #include "scenes/CustomizeScreen.h"
 #include "scenes/RewardScreens.h"
+#include "debug/DebugUI.h"
 #include "debug/Debugger.h"
+#include "match/UISpectators.h"
+#include "ui/FPSDisplay.h"
 #include "scenes/DebugTools.h"
 #include "scenes/GameplayScreens.h"
 #include "scenes/GameplayUI.h"
@@ -141,6 +144,7 @@ void BuildGameplayScene(engine::Scene&) {
     UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);
 
     // The level's theme washes over the studio, under everything of the interface.
+    UIGameCanvas* themeCanvas = nullptr;
     if (ui.background) {
         auto* theme = engine::RectTransform::Create("Theme", ui.background->transform());
         theme->SetAnchors({0, 0}, {1, 1});
@@ -149,7 +153,7 @@ void BuildGameplayScene(engine::Scene&) {
         auto* wash = theme->gameObject()->AddComponent<engine::Image>();
         wash->SetColor(engine::Color(1, 1, 1, 0.12f));
         wash->SetRaycastTarget(false);
-        auto* themeCanvas = theme->gameObject()->AddComponent<UIGameCanvas>();
+        themeCanvas = theme->gameObject()->AddComponent<UIGameCanvas>();
         themeCanvas->backgroundGradient = theme->gameObject()->AddComponent<engine::UIGradient>();
     }
     UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row
@@ -161,6 +165,18 @@ void BuildGameplayScene(engine::Scene&) {
     debugger->checkAccessory = [played] {
         if (played) played->DebugCheckAccessory();
     };
+    // The menu's frame-rate row shows the interface's label; its background row recolours the
+    // theme wash and then the audience from the stepped background.
+    if (ui.frameRate) debugger->fpsCounter = ui.frameRate->gameObject();
+    if (DebugUI* menu = debugger->debugUI ? debugger->debugUI->GetComponent<DebugUI>() : nullptr) {
+        engine::Ref<UIGameCanvas> gameCanvas = themeCanvas;
+        engine::Ref<UISpectators> audience =
+            ui.background && ui.background->audience ? ui.background->audience->GetComponent<UISpectators>() : nullptr;
+        menu->backgroundChanged = [gameCanvas, audience] {
+            if (gameCanvas) gameCanvas->DebugChangeGradient();
+            if (audience) audience->DebugAudienceColors();
+        };
+    }
 }
 
 }  // namespace scenes

@@ -24,8 +24,10 @@
 #include "match/UIGameplay.h"
 #include "match/UIGenderButton.h"
 #include "match/UIGenderSelection.h"
+#include "scenes/RewardArt.h"
 #include "scenes/SceneKit.h"
 #include "ui/ButtonScale.h"
+#include "ui/Spinner.h"
 #include "ui/UIController.h"
 #include "ui/UIFadeAnim.h"
 #include "ui/YoYoButton.h"
@@ -286,6 +288,11 @@ UIUnlockedMode* BuildUnlockedMode(Transform* parent) {
     PanelParts parts{};
     auto* panel =
         MakePanel<UIUnlockedMode>("UnlockedMode", parent, PanelType::UnlockedMode, 1100, "NEW CLUE KIND!", parts);
+    // A star turning slowly behind the new kind's picture.
+    art::Picture("Glow", parts.card, art::Sparkle(), {0, 90}, {640, 640}, {1, 0.88f, 0.45f, 0.6f})
+        ->gameObject()
+        ->AddComponent<Spinner>()
+        ->rotateSpeed = 20;
     auto* icon = Paint(Box("Icon", parts.card, {0, 90}, {380, 380}), palette::kWhite, false);
     icon->SetPreserveAspect(true);
     panel->gameModeImage = icon;

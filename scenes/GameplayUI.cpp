@@ -241,7 +241,7 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     // copies remove themselves when they wake.
     BuildFader();
     BuildRestartFader();
-    BuildFrameRateLabel(canvas->transform());
+    ui.frameRate = BuildFrameRateLabel(canvas->transform());
     return ui;
 }
 

@@ -14,6 +14,7 @@ class Camera;
 class Canvas;
 }  // namespace engine
 
+class FPSDisplay;
 class UIBackground;
 class UIController;
 class UIPanel;
@@ -25,6 +26,7 @@ struct GameplayUI {
     engine::Camera* uiCamera = nullptr;
     UIBackground* background = nullptr;
     UIPanel* howToPlay = nullptr;  // registered under PanelType::Invalid
+    FPSDisplay* frameRate = nullptr;  // the frame-rate label, hidden until the debug menu shows it
 };
 
 // Puts a canvas that renders through no camera in front of a new interface

@@ -95,9 +95,12 @@ void RegisterTemplates() {
 void BuildPainterScene(engine::Scene&) {
     RegisterTemplates();
     // The clue data the editor browses; the registry stays from the game when it came first.
-    if (!GameRefs::resources) {
+    // (A new registry registers itself only when it wakes, after this build: keep it at hand.)
+    GameResources* resources = GameRefs::resources.get();
+    if (!resources) {
         auto* registry = engine::GameObject::Create("GameResources");
-        registry->AddComponent<GameResources>()->LoadFromAssets();
+        resources = registry->AddComponent<GameResources>();
+        resources->LoadFromAssets();
     }
 
     auto* cameraObject = engine::GameObject::Create("Main Camera");
@@ -114,8 +117,7 @@ void BuildPainterScene(engine::Scene&) {
     painter->drawingPos = drawing->transform();
     painter->lineRenderer = engine::Template{kLineTemplate};
     painter->partButton = engine::Template{kPartButtonTemplate};
-    if (GameResources* resources = GameRefs::resources.get())
-        if (resources->wordsData) painter->data = &resources->wordsData->drawings;
+    if (resources->wordsData) painter->data = &resources->wordsData->drawings;
 
     auto* canvas = engine::Canvas::Create("Canvas");
     Transform* root = canvas->transform();

@@ -1,5 +1,7 @@
 #include "scenes/StartupScene.h"
 
+#include <cmath>
+
 #include "audio/AudioSetup.h"
 
 #include "core/LoadingController.h"
@@ -15,6 +17,7 @@
 #include "scenes/Scenes.h"
 #include "sdk/PlovikKitUI.h"
 #include "ui/Look.h"
+#include "ui/RotateMe.h"
 
 namespace scenes {
 void BuildStartupScene(engine::Scene&) {
@@ -28,6 +31,21 @@ void BuildStartupScene(engine::Scene&) {
     title->SetFontStyle(engine::Text::FontStyle::Bold);
     title->SetColor(look::kGold);
     MakeLabel("Hint", canvas->transform(), "Loading...", look::type::kBody, {0, -260});
+    // A ring of dots, brightest first, turning while the game loads (on unscaled time, so
+    // nothing that slows the game's clock stops it).
+    auto* ring = engine::RectTransform::Create("LoadingRing", canvas->transform());
+    ring->SetAnchoredPosition({0, -420});
+    constexpr int kDots = 10;
+    for (int i = 0; i < kDots; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kDots;
+        const engine::Vec2 at{60 * std::sin(angle), 60 * std::cos(angle)};
+        kit::Panel("Dot", ring, at, {22, 22}, {look::kGold.r, look::kGold.g, look::kGold.b, 1 - 0.08f * i}, Round())
+            ->SetRaycastTarget(false);
+    }
+    auto* turn = ring->gameObject()->AddComponent<RotateMe>();
+    turn->rotateTo = {0, 0, 360};
+    turn->time = 1.2f;
+    turn->ignoreTimescale = true;
 
     auto* frame = kit::Panel("LoadingBar", canvas->transform(), {0, -160}, {800, 48}, look::kStudioDark);
     auto* fillRect = engine::RectTransform::Create("Fill", frame->transform());

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "clue/MoveMe.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,7 +19,6 @@
 #include "scenes/SceneKit.h"
 #include "ui/FPSDisplay.h"
 #include "ui/Look.h"
-#include "ui/Random_Anim_Generator.h"
 #include "ui/UILayer.h"
 
 namespace scenes {
@@ -86,7 +86,6 @@ void BuildTwinkles(engine::Transform* backdrop) {
 }
 
 void DressStudio(engine::Transform* studio) {
-    Random_Anim_Generator::Register();
     engine::GameObject* curtain = engine::Primitives::CreateObject(engine::PrimitiveType::Quad, studio);
     curtain->SetName("Light Curtain");
     curtain->transform()->SetLocalPosition({0, 2.4f, 4.08f});
@@ -101,6 +100,14 @@ void DressStudio(engine::Transform* studio) {
     auto* scroll = curtain->AddComponent<TextureOffset>();
     scroll->offset = {1, 0};
     scroll->speed = 0.05f;
+}
+
+void SweepStageLight(engine::Transform* light) {
+    const engine::Vec3 home = light->localPosition();
+    auto* path = light->gameObject()->AddComponent<MoveMe>();
+    path->initialWait = 2;
+    path->_movePoints = {{home + engine::Vec3{-1.4f, 0, 0.4f}, 2.5f, 3.5f},
+                         {home + engine::Vec3{1.4f, 0, 0.4f}, 2.5f, 5.f}};
 }
 
 FPSDisplay* BuildFrameRateLabel(engine::Transform* canvas) {

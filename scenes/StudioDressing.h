@@ -1,6 +1,7 @@
 // The studio's periphery: the crowd in two rows at the foot of the backdrop,
 // the twinkling lights above it, the scrolling light curtain on the back wall
-// and the frame-rate label (hidden until the debug menu shows it).
+// the stage light's sweep and the frame-rate label (hidden until the debug
+// menu shows it).
 #pragma once
 
 namespace engine {
@@ -19,6 +20,8 @@ engine::RectTransform* BuildAudience(engine::Transform* backdrop);
 void BuildTwinkles(engine::Transform* backdrop);
 // The light curtain scrolling across the studio's back wall.
 void DressStudio(engine::Transform* studio);
+// The stage light drifting slowly from side to side over the stage and back.
+void SweepStageLight(engine::Transform* light);
 // The frame-rate label in the top-left corner of the canvas, built hidden
 // (FPSDisplay::SetShown switches it).
 FPSDisplay* BuildFrameRateLabel(engine::Transform* canvas);

@@ -101,6 +101,7 @@ void Lights(engine::Transform* root) {
     spot->range = 8;
     spot->intensity = 0.45f;
     spot->color = {1, 0.85f, 0.95f, 1};
+    SweepStageLight(fill->transform());
 }
 
 // The fancy stage (a round platform with a lit rim), the plain floor shown

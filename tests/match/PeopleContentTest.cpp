@@ -5,8 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
+#include "engine/core/Random.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Animator.h"
 #include "engine/core/Templates.h"
 #include "people/Character.h"
 #include "match/Participant.h"
@@ -93,6 +97,44 @@ TEST_F(PeopleContentTest, ControllersTakeEveryParameterTheGameFires) {
     // Walk and suitcase events found no receiver on a plain participant: those are the host's.
     for (const std::string& line : logLines())
         EXPECT_NE(line.find("has no receiver"), std::string::npos) << "[" << line << "]";
+}
+
+TEST_F(PeopleContentTest, PeopleVaryTheirIdleAtRandomAndReactAtOnceFromAVariation) {
+    engine::Random::InitState(11);
+    for (const char* file : {"data/people/host.json", "data/people/contestant_player.json",
+                             "data/people/contestant_opponent.json"}) {
+        SCOPED_TRACE(file);
+        auto* go = engine::GameObject::Create("Person");
+        PeopleLibrary::Get().BuildPerson(*go, file);
+        auto* person = go->AddComponent<Participant>();
+        engine::Animator* animator = person->Character()->Animator();
+        ASSERT_NE(animator, nullptr);
+        // Each entry into Idle draws a new number, so two minutes of standing about show
+        // both variations, each returning to Idle.
+        std::set<std::string> seen;
+        std::set<float> draws;
+        for (int frame = 0; frame < 2 * 60 * 60; ++frame) {
+            Run(1.f / 60);
+            seen.insert(animator->GetCurrentAnimatorStateInfo(0).name);
+            draws.insert(animator->GetFloat("Random_Float"));
+        }
+        std::string states;
+        for (const std::string& n : seen) states += n + " ";
+        EXPECT_TRUE(seen.count("Idle_Look") && seen.count("Idle_Shift") && seen.count("Idle_Again")) << states;
+        EXPECT_GT(draws.size(), 20u);  // about one draw per three-second loop
+        EXPECT_LT(draws.size(), 80u);
+        // A guess cuts into a variation (once blended in) instead of waiting for it to end.
+        auto state = [&] { return animator->GetCurrentAnimatorStateInfo(0); };
+        for (int frame = 0; frame < 60 * 60 && state().IsName("Idle_Look"); ++frame) Run(1.f / 60);
+        for (int frame = 0; frame < 60 * 60 && !state().IsName("Idle_Look"); ++frame) Run(1.f / 60);
+        Run(0.5f);
+        ASSERT_TRUE(state().IsName("Idle_Look")) << state().name;
+        person->SetTrigger(Participant::GuessTrigger(true, true));
+        Run(0.1f);
+        EXPECT_FALSE(state().name.starts_with("Idle")) << state().name;
+        engine::GameObject::Destroy(go);
+    }
+    EXPECT_TRUE(logLines().empty()) << logLines().front();
 }
 
 }  // namespace

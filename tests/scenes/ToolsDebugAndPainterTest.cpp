@@ -160,4 +160,45 @@ TEST_F(DebugFramesTest, EditorDrawsWithTheMouseAndSharesAPictureAndItsJson) {
     }
 }
 
+TEST_F(DebugFramesTest, AStrokeStartsWherePressedEvenWhenTheFingerMovedOnWithinTheFrame) {
+    engine::DataFolder::UseForTests("");
+    scenes::RegisterAll();
+    engine::SceneManager::LoadSceneNow(scenes::kPainterScene);
+    runner->RunFrames(2);
+    Painter* painter = nullptr;
+    for (auto* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (!painter) painter = go->GetComponent<Painter>();
+    ASSERT_NE(painter, nullptr);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const engine::Vec2 start{w * 0.3f, h * 0.5f};
+    // One stroke whose press and first move arrive in one frame, one pressed alone at the same spot.
+    auto stroke = [&](bool slowFrame) {
+        runner->PointerDown(start);
+        if (!slowFrame) runner->Step();
+        runner->PointerMove({w * 0.5f, h * 0.55f});
+        runner->Step();
+        runner->PointerMove({w * 0.7f, h * 0.45f});
+        runner->Step();
+        runner->PointerUp({w * 0.7f, h * 0.45f});
+        runner->Step();
+        painter->SavePart();
+    };
+    stroke(true);
+    stroke(false);
+    ASSERT_EQ(painter->drawingPos->childCount(), 2);
+    auto first = [&](int part) {
+        auto* line = painter->drawingPos->GetChild(part)->GetChild(0)->gameObject()->GetComponent<engine::LineRenderer>();
+        return line->GetPosition(0);
+    };
+    EXPECT_NEAR(first(0).x, first(1).x, 1e-4f);
+    EXPECT_NEAR(first(0).y, first(1).y, 1e-4f);
+
+    // Started on its own, the editor browses the game's drawings too.
+    ASSERT_NE(painter->data, nullptr);
+    painter->NextDrawing();
+    runner->Step();
+    EXPECT_GT(painter->drawingPos->childCount(), 0);
+    EXPECT_FALSE(Logged("No elements in the list!"));
+}
+
 }  // namespace

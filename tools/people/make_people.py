@@ -449,6 +449,20 @@ def contestant_clips():
         ch(SHR, "rotation.z", (0, -6), (1.5, -9), (3, -6)),
         ch(HEAD, "rotation.z", (0, 0), (1.5, -3), (3, 0)),
     ], loop=True))
+    # Idle variations, picked at random between loops of Idle (see IDLE_VARIATIONS).
+    c.append(clip("Idle_Look", 2.4, [
+        ch(NECK, "rotation.y", (0, 0), (0.5, 22), (1.1, 22), (1.5, -16), (2.0, -16), (2.4, 0)),
+        ch(HEAD, "rotation.x", (0, 0), (0.5, 6), (2.0, 6), (2.4, 0)),
+        ch(SHL, "rotation.z", (0, 6), (1.2, 8), (2.4, 6)),
+        ch(SHR, "rotation.z", (0, -6), (1.2, -8), (2.4, -6)),
+    ]))
+    c.append(clip("Idle_Shift", 2.4, [
+        ch(SPINE, "rotation.z", (0, 0), (0.6, 5), (1.6, 5), (2.4, 0)),
+        ch(HIPS, "position.y", (0, 0.92), (0.6, 0.905), (1.6, 0.905), (2.4, 0.92)),
+        ch(SHL, "rotation.z", (0, 6), (0.6, 14), (1.6, 14), (2.4, 6)),
+        ch(SHR, "rotation.z", (0, -6), (0.6, -4), (1.6, -4), (2.4, -6)),
+        ch(HEAD, "rotation.z", (0, 0), (0.6, -6), (1.6, -6), (2.4, 0)),
+    ]))
     c.append(clip("Cheer", 1.6, [
         ch(HIPS, "position.y", (0, 0.92), (0.25, 1.0), (0.5, 0.92), (0.75, 1.0), (1.0, 0.92)),
         ch(SHL, "rotation.z", (0, 6), (0.25, 150), (1.2, 150), (1.6, 6)),
@@ -537,7 +551,8 @@ def contestant_clips():
 
 
 def host_clips():
-    c = [x for x in contestant_clips() if x["name"] in ("Idle", "Nod", "Receive", "ShowOff", "Twirl")]
+    c = [x for x in contestant_clips()
+         if x["name"] in ("Idle", "Idle_Look", "Idle_Shift", "Nod", "Receive", "ShowOff", "Twirl")]
     # The walks: out to the board's side, a reach to turn the tiles, and back.
     for name, side in (("WalkLeft", -1), ("WalkRight", 1)):
         arm, elbow = (SHR, ELR) if side < 0 else (SHL, ELL)
@@ -628,13 +643,46 @@ def trig(name):
     return {"parameter": name, "mode": "if"}
 
 
+# Idle varies at random: the state behaviour "Random_Anim_Generator" on Idle
+# draws "Random_Float" (0 to 1) each time Idle is entered. At the end of that
+# first loop the draw picks a variation, or "Idle_Again", the same loop once
+# more; each plays once and returns to Idle, which draws anew. So every three
+# seconds a person may glance about or shift their weight, whatever the frame
+# rate. Each entry is (state, clip, draws from, draws below, blend seconds);
+# the last takes every draw the others leave, so Idle never stays for good.
+RANDOM_ENTER = "Random_Float"
+IDLE_BEHAVIOUR = "Random_Anim_Generator"
+IDLE_VARIATIONS = [("Idle_Look", "Idle_Look", 0.0, 0.2, 0.3),
+                   ("Idle_Shift", "Idle_Shift", 0.2, 0.4, 0.3),
+                   ("Idle_Again", "Idle", 0.4, 1.0, 0.0)]
+
+
+def idle_variations():
+    states, transitions = [], []
+    last = len(IDLE_VARIATIONS) - 1
+    for i, (state, clip_name, low, high, blend) in enumerate(IDLE_VARIATIONS):
+        states.append({"name": state, "clip": clip_name})
+        conditions = []
+        if i < last and low > 0:
+            conditions.append({"parameter": RANDOM_ENTER, "mode": "greater", "threshold": low})
+        if i < last and high < 1:
+            conditions.append({"parameter": RANDOM_ENTER, "mode": "less", "threshold": high})
+        # The last has no condition: its exit time alone lets it take the rest.
+        transitions.append({"from": "Idle", "to": state, "exitTime": 1.0, "duration": blend,
+                            "conditions": conditions})
+        transitions.append({"from": state, "to": "Idle", "exitTime": 1.0, "duration": blend})
+    return states, transitions
+
+
 def controller(name, clips, triggers, reactions, turn_lean, bools=()):
     """reactions: list of (trigger, state, clip); states return to Idle at their end."""
     all_keys = [k for k in channel_keys(clips) if "/Chest/rotation" not in k or "Shoulder" in k]
     params = [{"name": t, "type": "trigger"} for t in triggers]
     params += [{"name": "Player_Turn", "type": "bool", "default": False}]
     params += [{"name": b, "type": "bool", "default": False} for b in bools]
-    states = [{"name": "Idle", "clip": "Idle"}]
+    params += [{"name": RANDOM_ENTER, "type": "float", "default": 0}]
+    variation_states, variation_transitions = idle_variations()
+    states = [{"name": "Idle", "clip": "Idle", "behaviours": [IDLE_BEHAVIOUR]}] + variation_states
     transitions = []
     seen = set()
     for trigger, state, clip_name, any_state in reactions:
@@ -646,6 +694,12 @@ def controller(name, clips, triggers, reactions, turn_lean, bools=()):
         if any_state:
             t["canTransitionToSelf"] = False
         transitions.append(t)
+        if not any_state:
+            # The same reactions from an idle variation, so none waits for it to end.
+            for v in variation_states:
+                transitions.append(dict(t, **{"from": v["name"]}))
+    # Reactions come before the variations, so a trigger wins over a random pick.
+    transitions += variation_transitions
     # Any-state moves first, in the order given.
     transitions.sort(key=lambda t: 0 if t["from"] == "any" else 1)
     # The turn layer owns the chest: a lean towards the side on turn.
