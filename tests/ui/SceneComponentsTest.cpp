@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -19,6 +22,7 @@
 #include "ui/Billboard.h"
 #include "ui/FPSDisplay.h"
 #include "ui/RepeatingMoveAnim.h"
+#include "ui/Random_Anim_Generator.h"
 #include "ui/RotateMe.h"
 #include "ui/Spinner.h"
 #include "ui/UIAnimator.h"
@@ -431,6 +435,41 @@ TEST_F(SceneComponentsTest, AnimationActionsRaiseTheirEntryAndIgnoreOthers) {
     EXPECT_FALSE(actions->OnAnimationEvent("Other", 0));
     EXPECT_EQ(raised[0], 1);
     EXPECT_EQ(raised[1], 2);
+}
+
+TEST_F(SceneComponentsTest, RandomParametersChangeOnEnteringAndOnEveryUpdateOfTheirState) {
+    Random_Anim_Generator::Register();
+    auto controller = engine::AnimatorController::Parse(R"({
+        "parameters": [{"name": "Random_Float", "type": "float"}, {"name": "Random_Float_Unset", "type": "float"},
+                       {"name": "Again", "type": "trigger"}],
+        "clips": [{"name": "Stand", "length": 1, "loop": true, "curves": []}],
+        "layers": [{"name": "Base", "default": "Idle",
+                    "states": [{"name": "Idle", "clip": "Stand", "behaviours": ["Random_Anim_Generator_Both"]},
+                               {"name": "Other", "clip": "Stand"}],
+                    "transitions": [{"from": "Idle", "to": "Other", "conditions": [{"parameter": "Again"}]},
+                                    {"from": "Other", "to": "Idle", "conditions": [{"parameter": "Again"}]}]}]
+    })", "Random");
+    ASSERT_NE(controller, nullptr);
+    auto* animator = Make<engine::Animator>([&](engine::Animator& a) { a.SetController(controller); });
+    std::set<float> entered, updated;
+    for (int round = 0; round < 3; ++round) {
+        for (int frame = 0; frame < 20; ++frame) {
+            runner->Step();
+            entered.insert(animator->GetFloat("Random_Float"));
+            updated.insert(animator->GetFloat("Random_Float_Unset"));
+            EXPECT_GE(animator->GetFloat("Random_Float"), 0.f);
+            EXPECT_LE(animator->GetFloat("Random_Float"), 1.f);
+            EXPECT_GE(animator->GetFloat("Random_Float_Unset"), 0.f);
+            EXPECT_LE(animator->GetFloat("Random_Float_Unset"), 100.f);
+        }
+        // Out of the state and back in: one new draw on entering.
+        animator->SetTrigger("Again");
+        runner->Step();
+        animator->SetTrigger("Again");
+    }
+    EXPECT_EQ(entered.size(), 3u);
+    EXPECT_GT(updated.size(), 50u);
+    EXPECT_TRUE(logLines().empty()) << logLines().front();
 }
 
 }  // namespace
