@@ -111,13 +111,15 @@ void SweepStageLight(engine::Transform* light) {
 }
 
 FPSDisplay* BuildFrameRateLabel(engine::Transform* canvas) {
-    engine::Text* text = MakeLabel("FPS", canvas, "", look::type::kSmall, {0, 0});
+    // In the thin band above the pause button, so it hides none of the game's controls.
+    engine::Text* text = MakeLabel("FPS", canvas, "", 28, {0, 0});
     UILayer::Set(text->gameObject(), UILayer::Order::Top);
+    text->SetAlignment(engine::TextAnchor::MiddleLeft);
     auto* rect = static_cast<RectTransform*>(text->transform());
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0, 1});
-    rect->SetSizeDelta({420, 60});
-    rect->SetAnchoredPosition({24, -24});
+    rect->SetSizeDelta({360, 36});
+    rect->SetAnchoredPosition({16, -2});
     text->SetRaycastTarget(false);
     auto* fps = text->gameObject()->AddComponent<FPSDisplay>();
     FPSDisplay::Register(fps);
