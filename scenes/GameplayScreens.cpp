@@ -289,7 +289,7 @@ UIUnlockedMode* BuildUnlockedMode(Transform* parent) {
     auto* panel =
         MakePanel<UIUnlockedMode>("UnlockedMode", parent, PanelType::UnlockedMode, 1100, "NEW CLUE KIND!", parts);
     // A star turning slowly behind the new kind's picture.
-    art::Picture("Glow", parts.card, art::Sparkle(), {0, 90}, {640, 640}, {1, 0.88f, 0.45f, 0.6f})
+    art::Picture("Glow", parts.card, art::Sparkle(), {0, 90}, {820, 820}, {1, 0.88f, 0.45f, 0.85f})
         ->gameObject()
         ->AddComponent<Spinner>()
         ->rotateSpeed = 20;

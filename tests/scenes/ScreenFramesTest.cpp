@@ -11,6 +11,7 @@
 #include "tests/support/ReferenceFrame.h"
 #include "ui/UIController.h"
 #include "ui/screens/UIMenu.h"
+#include "ui/screens/UIUnlockedMode.h"
 
 namespace {
 
@@ -60,6 +61,14 @@ TEST_F(ScreenFramesTest, PauseSettingsAndRate) {
     GameRefs::uiController->Hide(PanelType::Settings);
     Open(PanelType::Rate);
     ExpectFrameMatches("rate");
+}
+
+TEST_F(ScreenFramesTest, UnlockedModeWithItsTurningStar) {
+    Find("Menu")->GetComponent<UIMenu>()->Hide();
+    runner->RunSeconds(1.f);
+    Find("UnlockedMode")->GetComponent<UIUnlockedMode>()->Setup(HintMode::Puzzle, {});
+    Open(PanelType::UnlockedMode);
+    ExpectFrameMatches("unlocked_mode");
 }
 
 }  // namespace
