@@ -69,22 +69,21 @@ protected:
         return run;
     }
     std::string DataDir() const { return "--data-dir " + (dir / "data").string(); }
+    // The saved game the run left in the data folder.
+    json SavedGame() const {
+        std::ifstream file(dir / "data" / "prefs.json");
+        const json prefs = json::parse(file, nullptr, false);
+        if (!prefs.is_object() || !prefs.contains("save_game")) return json();
+        return json::parse(prefs["save_game"].get<std::string>(), nullptr, false);
+    }
 
     fs::path dir;
 };
 
 // Short levels: two stages won, so that a test plays several in a few seconds.
-// The scripted player does not answer the reward screens yet, so the chest room, the slot machine and the accessory offer stay away from these runs.
-const json kShortLevels = {{"win_requirement", 2},
-                           {"chestroom_enabled", 0},
-                           {"slot_machine_cooldown_min", 100},
-                           {"slot_machine_cooldown_max", 100},
-                           {"accessories_enabled", 0}};
+const json kShortLevels = {{"win_requirement", 2}};
 
-// Off for now: since the reward screens came in, the third level's first stage never
-// starts under the simulator (reported as a hang in level 3); the level-flow tests in
-// tests/e2e still play three levels. Find what the scripted player leaves open there.
-TEST_F(SimulatorTest, DISABLED_APerfectPlayerWinsEveryLevelAndTheSavedGameGoesOnFromTheNextOne) {
+TEST_F(SimulatorTest, APerfectPlayerWinsEveryLevelAndTheSavedGameGoesOnFromTheNextOne) {
     const std::string config = Config(kShortLevels);
     SimRun run = Sim("--levels 3 --player perfect --seed 7 --config " + config + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.error;
@@ -114,6 +113,25 @@ TEST_F(SimulatorTest, DISABLED_APerfectPlayerWinsEveryLevelAndTheSavedGameGoesOn
     EXPECT_EQ(later.lines.at(0)["level"], 4);
     EXPECT_EQ(later.lines.at(0)["stages"].get<int>(), later.lines.at(0)["player_score"].get<int>() +
                                                            later.lines.at(0)["opponent_score"].get<int>());
+}
+
+TEST_F(SimulatorTest, WithTheShippedConfigurationEveryRewardScreenIsAnsweredOnTheWay) {
+    // Three full levels: the chest room on the third key, the slot machine after a won level
+    // and the gift box at the start of a stage all come up, and each is answered by its buttons.
+    SimRun run = Sim("--levels 3 --player perfect --seed 5 " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(run.lines.back()["won"], 3);
+    const json save = SavedGame();
+    ASSERT_TRUE(save.is_object());
+    EXPECT_EQ(save["level"], 4);
+    EXPECT_GE(save["progress"]["chest_room_offset"].get<int>(), 1) << "the chest room was visited";
+    EXPECT_LT(save["keys"].get<int>(), 3) << "its keys were spent";
+    EXPECT_GT(save["cash"].get<int>(), 0) << "on suitcases that held cash";
+    // The gift and the slot machine declined: nothing unlocked for an advert or bought with cash.
+    EXPECT_EQ(save["progress"]["unlocked_male_accessories"], json::array({0}));
+    EXPECT_EQ(save["progress"]["unlocked_female_accessories"], json::array({0}));
+    EXPECT_EQ(save["slotMachineSpins"], 0);
 }
 
 TEST_F(SimulatorTest, AnIdlePlayerLosesTheFirstLevelAndKeepsIt) {
