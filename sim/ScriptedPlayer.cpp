@@ -37,8 +37,16 @@ ScriptedPlayer::~ScriptedPlayer() {
 }
 
 engine::Transform* ScriptedPlayer::Canvas() const {
+    // Looked up again only once the scene that held it is gone or it is hidden.
+    engine::Transform* known = canvas_.get();
+    if (known && known->gameObject()->activeInHierarchy()) return known;
+    canvas_.reset();
+    stage_.reset();
     for (engine::Canvas* c : engine::Canvas::ActiveCanvases())
-        if (c->gameObject()->name() == "Canvas") return c->transform();
+        if (c->gameObject()->name() == "Canvas") {
+            canvas_ = c->transform();
+            return c->transform();
+        }
     return nullptr;
 }
 
@@ -48,8 +56,11 @@ engine::Transform* ScriptedPlayer::Find(const std::string& path) const {
 }
 
 LetterGuessing* ScriptedPlayer::Stage() const {
+    // The scene holds one stage for all its levels' stages: searched for once a scene.
     engine::Transform* canvas = Canvas();
-    return canvas ? canvas->gameObject()->GetComponentInChildren<LetterGuessing>(true) : nullptr;
+    if (!canvas) return nullptr;
+    if (!stage_) stage_ = canvas->gameObject()->GetComponentInChildren<LetterGuessing>(true);
+    return stage_.get();
 }
 
 bool ScriptedPlayer::PanelOpen(PanelType kind) const {

@@ -20,6 +20,7 @@
 #include "core/PanelType.h"
 #include "core/StageOutcome.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class HeadlessRunner;
@@ -90,6 +91,9 @@ private:
     engine::ListenerId listener_ = 0;
     std::mt19937 random_;
     int look_ = 0;  // frames since the reward screens were last looked at
+    // The scene's canvas and stage, found once a scene.
+    mutable engine::Ref<engine::Transform> canvas_;
+    mutable engine::Ref<LetterGuessing> stage_;
 };
 
 }  // namespace sim
