@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/core/Application.h"
+#include "engine/core/CommandLine.h"
 #include "engine/io/AssetFolder.h"
+#include "sim/SimOptions.h"
 
 namespace {
 
@@ -194,6 +197,11 @@ TEST_F(SimulatorTest, BadInputIsRefusedWithAClearMessage) {
         EXPECT_NE(run.error.find(c.message), std::string::npos) << c.args << ": " << run.error;
     }
     SimRun help = Sim("--help");
+    // README shows the very table --help prints.
+    std::ifstream readme(std::string(QS_ASSETS_DIR) + "/../README.md");
+    const std::string readmeText{std::istreambuf_iterator<char>(readme), {}};
+    const std::string table = engine::CommandLine::HelpTable(sim::SimOptionList());
+    EXPECT_NE(readmeText.find(table), std::string::npos) << "README's simulator table differs from --help:\n" << table;
     EXPECT_EQ(help.exitCode, 0);
     std::string text;
     for (const auto& line : help.text) text += line + "\n";
