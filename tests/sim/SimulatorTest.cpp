@@ -176,6 +176,7 @@ TEST_F(SimulatorTest, EndlessTurnsAreReportedAsAHang) {
     SimRun run = Sim("--levels 1 --player idle --seed 1 --config " + config + " " + DataDir());
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.error.find("no progress for 10 game minutes in level 1"), std::string::npos) << run.error;
+    EXPECT_NE(run.error.find("panels open: none"), std::string::npos) << "it says what was on screen: " << run.error;
     EXPECT_TRUE(run.lines.empty()) << "no summary for a run that hung";
 }
 
