@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/GameEvents.h"
+#include "core/GameRefs.h"
+#include "core/GameResources.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -140,6 +143,23 @@ engine::GameObject* PreviewRig(const char* name, Vec3 spot, const engine::Render
     rig->SetActive(false);
     return rig;
 }
+
+// The chest room's host wears the host's current look, and the new one once
+// the room dresses him, as the match's host does.
+class WearsHostLook : public engine::Component {
+public:
+    void OnEnable() override {
+        Reload();
+        GameEvents::onPresenterOutfitChanged.Add(this, &WearsHostLook::Reload);
+    }
+    void OnDisable() override { GameEvents::onPresenterOutfitChanged.Remove(this, &WearsHostLook::Reload); }
+
+private:
+    void Reload() {
+        auto* figure = gameObject()->GetComponent<::Character>();
+        if (figure && GameRefs::resources) figure->LoadModel(GameRefs::resources->GetPresenterModel());
+    }
+};
 
 Character* Person(const char* name, Transform* parent, Vec3 position, const char* controller) {
     auto* spot = engine::GameObject::Create(engine::Str(name, " Spot"), parent);
@@ -288,6 +308,7 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     panel->previewRig = rig;
     panel->player = Person("Player", rig->transform(), {-0.55f, 0, 0}, "data/people/contestant_player.json");
     panel->presenter = Person("Host", rig->transform(), {0.55f, 0, 0}, "data/people/host.json");
+    panel->presenter->gameObject()->AddComponent<WearsHostLook>();
     replacer->playerSpot = panel->player->transform()->parent()->gameObject();
     replacer->presenterSpot = panel->presenter->transform()->parent()->gameObject();
     panel->flyToPlayer = Centred("To Player", cardRect, {-260, 0}, {10, 10});

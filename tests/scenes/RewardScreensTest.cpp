@@ -10,6 +10,7 @@
 
 #include "audio/Sounds.h"
 #include "core/GameCore.h"
+#include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
 #include "core/AccessoryData.h"
@@ -30,6 +31,8 @@
 #include "meta/UISlotMachine.h"
 #include "meta/UISlotMachineCell.h"
 #include "meta/UISuitcase.h"
+#include "people/Character.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "sdk/PlovikKitGameConfig.h"
 #include "tests/scenes/GameSceneFixture.h"
 #include "ui/UIController.h"
@@ -165,6 +168,14 @@ TEST_F(RewardScreensTest, PresenterAndCashRoomsTakeTheirPrizeAndTheSecondVisitIs
     EXPECT_EQ(room->grandPrize.amount, 4) << "3 is owned; the search passes it";
     EXPECT_EQ(progress().presenter_chestroom, 1);
     EXPECT_EQ(room->KeysAdPlacement(false), "ad_rewarded_presenter_get_keys_1");
+    // The room's host stands in the host's look, and takes the prize's when it is put on.
+    auto* body = room->presenter->Part(CharacterPart::Body);
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->sharedMesh(), nullptr) << "an empty host figure shows nothing on the card";
+    const auto worn = body->sharedMesh();
+    progress().UnlockPresenterOutfit(4, true, false);
+    GameEvents::onPresenterOutfitChanged();
+    EXPECT_NE(body->sharedMesh(), worn);
     room->Close();
     runner->Step();
 
