@@ -525,7 +525,7 @@ UIAccessoryUnlock* BuildAccessoryUnlock(Transform* uiCanvas, Stage* stage, const
 
     // The preview rises to local y -1015 under this spot: the contestant then
     // stands between the opened box and the closing button, in full view.
-    auto* spot = Centred("Character Spot", group, {0, 765}, {10, 10});
+    auto* spot = Centred("Character Spot", group, {0, 690}, {10, 10});
     auto* holder = Centred("Character Holder", spot, {0, 0}, {900, 900});
     PreviewImage("Preview", holder, {0, 0}, {900, 900}, preview);
     panel->characterHolder = holder;
