@@ -115,6 +115,7 @@ protected:
         GameSceneTest::SetUp();
         backend = testing_support::OpenOffscreenBackend(360, 640);
         ASSERT_TRUE(backend);
+        engine::Random::InitState(3);  // the people's idle variations from the first frame on
         LoadGame();
         if (engine::Transform* menu = Find("Menu")) menu->gameObject()->SetActive(false);
         runner->RunSeconds(1);
