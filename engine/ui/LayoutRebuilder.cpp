@@ -72,10 +72,21 @@ struct Due {
     bool operator<(const Due& o) const { return depth != o.depth ? depth > o.depth : order > o.order; }
 };
 
+// What a layout writes of a rect.
+struct Placed {
+    Vec2 anchorMin, anchorMax, position, size;
+    bool operator==(const Placed&) const = default;
+};
+Placed PlacementOf(const RectTransform* rt) {
+    return {rt->anchorMin(), rt->anchorMax(), rt->anchoredPosition(), rt->sizeDelta()};
+}
+
 struct State {
     std::vector<Ref<RectTransform>> queue;    // marked since the last update
     std::vector<Ref<RectTransform>> waiting;  // hidden, or on no active canvas
     std::vector<RectTransform*> order;        // scratch for one rebuild
+    std::vector<Placed> placed;               // the same rects as they were
+    RectTransform* building = nullptr;        // the root being laid out now
     bool wake = false;
     bool updating = false;
     std::uint32_t pass = 0;
@@ -121,7 +132,9 @@ void LayoutRebuilder::Rebuild(RectTransform* root) {
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!rect || !rect->IsAlive()) return;
     RectTransform* root = LayoutRoot(rect);
-    if (!root || root->layoutQueued_) return;
+    // A layout's own moves while it runs (a grid places its cells twice) are
+    // judged by where they end: see Update.
+    if (!root || root->layoutQueued_ || root == S().building) return;
     root->layoutQueued_ = true;
     S().queue.emplace_back(root);
 }
@@ -194,8 +207,19 @@ void LayoutRebuilder::Update(const std::vector<Canvas*>& rootCanvases) {
         root->layoutBuiltIn_ = pass;
         st.order.clear();
         CollectLayout(root, st.order);
+        st.placed.clear();
+        for (const RectTransform* rt : st.order) st.placed.push_back(PlacementOf(rt));
+        st.building = root;
         RunPasses(st.order);
+        st.building = nullptr;
         ++st.rebuilds;
+        // A pass that moved a rect may not have settled: look again next time.
+        for (std::size_t i = 0; i < st.order.size(); ++i)
+            if (!(PlacementOf(st.order[i]) == st.placed[i])) {
+                root->layoutQueued_ = true;
+                later.emplace_back(root);
+                break;
+            }
         // What that moved: deeper roots are laid out in this update, in turn.
         sort(st.queue);
     }

@@ -8,8 +8,9 @@
 // layout root: the highest object of the chain of layout groups above it.
 // Each canvas update rebuilds the marked roots that are on an active canvas,
 // parents before children, so that a root resized by an outer layout is laid
-// out after it in the same update. A root that moves its own rects is looked
-// at again at the next update, as a layout may need two passes to settle;
+// out after it in the same update. A root whose pass left a rect elsewhere
+// is looked at again at the next update, as a layout may need two passes to
+// settle;
 // roots that are hidden or off every active canvas wait until they are shown.
 #pragma once
 #include <cstdint>

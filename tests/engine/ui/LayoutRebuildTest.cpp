@@ -160,6 +160,10 @@ TEST_F(LayoutRebuildTest, EveryChangeThatMovesALayoutIsLaidOutInTheNextFrame) {
 
 TEST_F(LayoutRebuildTest, NothingIsLaidOutWhileNothingChanges) {
     Build();
+    // A grid moves its cells in each of its passes and ends where it began.
+    auto* grid = Box("Grid", root, {0, -600}, {400, 300})->gameObject()->AddComponent<GridLayoutGroup>();
+    for (int i = 0; i < 5; ++i) Box(Str("Cell", i), grid->transform());
+    Settle();
     const std::uint64_t settled = LayoutRebuilder::rebuildCount();
     for (int i = 0; i < 10; ++i) runner->Step();
     EXPECT_EQ(LayoutRebuilder::rebuildCount(), settled);
