@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/BenchMain.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Core.h"
 #include "engine/tween/Tweens.h"
@@ -188,13 +189,7 @@ BENCHMARK(BM_SequencedFloatTweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TransformTweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceLoop)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+void PrintFigures() {
     std::printf("\n%-44s %14s %22s %16s\n", "tween update", "tweens per us", "bytes per tween made", "bytes per frame");
     const struct {
         const char* name;
@@ -211,5 +206,8 @@ int main(int argc, char** argv) {
     if (gReference.tweensPerMicrosecond > 0)
         std::printf("%-44s %14.1f   (plain loop, not the library: the machine's pace now)\n",
                     "reference: 64,000 bare setter calls", gReference.tweensPerMicrosecond);
-    return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::Main(argc, argv, PrintFigures); }

@@ -390,10 +390,10 @@ UICustomize* BuildCustomizeScreen(engine::Transform* uiCanvas) {
     replacer->gridBg = look::PaintFace(board, {1, 1, 1, 1}, false);
     auto* gridRect = Centred("Grid", board, {0, 0}, {3 * kCell + 2 * 30, 3 * kCell + 2 * 25});
     auto* layout = gridRect->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = {kCell, kCell};
-    layout->spacing = {30, 25};
-    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = 3;
+    layout->SetCellSize({kCell, kCell});
+    layout->SetSpacing({30, 25});
+    layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(3);
     panel->grid = gridRect;
     panel->cellTemplate = engine::Template{"Customize_Cell"};
     panel->cellAccTemplate = engine::Template{"Customize_CellAcc"};

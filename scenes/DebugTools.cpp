@@ -93,9 +93,11 @@ void RegisterRowTemplates() {
     engine::Templates::Register("Debug_Inline", [](engine::GameObject& root) {
         Row(root);
         auto* row = root.AddComponent<engine::HorizontalLayoutGroup>();
-        row->spacing = 12;
-        row->childControlWidth = row->childControlHeight = false;
-        row->childForceExpandWidth = row->childForceExpandHeight = false;
+        row->SetSpacing(12);
+        row->SetChildControlWidth(false);
+        row->SetChildControlHeight(false);
+        row->SetChildForceExpandWidth(false);
+        row->SetChildForceExpandHeight(false);
     });
     engine::Templates::Register("Debug_LeftRight", [](engine::GameObject& root) {
         auto* rect = Row(root);
@@ -151,10 +153,12 @@ Debugger* BuildDebugTools(const DebugToolsOptions& options) {
     look::PaintFace(card, look::kCard);
     auto* list = Box("Items", card, {0, 40}, {kRowWidth, 1640});
     auto* column = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 6;
-    column->childControlWidth = column->childControlHeight = false;
-    column->childForceExpandWidth = column->childForceExpandHeight = false;
-    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->SetSpacing(6);
+    column->SetChildControlWidth(false);
+    column->SetChildControlHeight(false);
+    column->SetChildForceExpandWidth(false);
+    column->SetChildForceExpandHeight(false);
+    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
     auto* close = Box("Close", card, {0, -830}, {400, 90});
     look::PaintFace(close, look::kGold);
     auto* closeButton = close->gameObject()->AddComponent<engine::Button>();

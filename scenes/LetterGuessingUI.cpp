@@ -132,12 +132,12 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     fit->maxWidth = 720;
     fit->spacing = 10;
     auto* row = ui.answers->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 10;
-    row->childAlignment = engine::TextAnchor::MiddleCenter;
-    row->childControlWidth = false;
-    row->childControlHeight = false;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
+    row->SetSpacing(10);
+    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
     engine::GameObject* playerTurn = Banner("PlayerTurn", ui.top, 0, kPlayer, "YOUR TURN");
     engine::GameObject* opponentTurn = Banner("OpponentTurn", ui.top, 0, kOpponent, "JOHN'S TURN");
 
@@ -147,11 +147,11 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     Fill(board, look::kCard, true);
     ui.options = Rect("Options", ui.bottom, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 520});
     auto* grid = ui.options->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {150, 150};
-    grid->spacing = {20, 20};
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
-    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 5;
+    grid->SetCellSize({150, 150});
+    grid->SetSpacing({20, 20});
+    grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(5);
     // The lock: over the board while the opponent moves; a tap shakes the opponent's banner.
     auto* block = Rect("Block", ui.bottom, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1040, 560});
     auto* shade = Fill(block, {look::kDim.r, look::kDim.g, look::kDim.b, 0.35f});
@@ -179,12 +179,12 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     auto* caption = Rect("CorrectText", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150}, {900, 160});
     // One text per letter in its own square box, side by side.
     auto* letters = caption->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    letters->childAlignment = engine::TextAnchor::MiddleCenter;
-    letters->childControlWidth = false;
-    letters->childControlHeight = false;
-    letters->childForceExpandWidth = false;
-    letters->childForceExpandHeight = false;
-    letters->spacing = -12;
+    letters->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    letters->SetChildControlWidth(false);
+    letters->SetChildControlHeight(false);
+    letters->SetChildForceExpandWidth(false);
+    letters->SetChildForceExpandHeight(false);
+    letters->SetSpacing(-12);
     auto* wavy = caption->gameObject()->AddComponent<WavyText>();
     wavy->fontSizeMax = 110;
     wavy->fontSizeMin = 60;

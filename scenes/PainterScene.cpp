@@ -141,10 +141,12 @@ void BuildPainterScene(engine::Scene&) {
 
     auto* parts = Box("Parts", root, {0, -230}, {1040, 120}, {0.5f, 1});
     auto* row = parts->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 12;
-    row->childControlWidth = row->childControlHeight = false;
-    row->childForceExpandWidth = row->childForceExpandHeight = false;
-    row->childAlignment = engine::TextAnchor::MiddleCenter;
+    row->SetSpacing(12);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     painter->partsList = parts;
 
     // Bottom: three rows of controls and the simplification tolerance.

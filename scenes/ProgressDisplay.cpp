@@ -115,7 +115,7 @@ Row BuildRow(const std::string& name, Transform* card, float y, const std::strin
     row.holder->SetAnchors({0, 0}, {1, 1});
     row.holder->SetSizeDelta({0, 0});
     auto* layout = row.holder->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->childAlignment = engine::TextAnchor::MiddleCenter;
+    layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     return row;
 }
 

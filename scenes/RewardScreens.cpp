@@ -340,10 +340,10 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     replacer->gridBg = Fill(board, look::kRow);
     auto* gridRect = Centred("Grid", board, {0, 0}, {3 * 280 + 2 * 20, 3 * 250 + 2 * 20});
     auto* layout = gridRect->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = {280, 250};
-    layout->spacing = {20, 20};
-    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = 3;
+    layout->SetCellSize({280, 250});
+    layout->SetSpacing({20, 20});
+    layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(3);
     panel->grid = gridRect;
 
     // The key bar: its background, then a row whose first child holds the three slots.

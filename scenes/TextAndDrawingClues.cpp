@@ -209,12 +209,12 @@ void BuildDescriptionClue(GameObject& root) {
     Face(*Inset("Cork", root.transform(), 14)->gameObject(), Rounded(), kCork);
     auto* grid = Inset("Cards", root.transform(), 14);
     auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    layout->cellSize = kCardSize;
-    layout->spacing = {22, 28};
-    layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    layout->constraintCount = 3;
-    layout->childAlignment = engine::TextAnchor::MiddleCenter;
-    layout->padding.top = 24;
+    layout->SetCellSize(kCardSize);
+    layout->SetSpacing({22, 28});
+    layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(3);
+    layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    layout->SetPadding({.top = 24});
 
     auto* hint = root.AddComponent<DescriptionHint>();
     hint->hintTemplate = engine::Template{"Clue_Description_Card"};

@@ -29,7 +29,7 @@ float UIPagedScroll::Spacing() const {
         group = content->gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
     else
         group = content->gameObject()->GetComponent<engine::VerticalLayoutGroup>();
-    return group ? group->spacing : 0;
+    return group ? group->spacing() : 0;
 }
 
 float UIPagedScroll::GetPageX(int page) const {
@@ -163,13 +163,13 @@ void UIPagedScroll::AddRequiredElements() {
     content->SetPivot({0, 0.5f});
     content->SetAnchoredPosition({0, 0});
     auto* group = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    group->childControlWidth = false;
-    group->childControlHeight = false;
-    group->childForceExpandWidth = false;
-    group->childForceExpandHeight = true;
+    group->SetChildControlWidth(false);
+    group->SetChildControlHeight(false);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(true);
     auto* fitter = content->gameObject()->AddComponent<engine::ContentSizeFitter>();
-    fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
     auto* contentImage = content->gameObject()->AddComponent<engine::Image>();
     contentImage->SetRaycastTarget(true);
     contentImage->SetColor({0, 1, 0, 1});

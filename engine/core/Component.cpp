@@ -18,6 +18,7 @@ const std::string& Component::name() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (Transform* t = transform(); t && t != this) t->OnComponentChanged(this, Transform::ComponentChange::Changed);
     World::SetEnabled(this, enabled);
 }
 

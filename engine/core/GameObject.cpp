@@ -30,6 +30,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         GameObject* p = parent->gameObject();
         go->parent_ = p;
         p->children_.push_back(std::move(owned));
+        parent->OnChildrenChanged();
     } else {
         Scene* scene = SceneManager::GetActiveScene();
         go->scene_ = scene;
@@ -49,6 +50,8 @@ void GameObject::SetActive(bool active) {
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     const bool nowActive = activeInHierarchy();
+    transform_->OnActiveChanged();
+    if (parent_) parent_->transform_->OnChildrenChanged();
     if (!wasActive && nowActive) World::Activated(this);
     if (wasActive && !nowActive) World::Deactivated(this);
 }
@@ -63,6 +66,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    transform_->OnComponentChanged(raw, Transform::ComponentChange::Added);
     World::ComponentAdded(raw);
 }
 
@@ -72,6 +76,9 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     transform_->MarkDestroyed();
     transform_ = t.get();
     components_[0] = std::move(t);
+    // The new transform learns of the components already here.
+    for (std::size_t i = 1; i < components_.size(); ++i)
+        transform_->OnComponentChanged(components_[i].get(), Transform::ComponentChange::Added);
 }
 
 void GameObject::Destroy(Object* target) {

@@ -112,6 +112,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vec3 worldScale = lossyScale();
     const bool wasActive = go->activeInHierarchy();
     Scene* scene = go->scene();
+    GameObject* oldParent = go->parent_;
 
     auto& from = SiblingList(go);
     auto it = std::find_if(from.begin(), from.end(), [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
@@ -139,6 +140,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     } else {
         Changed();
     }
+
+    if (oldParent) oldParent->transform()->OnChildrenChanged();
+    if (newParent) newParent->OnChildrenChanged();
+    OnParentChanged();
 
     const bool nowActive = go->activeInHierarchy();
     if (!wasActive && nowActive) World::Activated(go);
@@ -193,6 +198,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + clamped, std::move(owned));
+    if (go->parent_) go->parent_->transform()->OnChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList(gameObject()).size())); }

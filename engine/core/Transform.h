@@ -2,6 +2,7 @@
 // world placement derived from the parent chain, and the hierarchy queries.
 // The hierarchy itself is owned by GameObject; the transform gives its view.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -70,9 +71,32 @@ public:
 
     // Called when the local placement changes (rect transforms relayout).
     virtual void OnTransformChanged() {}
+
+    // Notices for transforms that keep state derived from the hierarchy and
+    // the components (rect transforms queue their layout). Each is called
+    // after the change.
+    enum class ComponentChange : std::uint8_t {
+        Added,    // attached to this object
+        Changed,  // enabled, disabled or destroyed (it still counts as present until removed)
+        Removed,  // about to be deleted
+    };
+    virtual void OnComponentChanged(Component* /*component*/, ComponentChange /*change*/) {}
+    // A child was added, removed, reordered, activated, deactivated or destroyed.
+    virtual void OnChildrenChanged() {}
+    // This object moved to another parent.
+    virtual void OnParentChanged() {}
+    // This object's own active flag changed.
+    virtual void OnActiveChanged() {}
+
+    // True for the rect transforms of interface elements: lets their code
+    // reach them from a Transform without a cast through the type system.
+    bool isRect() const { return isRect_; }
     // Copies the placement of another transform (used when a rect transform
     // replaces a plain one).
     void CopyPlacementFrom(const Transform& other);
+
+protected:
+    bool isRect_ = false;
 
 private:
     static std::vector<std::unique_ptr<GameObject>>& SiblingList(GameObject* go);

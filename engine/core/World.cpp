@@ -174,19 +174,24 @@ struct Hooks {
         GameObject* go = c->gameObject();
         auto& list = go->components_;
         auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-        if (it != list.end()) list.erase(it);
+        if (it != list.end()) {
+            go->transform()->OnComponentChanged(c, Transform::ComponentChange::Removed);
+            list.erase(it);
+        }
     }
     static void DestroyObject(GameObject* go) {
         Held<GameObject> held(go);
         DestroyHooks(go);
         if (!held.get()) return;  // a hook destroyed it at once
         MarkTree(go);
-        auto& list = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+        GameObject* parent = go->parent_;
+        auto& list = parent ? parent->children_ : go->scene_->roots_;
         auto it = std::find_if(list.begin(), list.end(), [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
         if (it != list.end()) {
             std::unique_ptr<GameObject> owned = std::move(*it);
             list.erase(it);
             owned.reset();
+            if (parent) parent->transform()->OnChildrenChanged();
         }
     }
     static void Start(Component* c) {
@@ -291,6 +296,7 @@ void World::QueueDestroy(Object* target) {
     if (auto* go = dynamic_cast<GameObject*>(target)) {
         if (!go->IsAlive()) return;
         MarkTree(go);
+        if (GameObject* parent = go->parentObject()) parent->transform()->OnChildrenChanged();
     } else if (auto* c = dynamic_cast<Component*>(target)) {
         if (!c->IsAlive()) return;
         if (dynamic_cast<Transform*>(c)) {
@@ -298,6 +304,7 @@ void World::QueueDestroy(Object* target) {
             return;
         }
         c->MarkDestroyed();
+        if (GameObject* go = c->gameObject()) go->transform()->OnComponentChanged(c, Transform::ComponentChange::Changed);
     }
     S().doomed.push_back({target, target->Life()});
 }

@@ -419,6 +419,9 @@ void Recycle(std::uint32_t index) {
     s.cold->target = nullptr;
     s.cold->hasId = false;
     s.cold->children.clear();
+    s.cold->delay = s.cold->elapsedDelay = 0;
+    s.cold->parent = kNoParent;
+    s.cold->lastInsert = 0;
     s.flags = 0;
     gState.free.push_back(index);
 }
@@ -522,12 +525,14 @@ TweenRef NewSlot(Kind kind) {
         index = st.slotCount++;
         Reserve(st.slotCount);
     }
+    // Only the hot half is written: a recycled slot's cold half was reset
+    // when it was recycled, so starting a tween touches one cache line. With
+    // no delay the delay is over from the start (SetDelay clears the flag).
     Slot& s = SlotAt(index);
-    s.flags = kLive | kPlaying | kAutoKill | kZeroPending;
+    s.flags = kLive | kPlaying | kAutoKill | kZeroPending | kDelayDone;
     s.version = 0;
     s.loops = 1;
     s.duration = 0;
-    s.cold->delay = s.cold->elapsedDelay = 0;
     s.timeScale = 1;
     s.easeA = s.easeB = NAN;
     s.elapsed = 0;
@@ -536,8 +541,6 @@ TweenRef NewSlot(Kind kind) {
     s.loopType = LoopType::Restart;
     s.timeMode = TimeMode::Game;
     s.callbacks = 0;
-    s.cold->parent = kNoParent;
-    s.cold->lastInsert = 0;
     st.roots.push_back({&s, index, s.generation});
     if (++st.live > st.capacity && st.capacity > 0 && !st.capacityWarned) {
         st.capacityWarned = true;
@@ -790,7 +793,7 @@ void UpdateAll(float gameDelta, float realDelta) {
     const float game = gameDelta * st.timeScale, real = realDelta * st.timeScale;
     // Tweens created during the update wait for the next frame.
     const std::size_t n = st.roots.size();
-    constexpr std::size_t kAhead = 8;  // slots are far apart: fetch the next ones' lines early
+    constexpr std::size_t kAhead = 32;  // slots are far apart: fetch the next ones' lines early
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kAhead < n) {
             const Slot* next = st.roots[i + kAhead].slot;

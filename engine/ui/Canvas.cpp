@@ -26,6 +26,12 @@ Registry& R() {
     static Registry r;
     return r;
 }
+// Every canvas that exists, enabled or not, so that finding the canvas of an
+// object needs no cast. Never destroyed: canvases may outlive static objects.
+std::vector<Canvas*>& All() {
+    static auto* all = new std::vector<Canvas*>;
+    return *all;
+}
 
 bool Near(const Vec3& a, const Vec3& b) { return glm::length(a - b) <= 1e-4f * std::max(1.f, glm::length(a)); }
 
@@ -49,25 +55,36 @@ Canvas* Canvas::Create(std::string name, RenderMode mode) {
     return canvas;
 }
 
+Canvas::Canvas() { All().push_back(this); }
+
+Canvas::~Canvas() { std::erase(All(), this); }
+
+Canvas* Canvas::On(const GameObject* go) {
+    for (Canvas* c : All())
+        if (c->gameObject() == go && c->IsAlive()) return c;
+    return nullptr;
+}
+
 const ScreenProjector* Canvas::projector() const { return dynamic_cast<const ScreenProjector*>(worldCamera_.get()); }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 bool Canvas::isRootCanvas() const {
     for (const GameObject* go = gameObject()->parentObject(); go; go = go->parentObject())
-        if (go->GetComponent<Canvas>()) return false;
+        if (On(go)) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (const GameObject* go = gameObject()->parentObject(); go; go = go->parentObject())
-        if (Canvas* c = go->GetComponent<Canvas>()) root = c;
+        if (Canvas* c = On(go)) root = c;
     return root;
 }
 
 void Canvas::OnEnable() {
     UISystem::Install();
+    LayoutRebuilder::Wake();  // layouts waiting for a canvas may be due
     Registry& r = R();
     for (const Ref<Canvas>& c : r.canvases)
         if (c.get() == this) return;
@@ -76,12 +93,16 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    LayoutRebuilder::Wake();  // a canvas under this one may be a root now
     auto& list = R().canvases;
     list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<Canvas>& c) { return !c || c.get() == this; }),
                list.end());
 }
 
-void Canvas::ClearRegistry() { R() = Registry{}; }
+void Canvas::ClearRegistry() {
+    R() = Registry{};
+    LayoutRebuilder::Reset();
+}
 
 void Canvas::UpdateRoot() {
     if (!isRootCanvas() || renderMode == RenderMode::WorldSpace) return;
@@ -172,7 +193,7 @@ void Canvas::Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawI
     }
 
     if (const RectMask2D* rm = go->GetComponent<RectMask2D>(); rm && rm->enabled()) {
-        if (const auto* rt = dynamic_cast<const RectTransform*>(go->transform())) {
+        if (const RectTransform* rt = RectTransform::Of(go->transform())) {
             Vec3 corners[4];
             rt->GetWorldCorners(corners);
             Rect r = BoundsIn(rootInverse_, corners);
@@ -230,10 +251,9 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : ActiveCanvases()) {
-        c->UpdateRoot();
-        if (RectTransform* rt = c->rectTransform()) LayoutRebuilder::Rebuild(rt);
-    }
+    const std::vector<Canvas*> canvases = ActiveCanvases();
+    for (Canvas* c : canvases) c->UpdateRoot();
+    LayoutRebuilder::Update(canvases);
 }
 
 }  // namespace engine

@@ -62,6 +62,12 @@ public:
     // Forgets every canvas (engine reset).
     static void ClearRegistry();
 
+    // The canvas on this object (enabled or not), if any.
+    static Canvas* On(const GameObject* go);
+
+    Canvas();
+    ~Canvas() override;
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -10,8 +10,10 @@ namespace engine {
 class ContentSizeFitter : public Component, public ILayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    FitMode horizontalFit() const { return horizontalFit_; }
+    void SetHorizontalFit(FitMode m);
+    FitMode verticalFit() const { return verticalFit_; }
+    void SetVerticalFit(FitMode m);
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
@@ -19,6 +21,9 @@ public:
 
 private:
     void Fit(int axis);
+
+    FitMode horizontalFit_ = FitMode::Unconstrained;
+    FitMode verticalFit_ = FitMode::Unconstrained;
 };
 
 }  // namespace engine

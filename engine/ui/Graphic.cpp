@@ -43,11 +43,13 @@ void Graphic::OnEnable() {
         Log::Warning("UI", Str("'", name(), "' has a graphic but no rect transform: it is not drawn and takes no taps"));
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return RectTransform::Of(transform()); }
 
 Canvas* Graphic::canvas() const {
-    Canvas* c = gameObject()->GetComponentInParent<Canvas>(true);
-    return c ? c->rootCanvas() : nullptr;
+    Canvas* root = nullptr;
+    for (const GameObject* go = gameObject(); go; go = go->parentObject())
+        if (Canvas* c = Canvas::On(go)) root = c;
+    return root;
 }
 
 Color Graphic::DrawColor() const {

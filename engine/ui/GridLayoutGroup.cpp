@@ -13,9 +13,9 @@ int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     const int count = static_cast<int>(rectChildren_.size());
-    const int n = std::max(1, constraintCount);
+    const int n = std::max(1, constraintCount_);
     int minColumns = 0, preferredColumns = 0;
-    switch (constraint) {
+    switch (constraint_) {
         case Constraint::FixedColumnCount: minColumns = preferredColumns = n; break;
         case Constraint::FixedRowCount: minColumns = preferredColumns = CeilDiv(count, n); break;
         case Constraint::Flexible:
@@ -23,26 +23,26 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
             preferredColumns = int(std::ceil(std::sqrt(double(count))));
             break;
     }
-    SetLayoutInputForAxis(padding.horizontal() + (cellSize.x + spacing.x) * float(minColumns) - spacing.x,
-                          padding.horizontal() + (cellSize.x + spacing.x) * float(preferredColumns) - spacing.x, -1, 0);
+    SetLayoutInputForAxis(padding_.horizontal() + (cellSize_.x + spacing_.x) * float(minColumns) - spacing_.x,
+                          padding_.horizontal() + (cellSize_.x + spacing_.x) * float(preferredColumns) - spacing_.x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int count = static_cast<int>(rectChildren_.size());
-    const int n = std::max(1, constraintCount);
+    const int n = std::max(1, constraintCount_);
     int minRows = 0;
-    switch (constraint) {
+    switch (constraint_) {
         case Constraint::FixedColumnCount: minRows = CeilDiv(count, n); break;
         case Constraint::FixedRowCount: minRows = n; break;
         case Constraint::Flexible: {
             const float width = rectTransform()->rect().width;
             const int cellCountX =
-                std::max(1, int(std::floor((width - padding.horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+                std::max(1, int(std::floor((width - padding_.horizontal() + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
             minRows = CeilDiv(count, cellCountX);
             break;
         }
     }
-    const float minSpace = padding.vertical() + (cellSize.y + spacing.y) * float(minRows) - spacing.y;
+    const float minSpace = padding_.vertical() + (cellSize_.y + spacing_.y) * float(minRows) - spacing_.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
 }
 
@@ -51,35 +51,35 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (axis == 0) {
         // Sizes first; positions wait for the vertical pass, when both axes are known.
         for (RectTransform* child : rectChildren_) {
-            SetChildAlongAxis(child, 0, 0, cellSize.x, 1.f);
-            SetChildAlongAxis(child, 1, 0, cellSize.y, 1.f);
+            SetChildAlongAxis(child, 0, 0, cellSize_.x, 1.f);
+            SetChildAlongAxis(child, 1, 0, cellSize_.y, 1.f);
         }
         return;
     }
     if (count == 0) return;
     const Rect r = rectTransform()->rect();
-    const int n = std::max(1, constraintCount);
+    const int n = std::max(1, constraintCount_);
     int cellCountX = 1, cellCountY = 1;
-    if (constraint == Constraint::FixedColumnCount) {
+    if (constraint_ == Constraint::FixedColumnCount) {
         cellCountX = n;
         if (count > cellCountX) cellCountY = CeilDiv(count, cellCountX);
-    } else if (constraint == Constraint::FixedRowCount) {
+    } else if (constraint_ == Constraint::FixedRowCount) {
         cellCountY = n;
         if (count > cellCountY) cellCountX = CeilDiv(count, cellCountY);
     } else {
-        cellCountX = cellSize.x + spacing.x <= 0
+        cellCountX = cellSize_.x + spacing_.x <= 0
                          ? INT_MAX
-                         : std::max(1, int(std::floor((r.width - padding.horizontal() + spacing.x + 0.001f) /
-                                                      (cellSize.x + spacing.x))));
-        cellCountY = cellSize.y + spacing.y <= 0
+                         : std::max(1, int(std::floor((r.width - padding_.horizontal() + spacing_.x + 0.001f) /
+                                                      (cellSize_.x + spacing_.x))));
+        cellCountY = cellSize_.y + spacing_.y <= 0
                          ? INT_MAX
-                         : std::max(1, int(std::floor((r.height - padding.vertical() + spacing.y + 0.001f) /
-                                                      (cellSize.y + spacing.y))));
+                         : std::max(1, int(std::floor((r.height - padding_.vertical() + spacing_.y + 0.001f) /
+                                                      (cellSize_.y + spacing_.y))));
     }
-    const int cornerX = static_cast<int>(startCorner) % 2;
-    const int cornerY = static_cast<int>(startCorner) / 2;
+    const int cornerX = static_cast<int>(startCorner_) % 2;
+    const int cornerY = static_cast<int>(startCorner_) / 2;
     int cellsPerMainAxis, actualX, actualY;
-    if (startAxis == Axis::Horizontal) {
+    if (startAxis_ == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, count);
         actualY = std::clamp(cellCountY, 1, CeilDiv(count, cellsPerMainAxis));
@@ -88,17 +88,17 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellCountY, 1, count);
         actualX = std::clamp(cellCountX, 1, CeilDiv(count, cellsPerMainAxis));
     }
-    const Vec2 required(float(actualX) * cellSize.x + float(actualX - 1) * spacing.x,
-                        float(actualY) * cellSize.y + float(actualY - 1) * spacing.y);
+    const Vec2 required(float(actualX) * cellSize_.x + float(actualX - 1) * spacing_.x,
+                        float(actualY) * cellSize_.y + float(actualY - 1) * spacing_.y);
     const Vec2 start(GetStartOffset(0, required.x), GetStartOffset(1, required.y));
     for (int i = 0; i < count; ++i) {
-        int x = startAxis == Axis::Horizontal ? i % cellsPerMainAxis : i / cellsPerMainAxis;
-        int y = startAxis == Axis::Horizontal ? i / cellsPerMainAxis : i % cellsPerMainAxis;
+        int x = startAxis_ == Axis::Horizontal ? i % cellsPerMainAxis : i / cellsPerMainAxis;
+        int y = startAxis_ == Axis::Horizontal ? i / cellsPerMainAxis : i % cellsPerMainAxis;
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
         RectTransform* child = rectChildren_[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(child, 0, start.x + (cellSize.x + spacing.x) * float(x), cellSize.x, 1.f);
-        SetChildAlongAxis(child, 1, start.y + (cellSize.y + spacing.y) * float(y), cellSize.y, 1.f);
+        SetChildAlongAxis(child, 0, start.x + (cellSize_.x + spacing_.x) * float(x), cellSize_.x, 1.f);
+        SetChildAlongAxis(child, 1, start.y + (cellSize_.y + spacing_.y) * float(y), cellSize_.y, 1.f);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 float HorizontalOrVerticalLayoutGroup::ChildScale(RectTransform* child, int axis) const {
-    const bool use = axis == 0 ? childScaleWidth : childScaleHeight;
+    const bool use = axis == 0 ? childScaleWidth_ : childScaleHeight_;
     return use ? child->localScale()[axis] : 1.f;
 }
 
@@ -25,9 +25,9 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    const float combinedPadding = axis == 0 ? padding.horizontal() : padding.vertical();
-    const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
-    const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    const float combinedPadding = axis == 0 ? padding_.horizontal() : padding_.vertical();
+    const bool controlSize = axis == 0 ? childControlWidth_ : childControlHeight_;
+    const bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
     const bool alongOtherAxis = isVertical != (axis == 1);
     for (RectTransform* child : rectChildren_) {
@@ -42,14 +42,14 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
             totalPreferred = std::max(preferred + combinedPadding, totalPreferred);
             totalFlexible = std::max(flexible, totalFlexible);
         } else {
-            totalMin += min + spacing;
-            totalPreferred += preferred + spacing;
+            totalMin += min + spacing_;
+            totalPreferred += preferred + spacing_;
             totalFlexible += flexible;
         }
     }
     if (!alongOtherAxis && !rectChildren_.empty()) {
-        totalMin -= spacing;
-        totalPreferred -= spacing;
+        totalMin -= spacing_;
+        totalPreferred -= spacing_;
     }
     totalPreferred = std::max(totalMin, totalPreferred);
     SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
@@ -57,11 +57,11 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
     const float size = rectTransform()->rect().size()[axis];
-    const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
-    const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
+    const bool controlSize = axis == 0 ? childControlWidth_ : childControlHeight_;
+    const bool forceExpand = axis == 0 ? childForceExpandWidth_ : childForceExpandHeight_;
     const float alignment = GetAlignmentOnAxis(axis);
     const bool alongOtherAxis = isVertical != (axis == 1);
-    const float innerSize = size - (axis == 0 ? padding.horizontal() : padding.vertical());
+    const float innerSize = size - (axis == 0 ? padding_.horizontal() : padding_.vertical());
     const int count = static_cast<int>(rectChildren_.size());
 
     if (alongOtherAxis) {
@@ -81,12 +81,12 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         return;
     }
 
-    float pos = axis == 0 ? padding.left : padding.top;
+    float pos = axis == 0 ? padding_.left : padding_.top;
     float flexibleMultiplier = 0;
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - (axis == 0 ? padding.horizontal() : padding.vertical()));
+            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - (axis == 0 ? padding_.horizontal() : padding_.vertical()));
         else if (GetTotalFlexibleSize(axis) > 0)
             flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
@@ -95,7 +95,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         minMaxLerp = math::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
 
     for (int n = 0; n < count; ++n) {
-        RectTransform* child = rectChildren_[static_cast<std::size_t>(reverseArrangement ? count - 1 - n : n)];
+        RectTransform* child = rectChildren_[static_cast<std::size_t>(reverseArrangement_ ? count - 1 - n : n)];
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
         const float s = ChildScale(child, axis);
@@ -106,7 +106,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             const float offsetInCell = (childSize - child->sizeDelta()[axis]) * alignment;
             SetChildAlongAxis(child, axis, pos + offsetInCell, s);
         }
-        pos += childSize * s + spacing;
+        pos += childSize * s + spacing_;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -35,6 +36,13 @@ void Image::SetSprite(SpritePtr s) {
     if (sprite_ == s) return;
     sprite_ = std::move(s);
     Touch();
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());  // the preferred size is the sprite's
+}
+
+void Image::SetPixelsPerUnitMultiplier(float v) {
+    ppuMultiplier_ = v > 0.01f ? v : 0.01f;
+    Touch();
+    LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 void Image::SetFillAmount(float v) {

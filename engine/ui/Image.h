@@ -41,7 +41,7 @@ public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v);
     float pixelsPerUnitMultiplier() const { return ppuMultiplier_; }
-    void SetPixelsPerUnitMultiplier(float v) { ppuMultiplier_ = v > 0.01f ? v : 0.01f; Touch(); }
+    void SetPixelsPerUnitMultiplier(float v);
     // Hits count only where the sprite's alpha reaches this (0 = everywhere).
     float alphaHitTestMinimumThreshold = 0.f;
 

@@ -3,17 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace engine {
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* LayoutGroup::rectTransform() const { return RectTransform::Of(transform()); }
+
+void LayoutGroup::SetDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
-    for (int i = 0; i < transform()->childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(transform()->GetChild(i));
-        if (!child || !child->IsAlive() || !child->gameObject()->activeInHierarchy()) continue;
+    for (const auto& go : gameObject()->children()) {
+        RectTransform* child = RectTransform::Of(go->transform());
+        if (!child || !child->IsAlive() || !go->activeInHierarchy()) continue;
         if (LayoutUtility::IgnoresLayout(child)) continue;
         rectChildren_.push_back(child);
     }
@@ -26,14 +29,14 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-    return axis == 0 ? AnchorAlignmentX(childAlignment) : AnchorAlignmentFromTop(childAlignment);
+    return axis == 0 ? AnchorAlignmentX(childAlignment_) : AnchorAlignmentFromTop(childAlignment_);
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
+    const float required = requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
     const float available = rectTransform()->rect().size()[axis];
     const float surplus = available - required;
-    return (axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+    return (axis == 0 ? padding_.left : padding_.top) + surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float scaleFactor) {

@@ -14,8 +14,11 @@ namespace engine {
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    // Settings; a change lays the group out again.
+    const RectOffset& padding() const { return padding_; }
+    void SetPadding(const RectOffset& p) { Set(padding_, p); }
+    TextAnchor childAlignment() const { return childAlignment_; }
+    void SetChildAlignment(TextAnchor a) { Set(childAlignment_, a); }
 
     void CalculateLayoutInputHorizontal() override;
     float minWidth() const override { return totalMin_[0]; }
@@ -29,6 +32,14 @@ public:
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
 protected:
+    // Changes a setting and queues the layout when it really changed.
+    template <class T>
+    void Set(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        SetDirty();
+    }
+    void SetDirty();
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
     float GetTotalPreferredSize(int axis) const { return totalPreferred_[axis]; }
@@ -41,6 +52,9 @@ protected:
     static void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor);
 
     std::vector<RectTransform*> rectChildren_;
+
+    RectOffset padding_;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 
 private:
     Vec2 totalMin_{0, 0}, totalPreferred_{0, 0}, totalFlexible_{0, 0};

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
@@ -13,9 +12,9 @@ float LayoutProperty(const RectTransform* rect, Getter get, float fallback) {
     if (!rect) return fallback;
     float value = fallback;
     int best = INT_MIN;
-    for (const auto& c : rect->gameObject()->components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e || !c->IsAlive() || !c->enabled()) continue;
+    for (const auto& part : rect->layoutParts().elements) {
+        if (!part.active()) continue;
+        const ILayoutElement* e = part.part;
         const int priority = e->layoutPriority();
         if (priority < best) continue;
         const float v = get(*e);
@@ -49,10 +48,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
     if (!rect) return true;
-    for (const auto& c : rect->gameObject()->components()) {
-        auto* i = dynamic_cast<const ILayoutIgnorer*>(c.get());
-        if (i && c->IsAlive() && c->enabled() && i->ignoreLayout()) return true;
-    }
+    for (const auto& part : rect->layoutParts().ignorers)
+        if (part.active() && part.part->ignoreLayout()) return true;
     return false;
 }
 

@@ -1,6 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -14,7 +18,7 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
     return rt;
 }
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return Of(parent()); }
 
 Rect RectTransform::ParentRectOrZero() const {
     const RectTransform* p = parentRect();
@@ -63,7 +67,7 @@ void RectTransform::OnTransformChanged() {
         synced_ = true;
         knownParent_ = parent();
         DeriveAnchoredPosition();
-        ++version_;
+        PlacementChanged();
         return;
     }
     if (knownParent_ != parent()) {
@@ -71,13 +75,19 @@ void RectTransform::OnTransformChanged() {
         return;
     }
     DeriveAnchoredPosition();
+    PlacementChanged();
+}
+
+void RectTransform::PlacementChanged() {
     ++version_;
+    if (RectTransform* p = parentRect(); p && p->LaysOutChildren()) LayoutRebuilder::MarkLayoutForRebuild(p);
 }
 
 void RectTransform::RectChanged(bool /*sizeMayChange*/) {
     ++version_;
-    for (int i = 0; i < childCount(); ++i)
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) child->ParentRectChanged();
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+    for (const auto& child : gameObject()->children())
+        if (RectTransform* rt = Of(child->transform())) rt->ParentRectChanged();
 }
 
 void RectTransform::ParentRectChanged() {
@@ -126,7 +136,7 @@ void RectTransform::SetAnchoredPosition(const Vec2& v) {
     if (anchoredPosition_ == v) return;
     anchoredPosition_ = v;
     ApplyLocalPosition();
-    ++version_;
+    PlacementChanged();
 }
 
 void RectTransform::SetAnchoredPosition3D(const Vec3& v) {
@@ -136,7 +146,7 @@ void RectTransform::SetAnchoredPosition3D(const Vec3& v) {
     applying_ = true;
     SetLocalPosition({p.x, p.y, v.z});
     applying_ = false;
-    ++version_;
+    PlacementChanged();
 }
 
 void RectTransform::SetSizeDelta(const Vec2& v) {
@@ -209,6 +219,87 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     anchoredPosition_[axis] = farEdge ? -inset - size * (1.f - pivot_[axis]) : inset + size * pivot_[axis];
     ApplyLocalPosition();
     RectChanged(true);
+}
+
+// ---- layout bookkeeping ----
+
+bool RectTransform::LaysOutChildren() const {
+    for (const LayoutParts::Controller& c : parts_.controllers)
+        if (!c.controlsSelf && c.active()) return true;
+    return false;
+}
+
+bool RectTransform::HasLayoutController() const {
+    for (const LayoutParts::Controller& c : parts_.controllers)
+        if (c.active()) return true;
+    return false;
+}
+
+namespace {
+template <class List>
+bool Drop(List& list, const Component* c) {
+    const auto n = list.size();
+    std::erase_if(list, [c](const auto& p) { return p.component == c; });
+    return list.size() != n;
+}
+template <class List>
+bool Holds(const List& list, const Component* c) {
+    return std::any_of(list.begin(), list.end(), [c](const auto& p) { return p.component == c; });
+}
+}  // namespace
+
+void RectTransform::OnComponentChanged(Component* component, ComponentChange change) {
+    if (component == this) {
+        // This rect transform just replaced a plain one: its parent's layout gains a child.
+        if (RectTransform* p = parentRect()) p->OnChildrenChanged();
+        LayoutRebuilder::MarkLayoutForRebuild(this);
+        return;
+    }
+    bool layout = false;
+    switch (change) {
+        case ComponentChange::Added:
+            // The one cast per component: the layout reads these lists from here on.
+            if (auto* e = dynamic_cast<ILayoutElement*>(component)) {
+                parts_.elements.push_back({component, e});
+                layout = true;
+            }
+            if (auto* c = dynamic_cast<ILayoutController*>(component)) {
+                parts_.controllers.push_back({{component, c}, c->controlsSelf()});
+                layout = true;
+            }
+            if (auto* i = dynamic_cast<ILayoutIgnorer*>(component)) {
+                parts_.ignorers.push_back({component, i});
+                layout = true;
+            }
+            break;
+        case ComponentChange::Changed:
+            layout = Holds(parts_.elements, component) || Holds(parts_.controllers, component) ||
+                     Holds(parts_.ignorers, component);
+            break;
+        case ComponentChange::Removed: {
+            const bool e = Drop(parts_.elements, component);
+            const bool c = Drop(parts_.controllers, component);
+            const bool i = Drop(parts_.ignorers, component);
+            layout = e || c || i;
+            break;
+        }
+    }
+    if (layout) LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
+void RectTransform::OnChildrenChanged() {
+    if (LaysOutChildren()) LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
+void RectTransform::OnParentChanged() {
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+    LayoutRebuilder::Wake();
+}
+
+void RectTransform::OnActiveChanged() {
+    if (!gameObject()->activeSelf()) return;
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+    LayoutRebuilder::Wake();
 }
 
 }  // namespace engine

@@ -6,15 +6,46 @@
 // position follows it whenever the parent's rect or the parent changes, and
 // setting the local position directly moves the anchored position with it.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
 
+class ILayoutElement;
+class ILayoutController;
+class ILayoutIgnorer;
+
+// The layout contracts of the components on one object, found once when a
+// component is added (never by a cast while laying out).
+struct LayoutParts {
+    template <class I>
+    struct Part {
+        Component* component;
+        I* part;
+        bool active() const { return component->IsAlive() && component->enabled(); }
+    };
+    struct Controller : Part<ILayoutController> {
+        bool controlsSelf;  // sizes its own rect (a fitter) rather than placing children
+    };
+    std::vector<Part<ILayoutElement>> elements;
+    std::vector<Controller> controllers;
+    std::vector<Part<ILayoutIgnorer>> ignorers;
+};
+
 class RectTransform : public Transform {
 public:
+    RectTransform() { isRect_ = true; }
+
+    // The transform as a rect transform, or null when it is a plain one.
+    static RectTransform* Of(Transform* t) { return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr; }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -60,7 +91,22 @@ public:
 
     void OnTransformChanged() override;
 
+    // Layout: the contracts on this object, in component order.
+    const LayoutParts& layoutParts() const { return parts_; }
+    // An enabled controller here places the children (a layout group).
+    bool LaysOutChildren() const;
+    // Any enabled controller here (a layout group or a fitter).
+    bool HasLayoutController() const;
+
+    void OnComponentChanged(Component* component, ComponentChange change) override;
+    void OnChildrenChanged() override;
+    void OnParentChanged() override;
+    void OnActiveChanged() override;
+
 private:
+    friend class LayoutRebuilder;
+    // The placement in the parent moved: a layout group on the parent drives it.
+    void PlacementChanged();
     void Sync() const;
     void ApplyLocalPosition();
     void DeriveAnchoredPosition();
@@ -78,6 +124,9 @@ private:
     mutable bool synced_ = false;
     mutable const Transform* knownParent_ = nullptr;
     bool applying_ = false;
+    LayoutParts parts_;
+    bool layoutQueued_ = false;       // waiting in the layout rebuilder's queue
+    std::uint32_t layoutBuiltIn_ = 0;  // the rebuilder's pass that last laid this root out
 };
 
 }  // namespace engine

@@ -21,7 +21,7 @@ float RubberDelta(float over, float viewSize) {
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 void ScrollRect::UpdateBounds() {

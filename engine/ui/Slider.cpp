@@ -76,7 +76,7 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     RectTransform* area = nullptr;
     if (handle_ && handle_->parentRect()) area = handle_->parentRect();
     else if (fill_ && fill_->parentRect()) area = fill_->parentRect();
-    else area = dynamic_cast<RectTransform*>(transform());
+    else area = RectTransform::Of(transform());
     Vec2 local;
     if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, local)) return;
     const Rect r = area->rect();

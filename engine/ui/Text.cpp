@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 Text::Text() { Graphic::SetColor(Color(0.196f, 0.196f, 0.196f, 1.f)); }
 
-void Text::Changed() {
+void Text::Changed(bool measures) {
     cacheValid_ = false;
     preferredWidth_ = preferredHeight_ = -1;
     Touch();
+    // Its preferred size may be different now: the layout that reads it runs again.
+    if (measures) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 void Text::SetText(std::string t) {
@@ -49,7 +52,7 @@ void Text::SetMaxVisibleCharacters(int n) {
     if (n < 0) n = -1;
     if (n == maxVisible_) return;
     maxVisible_ = n;
-    Changed();
+    Changed(false);  // typing: the preferred sizes count every character
 }
 
 void Text::SetColor(const Color& c) {

@@ -76,7 +76,8 @@ public:
     void PopulateMesh(UIMesh& mesh) const override { mesh.Clear(); }
 
 private:
-    void Changed();
+    // measures: the change can alter the preferred sizes.
+    void Changed(bool measures = true);
 
     std::string text_;
     TextStyle style_{14, TextAnchor::UpperLeft};

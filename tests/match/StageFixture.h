@@ -187,10 +187,10 @@ protected:
         stage->bottom = bottom;
         auto* board = Child("Options", bottom, {1000, 520});
         auto* grid = board->gameObject()->AddComponent<engine::GridLayoutGroup>();
-        grid->cellSize = {150, 150};
-        grid->spacing = {20, 20};
-        grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-        grid->constraintCount = 5;
+        grid->SetCellSize({150, 150});
+        grid->SetSpacing({20, 20});
+        grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+        grid->SetConstraintCount(5);
         stage->options = board;
         stage->block = Child("Block", bottom)->gameObject();
         stage->pause = Child("Pause", root)->gameObject();

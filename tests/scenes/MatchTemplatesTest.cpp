@@ -100,9 +100,9 @@ TEST_F(MatchTemplatesTest, ABoardOfOptionsUnderTheQuestionClue) {
     board->SetAnchoredPosition({0, 420});
     board->SetSizeDelta({1000, 520});
     auto* grid = board->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = {150, 150};
-    grid->spacing = {20, 20};
-    grid->childAlignment = engine::TextAnchor::MiddleCenter;
+    grid->SetCellSize({150, 150});
+    grid->SetSpacing({20, 20});
+    grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     const std::string letters = "PARISQWETYUOLMN";
     std::vector<LetterOption*> options;
     for (char c : letters) {

@@ -66,9 +66,9 @@ protected:
         view->SetSizeDelta({kPage, kPage});
         auto* content = engine::RectTransform::Create("Content", view);
         if (direction == ScrollDirection::Horizontal)
-            content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = kSpacing;
+            content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(kSpacing);
         else
-            content->gameObject()->AddComponent<engine::VerticalLayoutGroup>()->spacing = kSpacing;
+            content->gameObject()->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(kSpacing);
         for (int i = 0; i < pages; ++i) engine::RectTransform::Create("Page", content)->SetSizeDelta({kPage, kPage});
         auto* scroll = root->gameObject()->AddComponent<UIPagedScroll>();
         scroll->ViewPort = view;

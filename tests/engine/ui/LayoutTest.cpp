@@ -33,10 +33,10 @@ protected:
 TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithSpacingPaddingAndAlignment) {
     RectTransform* row = Box("Row", root, {0, 0}, {600, 100});
     auto* h = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    h->spacing = 10;
-    h->padding = {5, 5, 8, 8};
-    h->childForceExpandWidth = false;
-    h->childForceExpandHeight = false;
+    h->SetSpacing(10);
+    h->SetPadding({5, 5, 8, 8});
+    h->SetChildForceExpandWidth(false);
+    h->SetChildForceExpandHeight(false);
     auto items = Children(row, {{100, 40}, {200, 50}, {100, 60}});
 
     struct Case {
@@ -53,8 +53,8 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithSpacingPaddingAndAlignment) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "alignment " << int(c.align) << (c.expand ? " expanding" : ""));
-        h->childAlignment = c.align;
-        h->childForceExpandWidth = c.expand;
+        h->SetChildAlignment(c.align);
+        h->SetChildForceExpandWidth(c.expand);
         LayoutRebuilder::ForceRebuildLayoutImmediate(row);
         for (std::size_t i = 0; i < items.size(); ++i) {
             EXPECT_NEAR(TopLeft(items[i]).x, c.x[i], 1e-3) << i;
@@ -69,10 +69,12 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithSpacingPaddingAndAlignment) 
 TEST_F(LayoutTest, VerticalGroupWithoutSizeControlKeepsChildSizes) {
     RectTransform* column = Box("Column", root, {0, 0}, {300, 500});
     auto* v = column->gameObject()->AddComponent<VerticalLayoutGroup>();
-    v->childControlWidth = v->childControlHeight = false;
-    v->childForceExpandWidth = v->childForceExpandHeight = false;
-    v->spacing = 20;
-    v->childAlignment = TextAnchor::UpperCenter;
+    v->SetChildControlWidth(false);
+    v->SetChildControlHeight(false);
+    v->SetChildForceExpandWidth(false);
+    v->SetChildForceExpandHeight(false);
+    v->SetSpacing(20);
+    v->SetChildAlignment(TextAnchor::UpperCenter);
     RectTransform* a = Box("A", column, {0, 0}, {100, 50});
     RectTransform* hidden = Box("Hidden", column, {0, 0}, {100, 50});
     RectTransform* b = Box("B", column, {0, 0}, {200, 80});
@@ -89,10 +91,10 @@ TEST_F(LayoutTest, VerticalGroupWithoutSizeControlKeepsChildSizes) {
 TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     RectTransform* grid = Box("Grid", root, {0, 0}, {400, 400});
     auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
-    g->cellSize = {100, 50};
-    g->spacing = {10, 5};
-    g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    g->constraintCount = 2;
+    g->SetCellSize({100, 50});
+    g->SetSpacing({10, 5});
+    g->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    g->SetConstraintCount(2);
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 5; ++i) cells.push_back(Box(Str("Cell", i), grid));
     runner->Step();
@@ -104,9 +106,9 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     EXPECT_NEAR(g->preferredWidth(), 210, 1e-3);
     EXPECT_NEAR(g->preferredHeight(), 160, 1e-3);
 
-    g->startCorner = GridLayoutGroup::Corner::UpperRight;
-    g->constraint = GridLayoutGroup::Constraint::Flexible;  // 400 wide: three columns
-    g->childAlignment = TextAnchor::UpperRight;
+    g->SetStartCorner(GridLayoutGroup::Corner::UpperRight);
+    g->SetConstraint(GridLayoutGroup::Constraint::Flexible);  // 400 wide: three columns
+    g->SetChildAlignment(TextAnchor::UpperRight);
     runner->Step();
     EXPECT_EQ(TopLeft(cells[0]), Vec2(300, 0));
     EXPECT_EQ(TopLeft(cells[2]), Vec2(80, 0));
@@ -118,11 +120,13 @@ TEST_F(LayoutTest, FitterGrowsAContainerToItsContent) {
     content->SetAnchors({0, 0.5f}, {0, 0.5f});
     content->SetPivot({0, 0.5f});
     auto* h = content->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    h->childControlWidth = h->childControlHeight = false;
-    h->childForceExpandWidth = false;
-    h->spacing = 25;
+    h->SetChildControlWidth(false);
+    h->SetChildControlHeight(false);
+    h->SetChildForceExpandWidth(false);
+    h->SetSpacing(25);
     auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
-    fitter->horizontalFit = fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < 3; ++i) Box(Str("Page", i), content, {0, 0}, {300, 500});
     runner->Step();
     EXPECT_EQ(content->rect().size(), Vec2(3 * 300 + 2 * 25, 500));

@@ -152,8 +152,8 @@ TEST_F(TextTest, PreferredSizeDrivesAFitter) {
     Text* t = Label("Some words", {10, 10}, 30);
     t->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);
     auto* fitter = t->gameObject()->AddComponent<ContentSizeFitter>();
-    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
-    fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     runner->Step();
     const TextLayout& l = t->layout();
     ASSERT_EQ(l.lines.size(), 1u);
