@@ -282,6 +282,7 @@ TEST_F(SlotMachineTest, ASpinWithExactlyThePricePaysUnlocksAndEquipsThePreferred
     EXPECT_TRUE(machine->targetIsMale);
     EXPECT_EQ(machine->cells.size(), static_cast<std::size_t>(machine->lockedCount + 3));
     EXPECT_NEAR(machine->slotMachinePanel->alpha(), 1.f, 0.01f) << "the machine came into view";
+    const long holders = machine->Life().use_count();
     machine->CheckForSpin();
     EXPECT_EQ(save().cash, 0);
     EXPECT_EQ(save().slotMachineSpins, 1);
@@ -293,6 +294,7 @@ TEST_F(SlotMachineTest, ASpinWithExactlyThePricePaysUnlocksAndEquipsThePreferred
     runner->RunSeconds(8.f);
     EXPECT_EQ(machine->cells[machine->winIndex]->maskId, 1) << "the strip stops on the mask sold";
     EXPECT_TRUE(machine->claimButton->activeSelf());
+    EXPECT_EQ(machine->Life().use_count(), holders) << "the spin gave back every handle to the machine it took";
     const SaveData saved = RoundTrip();
     EXPECT_EQ(saved.progress.unlocked_male_masks, progress().unlocked_male_masks);
     EXPECT_EQ(saved.progress.player_m_accessory_mask, 1);
