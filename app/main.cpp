@@ -9,6 +9,7 @@
 #include "engine/backend/desktop/DesktopAudio.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/desktop/GLRenderer.h"
+#include "engine/backend/desktop/LoadedLibraries.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Core.h"
 #include "engine/core/FramePacer.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
         auto backend = std::make_unique<DesktopBackend>();
         backend->SetRenderer(std::make_unique<GLRenderer>());
         if (backend->Open(options)) {
+            KeepLoadedLibrariesMapped();  // a sanitized build's exit leak check then sees the driver's globals
             DesktopAudio audio;
             audio.Open();
             DesktopHaptics haptics;

@@ -223,11 +223,13 @@ engine::Routine UISlotMachine::SpinRoutine() {
     if (n == 1) s = stopCounter = 4;
     lastTickX = 0;
     engine::Ref<UISlotMachine> self = this;
-    co_await engine::tween::AnchorPosX(strip, halfCell + s * Pitch(), spinTime)
-        .SetRelative()
-        .SetEase(engine::Ease::OutQuad)
-        .OnUpdate([self] { if (self) self->OnSpinUpdate(); })
-        .WaitForCompletion();
+    // Made outside the co_await: g++ 12 copies an owning temporary of a
+    // co_await expression bit for bit and releases `self` twice (see Routine.h).
+    const engine::Tween spin = engine::tween::AnchorPosX(strip, halfCell + s * Pitch(), spinTime)
+                                   .SetRelative()
+                                   .SetEase(engine::Ease::OutQuad)
+                                   .OnUpdate([self] { if (self) self->OnSpinUpdate(); });
+    co_await spin.WaitForCompletion();
     meta::PlaySound(&Sounds::slotMachineBackSpin);
     co_await engine::tween::AnchorPosX(strip, -halfCell, 0.4f)
         .SetRelative()

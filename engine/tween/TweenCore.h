@@ -131,6 +131,11 @@ struct alignas(64) Slot {
     }
 
     Slot() = default;
+    // The pool goes at exit with tweens still running: their plugins hold
+    // getters and setters (and what those captured) that must go too.
+    ~Slot() {
+        if (TweenPlugin* p = plugin()) p->~TweenPlugin();
+    }
     Slot(const Slot&) = delete;
     Slot& operator=(const Slot&) = delete;
 };

@@ -25,9 +25,9 @@ namespace {
 // one machine never share (and remove) each other's folders.
 std::string OwnName(const std::string& name) { return name + "-" + std::to_string(::getpid()); }
 
-// A game in a window loads the GL driver, whose own allocations the leak checker
-// of a sanitized build reports at exit; our leaks are caught by the headless runs.
-const std::string kWindow = "SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\"";
+// A game in a window, on SDL's offscreen driver. It keeps the GL driver mapped
+// until it ends, so a sanitized build checks its leaks in a window too.
+const std::string kWindow = "SDL_VIDEODRIVER=offscreen";
 
 
 struct GameRun {

@@ -296,6 +296,7 @@ TEST_F(SlotMachineTest, ASpinWithExactlyThePricePaysUnlocksAndEquipsThePreferred
     // The suitcase faced the camera in the host's hand; in the panel it holds its pose.
     ASSERT_NE(machine->suitcaseBillboard.get(), nullptr);
     EXPECT_FALSE(machine->suitcaseBillboard->enabled());
+    const long holders = machine->Life().use_count();
     machine->CheckForSpin();
     EXPECT_EQ(save().cash, 0);
     EXPECT_EQ(save().slotMachineSpins, 1);
@@ -320,6 +321,7 @@ TEST_F(SlotMachineTest, ASpinWithExactlyThePricePaysUnlocksAndEquipsThePreferred
     const float centreInWindow = machine->spinner->localPosition().x + lucky->localPosition().x - 0.5f * machine->cellWidth;
     EXPECT_NEAR(centreInWindow, 0.f, 1.f);
     EXPECT_TRUE(machine->claimButton->activeSelf());
+    EXPECT_EQ(machine->Life().use_count(), holders) << "the spin gave back every handle to the machine it took";
     const SaveData saved = RoundTrip();
     EXPECT_EQ(saved.progress.unlocked_male_masks, progress().unlocked_male_masks);
     EXPECT_EQ(saved.progress.player_m_accessory_mask, 1);

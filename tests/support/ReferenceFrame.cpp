@@ -1,8 +1,6 @@
 #include "tests/support/ReferenceFrame.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/desktop/GLRenderer.h"
+#include "engine/backend/desktop/LoadedLibraries.h"
 #include "engine/core/Engine.h"
 #include "BuildPaths.h"
 
@@ -45,16 +44,6 @@ FrameDiff Compare(SDL_Surface* a, SDL_Surface* b) {
 
 }  // namespace
 
-void KeepDriversLoaded() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            // RTLD_NOLOAD only takes a reference; RTLD_NODELETE makes the later unload a no-op.
-            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
 std::unique_ptr<engine::DesktopBackend> OpenOffscreenBackend(int width, int height) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     auto backend = std::make_unique<engine::DesktopBackend>();
@@ -66,7 +55,7 @@ std::unique_ptr<engine::DesktopBackend> OpenOffscreenBackend(int width, int heig
         ADD_FAILURE() << "no offscreen OpenGL window";
         return nullptr;
     }
-    KeepDriversLoaded();
+    engine::KeepLoadedLibrariesMapped();
     engine::Engine::SetBackend(backend.get());
     return backend;
 }

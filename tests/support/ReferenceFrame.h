@@ -21,12 +21,6 @@ struct FrameDiff {
 // the engine's backend; null (with a test failure) when none opens.
 std::unique_ptr<engine::DesktopBackend> OpenOffscreenBackend(int width, int height);
 
-// Keeps every library loaded so far (the GL driver among them) mapped until
-// the process ends: drivers unloaded at shutdown would leave the leak check
-// at exit with allocations it cannot name, and their own leftovers reported
-// as ours. Call once a window is open.
-void KeepDriversLoaded();
-
 // Captures the frame that `step` renders and compares it with
 // tests/data/<reference> (a path such as "render/studio_scene.png"). Writes the
 // reference instead when it is missing (a failure) or when updating (nullopt).

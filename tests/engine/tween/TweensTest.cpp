@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -256,6 +259,24 @@ TEST_F(TweensTest, CapacityIsRoomNotALimit) {
     Run(1);
     for (const Value& v : values) ASSERT_FLOAT_EQ(v.v, 1);
     EXPECT_EQ(tween::ActiveCount(), 0);
+}
+
+// The pool is a static: a tween still running when the program ends (a
+// player's quit in the middle of an animation) releases its getter, its
+// setter and whatever they captured on the way out, like every other static.
+TEST_F(TweensTest, ATweenStillRunningAtExitReleasesWhatItsSetterHolds) {
+    struct Witness {
+        ~Witness() { std::fputs("setter released\n", stderr); }
+    };
+    EXPECT_EXIT(
+        {
+            auto witness = std::make_shared<Witness>();
+            tween::Float(0, 1, 10.f, [witness](float) {});
+            witness.reset();
+            Run(1);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "setter released");
 }
 
 TEST_F(TweensTest, GlobalTimeScale) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/backend/desktop/DesktopBackend.h"
+#include "engine/backend/desktop/LoadedLibraries.h"
 #include "engine/render/ScreenCapture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
@@ -25,7 +26,7 @@ protected:
         o.width = 200;
         o.height = 400;
         ASSERT_TRUE(backend->Open(o));
-        testing_support::KeepDriversLoaded();
+        engine::KeepLoadedLibrariesMapped();
     }
     void TearDown() override {
         backend.reset();
