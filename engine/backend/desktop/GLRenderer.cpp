@@ -470,7 +470,7 @@ void GLRenderer::DrawWorldText(const WorldText& text) {
         idx.insert(idx.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     }
     if (v.empty()) return;
-    ApplyPlain(Color::White(), res_.TextureId(canvas_->atlas()), text.transform()->localToWorldMatrix());
+    ApplyPlain(Color::White(), canvas_->AtlasTexture(), text.transform()->localToWorldMatrix());
     res_.DrawStream(v, idx);
 }
 
