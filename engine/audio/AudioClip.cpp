@@ -56,12 +56,18 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int c
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string name) {
+    return Decode(bytes, std::move(name), nullptr);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string name,
+                                             std::vector<std::uint8_t>* owned) {
     std::string error;
     std::optional<PcmData> pcm;
     if (WavDecoder::LooksLikeWav(bytes)) {
         if (const auto info = WavDecoder::Inspect(bytes, error))
-            return std::make_shared<AudioClip>(std::move(name), *info,
-                                               std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            return std::make_shared<AudioClip>(
+                std::move(name), *info,
+                owned ? std::move(*owned) : std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     } else if (OggDecoder::LooksLikeOgg(bytes))
         pcm = OggDecoder::Decode(bytes, error);
     else
@@ -87,7 +93,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         Log::Error("audio", Str("cannot read clip file '", path, "'"));
         return nullptr;
     }
-    return Decode(bytes, std::filesystem::path(path).stem().string());
+    return Decode(bytes, std::filesystem::path(path).stem().string(), &bytes);
 }
 
 bool AudioClip::SetData(std::span<const float> interleaved, int frameOffset) {

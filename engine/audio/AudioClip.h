@@ -46,6 +46,9 @@ public:
     AudioClip(std::string name, const WavInfo& info, std::vector<std::uint8_t> encoded);
 
 private:
+    // `owned`, when given, holds `bytes` and may be taken over by the clip.
+    static std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> bytes, std::string name,
+                                             std::vector<std::uint8_t>* owned);
     std::string name_;
     int channels_;
     int frequency_;

@@ -93,11 +93,13 @@ unsigned GLCanvasRenderer::AtlasTexture() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        dirtyTop_ = 0;
-        dirtyBottom_ = kAtlasSize;  // the first upload clears it
     }
     if (dirtyTop_ >= dirtyBottom_) return atlasId_;
-    // Only the rows new glyphs went into, flipped to OpenGL's bottom-up order.
+    // Only the rows new glyphs went into, flipped to OpenGL's bottom-up order,
+    // with the clear row above and below that filtering at a glyph's edge reads
+    // (rows never written to are never sampled).
+    dirtyTop_ = std::max(0, dirtyTop_ - 1);
+    dirtyBottom_ = std::min(kAtlasSize, dirtyBottom_ + 1);
     const auto& px = atlas_->pixels();
     const std::size_t row = static_cast<std::size_t>(kAtlasSize) * 4;
     const int rows = dirtyBottom_ - dirtyTop_;
