@@ -46,6 +46,7 @@ public:
     // False (logged) when no window or OpenGL context could be made.
     bool Open(const Options& options);
     void SetRenderer(std::unique_ptr<FrameRenderer> renderer);
+    FrameRenderer* renderer() const { return renderer_.get(); }
 
     const char* name() const override { return "desktop"; }
     bool headless() const override { return false; }

@@ -238,7 +238,7 @@ void GLCanvasRenderer::Flush() {
     // Glyphs added since the last draw reach the atlas texture once, here.
     if (atlasId_ && batch_.texture == atlasId_) AtlasTexture();
     glBindTexture(GL_TEXTURE_2D, batch_.texture);
-    res_.DrawStream(batchV_, batchI_);
+    res_.DrawCachedStream(drawSlot_++, batchV_, batchI_);
     batchV_.clear();
     batchI_.clear();
 }

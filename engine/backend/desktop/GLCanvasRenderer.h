@@ -39,6 +39,8 @@ public:
         float planeZ = 0.f;
     };
     bool Init();
+    // Call before the frame's first canvas: draws are matched with last frame's by their order.
+    void BeginFrame() { drawSlot_ = 0; }
     // The overlay pass: screen pixels to clip space.
     static Pass OverlayPass(int width, int height);
     void DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor);
@@ -103,6 +105,7 @@ private:
     int dirtyTop_ = 0, dirtyBottom_ = 0;  // atlas rows (from the top) not uploaded yet
     std::vector<std::uint8_t> atlasBand_;
     int atlasUploads_ = 0;
+    std::size_t drawSlot_ = 0;
     std::vector<const Graphic*> activeStencils_;
     std::vector<GLVertex> batchV_;
     std::vector<std::uint32_t> batchI_;

@@ -239,6 +239,7 @@ void GLRenderer::Draw(int width, int height) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!ready_) return;
+    canvas_->BeginFrame();
     // Cameras with a render texture first, so that screens can show what they see.
     auto cameras = RenderRegistry::cameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });

@@ -34,6 +34,7 @@ public:
     bool Init() override;
     void Draw(int width, int height) override;
     GLResources& resources() { return res_; }
+    GLCanvasRenderer& canvasRenderer() { return *canvas_; }
 
 private:
     struct Target {
