@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "audio/Sounds.h"
+#include "clue/CardParts.h"
 #include "clue/DescriptionMagnet.h"
 #include "core/CollectionExtensions.h"
 #include "core/ColorExtensions.h"
@@ -56,9 +57,9 @@ void DescriptionHint::ConfigureHint(const Answer& answer) {
         if (!card) continue;  // the template registry has said why
         auto* group = card->GetComponent<CanvasGroup>();
         if (!group) group = card->AddComponent<CanvasGroup>();
-        if (auto* picture = card->GetComponentInChildren<Image>())
+        if (auto* picture = card_parts::FirstActive<Image>(*card))
             picture->SetSprite(CollectionExtensions::ElementAtWrapped(descriptionSprites, static_cast<int>(i)));
-        if (auto* label = card->GetComponentInChildren<Text>()) {
+        if (auto* label = card_parts::FirstActive<Text>(*card)) {
             label->SetText(UpperCase(entries[i]));
             label->SetColor(ColorExtensions::WithAlpha(label->color(), 0));
         }
@@ -99,9 +100,9 @@ Routine DescriptionHint::FinalReveal() {
 
 Sequence DescriptionHint::Reveal(CanvasGroup* card, float delay) {
     GameObject* root = card->gameObject();
-    Text* label = root->GetComponentInChildren<Text>();
+    Text* label = card_parts::FirstActive<Text>(*root);
     auto* body = dynamic_cast<RectTransform*>(TransformExtensions::FirstChild(card->transform()));
-    DescriptionMagnet* magnet = root->GetComponentInChildren<DescriptionMagnet>();
+    DescriptionMagnet* magnet = card_parts::FirstActive<DescriptionMagnet>(*root);
 
     Sequence reveal = tween::NewSequence();
     reveal.SetTarget(card);

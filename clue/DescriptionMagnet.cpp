@@ -1,5 +1,6 @@
 #include "clue/DescriptionMagnet.h"
 
+#include "clue/CardParts.h"
 #include "core/ColorExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -10,7 +11,7 @@
 using namespace engine;
 
 Sequence DescriptionMagnet::PlaceMagnet() {
-    magnetImage = gameObject()->GetComponentInChildren<Image>();
+    magnetImage = card_parts::FirstActive<Image>(*gameObject());
     Sequence pin = tween::NewSequence().AppendInterval(kPinDelay);
     Image* image = magnetImage.get();
     if (!image) return pin;

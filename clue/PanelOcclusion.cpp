@@ -1,5 +1,6 @@
 #include "clue/PanelOcclusion.h"
 
+#include "clue/OcclusionCover.h"
 #include "core/GameRefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,7 +18,7 @@ bool PanelOcclusion::AnyPanelOpen() {
 }
 
 void PanelOcclusion::LateUpdate() {
-    const bool hide = AnyPanelOpen();
+    const bool hide = AnyPanelOpen() || OcclusionCover::AnyShown();
     const int children = transform()->childCount();
     if (hide == hidden_ && children == children_) return;
     hidden_ = hide;

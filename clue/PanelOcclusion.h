@@ -1,9 +1,10 @@
 // PanelOcclusion: hides the renderers below its object while a panel of the
 // panel switcher is open. A clue's 3D (tiles, the flashlight's beam) stands in
 // front of the game canvas's plane, so the interface camera would draw it over
-// a panel opened above the game (pause, settings, the level's end); the panel
-// hides it instead. The renderers are walked only when a panel opens or
-// closes or the object's children change (the tiles arrive after the set-up).
+// a panel opened above the game (pause, settings, the level's end) or over a
+// card marked as an OcclusionCover; it hides instead. The renderers are
+// walked only when that changes or the object's children change (the tiles
+// arrive after the set-up).
 #pragma once
 #include <cstddef>
 

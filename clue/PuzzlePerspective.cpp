@@ -28,7 +28,7 @@ void PuzzlePerspective::SetupPuzzle(const TexturePtr& texture, std::int32_t seed
     const auto& config = RemoteConfig::Get();
     Random::InitState(seed);
     const float r = static_cast<float>(config.puzzle_mode_resolution);
-    const float depth = config.puzzle_mode_piece_depth;
+    const float depth = config.puzzle_mode_piece_depth * pictureUnit;
     pieces = TextureTileGrid::Build(texture, {r, r}, transform(), true);
     saved_.assign(pieces.size(), {});
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -39,7 +39,7 @@ void PuzzlePerspective::SetupPuzzle(const TexturePtr& texture, std::int32_t seed
         saved_[i] = {tile->localPosition(), tile->localRotation()};
         const float restY = saved_[i].savedPosition.y;
         Vec3 above = saved_[i].savedPosition;
-        above.y += kDropHeight;
+        above.y += kDropHeight * pictureUnit;
         tile->SetLocalPosition(above);
         const int index = static_cast<int>(i);
         Ref<PuzzlePerspective> self = this;
@@ -62,7 +62,7 @@ void PuzzlePerspective::StartSway(int index) {
     const Piece place = saved_[static_cast<std::size_t>(index)];
     // Both sways are bound to the tile, so they end with it; killed while the
     // tile lives (the last step), they bring it back to its place.
-    tween::ShakePosition(tile.get(), 10, 0.5f, 0, 0, false, true)
+    tween::ShakePosition(tile.get(), 10, 0.5f * pictureUnit, 0, 0, false, true)
         .SetLoops(-1, LoopType::Yoyo)
         .SetEase(Ease::InOutSine)
         .SetDelay(Random::Range(0.f, 0.5f))

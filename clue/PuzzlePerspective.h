@@ -29,6 +29,11 @@ public:
     engine::Quat startRotation{1, 0, 0, 0};
     std::int32_t currentStep = 1;
     std::vector<engine::Transform*> pieces;
+    // The tiles' depth scatter, drop-in height and sway are distances in the
+    // group's units, which suit pictures about five units (500 texels) wide.
+    // A smaller picture sets a smaller unit here, so that its tiles scatter
+    // as far for its size and stay over the clue.
+    float pictureUnit = 1;
 
     void SetupPuzzle(const engine::TexturePtr& texture, std::int32_t seed);
     void NextStep();

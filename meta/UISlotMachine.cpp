@@ -1,6 +1,7 @@
 #include "meta/UISlotMachine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/AccessoryData.h"
 #include "core/CollectionExtensions.h"
@@ -256,15 +257,19 @@ engine::Routine UISlotMachine::SpinRoutine() {
 void UISlotMachine::OnSpinUpdate() {
     engine::RectTransform* strip = spinner.get();
     if (!strip) return;
+    // The run's tween writes its own unwrapped offset at every update (tens of
+    // pitches by the end). The strip repeats every loopWidth, so the offset is
+    // shown folded back into one period, or the cells would run out of view.
+    // The tick follows the unwrapped offset: one per cell width travelled.
     engine::Vec2 p = strip->anchoredPosition();
-    if (loopWidth > 0 && p.x >= loopWidth) {
-        p.x -= loopWidth;
-        lastTickX -= loopWidth;
-        strip->SetAnchoredPosition(p);
-    }
-    if (p.x > cellWidth + lastTickX) {
+    const float travelled = p.x;
+    if (travelled > cellWidth + lastTickX) {
         meta::PlaySound(&Sounds::slotMachineTick);
-        lastTickX = p.x;
+        lastTickX = travelled;
+    }
+    if (loopWidth > 0 && p.x >= loopWidth) {
+        p.x -= std::floor(p.x / loopWidth) * loopWidth;
+        strip->SetAnchoredPosition(p);
     }
 }
 
@@ -315,7 +320,7 @@ void UISlotMachine::SpawnSuitcase() {
     if (suitcase) engine::GameObject::Destroy(suitcase.get());
     suitcase = engine::Templates::Instantiate(suitcaseTemplate, hand);
     suitcaseAnimator = suitcase ? suitcase->GetComponentInChildren<engine::Animator>(true) : nullptr;
-    suitcaseBillboard = nullptr;  // the carried suitcase has no camera-facing component yet
+    suitcaseBillboard = suitcase ? suitcase->GetComponentInChildren<Billboard>(true) : nullptr;
 }
 
 void UISlotMachine::ReleaseSuitcase() {
@@ -328,7 +333,7 @@ void UISlotMachine::ReleaseSuitcase() {
     // In the panel it is interface 3D, drawn by the interface camera.
     TransformExtensions::SetLayerRecursively(suitcase.get(), engine::Layers::kUI);
     // The carried suitcase turns to the camera while the host holds it; not in the panel.
-    if (engine::Component* billboard = suitcaseBillboard.get()) billboard->SetEnabled(false);
+    if (Billboard* billboard = suitcaseBillboard.get()) billboard->SetEnabled(false);
     if (suitcaseAnimator) suitcaseAnimator->SetTrigger("Open");
     auto sequence = engine::tween::NewSequence()
                         .Append(engine::tween::LocalMove(t, suitcaseEndPos, 0.4f))

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Shader.h"
+#include "ui/Billboard.h"
 #include "ui/UIPanel.h"
 
 namespace engine {
@@ -66,8 +67,8 @@ public:
     bool targetIsMale = true;
     engine::Ref<engine::Animator> suitcaseAnimator;
     engine::Ref<engine::GameObject> suitcase;
-    // Turns the carried suitcase to the camera; switched off in the panel. Null-checked.
-    engine::Ref<engine::Component> suitcaseBillboard;
+    // Turns the carried suitcase to the camera while the host holds it; switched off in the panel.
+    engine::Ref<Billboard> suitcaseBillboard;
     engine::Ref<Character> character;
     float halfCell = 0;
     std::int32_t stopCounter = 60;

@@ -58,8 +58,10 @@ using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr Vec2 kCardSize{940, 800};
-constexpr Vec2 kViewSize{880, 740};
+// As tall as the clue spot, so the card keeps clear of the buttons of the top
+// corners and of the turn timers below it.
+constexpr Vec2 kCardSize{640, 440};
+constexpr Vec2 kViewSize{600, 410};
 constexpr float kAppearSeconds = 0.3f;
 
 // The card's own appearance: it pops in, and then tells its clue.

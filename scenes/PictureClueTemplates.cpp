@@ -41,8 +41,11 @@ using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
 
-// Picture clues stand in a card of this size at the clue spot.
+// Picture clues stand in a card of this size at the clue spot, drawn at this
+// scale so that it keeps between the buttons of the top corners and the turn
+// timers below the clue spot (as tall as the text clues' cards).
 constexpr Vec2 kClueSize{900, 660};
+constexpr float kClueFit = 0.66f;
 // The flipper's and puzzle's tiles are 100 texels to their unit; the clue
 // pictures are 136 texels wide, so this many canvas units to the unit fill
 // the card.
@@ -62,6 +65,7 @@ engine::SpritePtr Picture(const char* file) {
 RectTransform* RootRect(GameObject& root, Vec2 size) {
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetSizeDelta(size);
+    rect->SetLocalScale(Vec3(kClueFit));
     return rect;
 }
 
@@ -182,6 +186,7 @@ void BuildPuzzleClue(GameObject& root) {
     Transform* group = TileGroup("Puzzle", root.transform());
     auto* puzzle = group->gameObject()->AddComponent<PuzzlePerspective>();
     puzzle->startRotation = engine::math::Euler(28, -40, 12);
+    puzzle->pictureUnit = 0.3f;  // the clue pictures are 136 texels wide
     auto* hint = root.AddComponent<PuzzleHint>();
     hint->light = light;
     hint->puzzle = puzzle;

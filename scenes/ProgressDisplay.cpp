@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "clue/OcclusionCover.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/TransformTweens.h"
@@ -167,6 +168,7 @@ UIProgress* BuildProgressDisplay(Transform* uiCanvas) {
     Picture("Card", root, Rounded(), {0, 0}, {1000, 560}, palette::kCard)->SetType(engine::Image::Type::Sliced);
 
     auto* progress = root->gameObject()->AddComponent<UIProgress>();
+    root->gameObject()->AddComponent<OcclusionCover>();  // the clue's 3D lines and tiles hide under it
     progress->levelText = Fitting(Label("Level", root, "LEVEL 1", 84, {0, 190}, {640, 120}, palette::kGold), 28);
     engine::Image* suitcase = Picture("Suitcase", root, art::Suitcase(), {410, 190}, {110, 110});
     progress->suitcaseIcon = suitcase->gameObject();

@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/GameEvents.h"
+#include "core/GameRefs.h"
+#include "core/GameResources.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
@@ -42,6 +45,7 @@
 #include "scenes/GameplayUI.h"
 #include "scenes/RewardArt.h"
 #include "scenes/SceneKit.h"
+#include "ui/Billboard.h"
 #include "ui/ButtonScale.h"
 #include "ui/Look.h"
 #include "ui/UILayer.h"
@@ -140,6 +144,23 @@ engine::GameObject* PreviewRig(const char* name, Vec3 spot, const engine::Render
     return rig;
 }
 
+// The chest room's host wears the host's current look, and the new one once
+// the room dresses him, as the match's host does.
+class WearsHostLook : public engine::Component {
+public:
+    void OnEnable() override {
+        Reload();
+        GameEvents::onPresenterOutfitChanged.Add(this, &WearsHostLook::Reload);
+    }
+    void OnDisable() override { GameEvents::onPresenterOutfitChanged.Remove(this, &WearsHostLook::Reload); }
+
+private:
+    void Reload() {
+        auto* figure = gameObject()->GetComponent<::Character>();
+        if (figure && GameRefs::resources) figure->LoadModel(GameRefs::resources->GetPresenterModel());
+    }
+};
+
 Character* Person(const char* name, Transform* parent, Vec3 position, const char* controller) {
     auto* spot = engine::GameObject::Create(engine::Str(name, " Spot"), parent);
     spot->transform()->SetLocalPosition(position);
@@ -230,6 +251,7 @@ void SlotSuitcaseTemplate(engine::GameObject& root) {
     auto* model = engine::GameObject::Create("Model", root.transform());
     model->transform()->SetLocalScale({0.5f, 0.36f, 0.16f});
     LiddedBox(*model, brown, gold);
+    root.AddComponent<Billboard>();  // faces the camera in the host's hand; the machine switches it off
 }
 
 void NotEnoughTemplate(engine::GameObject& root) {
@@ -286,6 +308,7 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     panel->previewRig = rig;
     panel->player = Person("Player", rig->transform(), {-0.55f, 0, 0}, "data/people/contestant_player.json");
     panel->presenter = Person("Host", rig->transform(), {0.55f, 0, 0}, "data/people/host.json");
+    panel->presenter->gameObject()->AddComponent<WearsHostLook>();
     replacer->playerSpot = panel->player->transform()->parent()->gameObject();
     replacer->presenterSpot = panel->presenter->transform()->parent()->gameObject();
     panel->flyToPlayer = Centred("To Player", cardRect, {-260, 0}, {10, 10});
@@ -404,12 +427,13 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
     auto* window = Centred("Window", rect, {0, 120}, {840, 300});
     Fill(window, look::kStudioDark);
     window->gameObject()->AddComponent<engine::RectMask2D>();  // three cells in view
-    // The strip's origin is the window's right edge; its cells run leftwards.
+    // The strip's origin, offset 0, is the window's right edge; its cells run
+    // leftwards, and the machine moves it by its anchored x from there.
     auto* strip = RectTransform::Create("Spinner", window);
-    strip->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    strip->SetAnchors({1, 0.5f}, {1, 0.5f});
     strip->SetPivot({1, 0.5f});
     strip->SetSizeDelta({840, 260});
-    strip->SetAnchoredPosition({420, 0});
+    strip->SetAnchoredPosition({0, 0});
     panel->spinner = strip;
     auto* arrows = Centred("Arrows", rect, {0, 120}, {900, 320});
     Fill(Centred("Left", arrows, {-440, 0}, {30, 120}), look::kGold);
@@ -429,10 +453,13 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
     Write(spinRect, "SPIN", look::type::kButton, {-120, 0}, {220, 140}, look::kInk);
     art::Picture("Coin", spinRect, art::Coin(), {40, 0}, {70, 70});
     panel->spinPriceText = Write(spinRect, "0", look::type::kButton, {170, 0}, {220, 140}, look::kInk);
-    panel->watchAdButton = BuildWatchAdButton("WatchAd", buttons, {-170, -110});
-    panel->watchAdButton->transform()->SetLocalScale(Vec3{0.7f});
-    panel->adRewardValueText = Write(panel->watchAdButton->transform(), "+0", look::type::kBody, {0, 125}, {400, 70}, look::kGold);
-    engine::Button* exit = LabelledButton("Exit", buttons, {260, -110}, {300, 120}, "EXIT", look::kViolet,
+    // The advert button pulses and shrinks away by its own scale: a smaller
+    // button is a scaled holder around it, or the pulse would grow it back.
+    auto* adHolder = Centred("Advert", buttons, {-170, -130}, {640, 170});
+    adHolder->SetLocalScale(Vec3{0.7f});
+    panel->watchAdButton = BuildWatchAdButton("WatchAd", adHolder, {0, 0});
+    panel->adRewardValueText = Write(adHolder, "+0", look::type::kBody, {0, 125}, {400, 70}, look::kGold);
+    engine::Button* exit = LabelledButton("Exit", buttons, {260, -130}, {300, 120}, "EXIT", look::kViolet,
                                           static_cast<UIPanel*>(panel), &UIPanel::Hide);
     exit->gameObject()->AddComponent<BackButton>()->buttonToCall = exit;
     panel->exitButtonText = exit->gameObject()->GetComponentInChildren<engine::Text>();
@@ -445,7 +472,8 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
     panel->unlockedPanel = unlocked->gameObject()->AddComponent<engine::CanvasGroup>();
     panel->unlockedPanel->SetAlpha(0);
     panel->unlockedPanel->SetInteractable(false);
-    Write(unlocked, "NEW MASK!", look::type::kTitle, {0, 700}, {900, 120}, look::kGold);
+    // Below the suitcase the host brought, which stays in the panel.
+    Write(unlocked, "NEW MASK!", look::type::kTitle, {0, 420}, {900, 120}, look::kGold);
     auto* holder = Centred("Character Holder", unlocked, {0, 0}, {900, 900});
     holder->SetLocalPosition({0, -2600, 0});
     PreviewImage("Preview", holder, {0, 0}, {900, 900}, preview);
@@ -495,7 +523,10 @@ UIAccessoryUnlock* BuildAccessoryUnlock(Transform* uiCanvas, Stage* stage, const
     panel->panelAsButton = pressRect->gameObject()->AddComponent<engine::Button>();
     panel->panelAsButton->onClick.AddPersistentListener(Call(panel, &UIAccessoryUnlock::OnPanelPress));
 
-    auto* holder = Centred("Character Holder", group, {0, 0}, {900, 900});
+    // The preview rises to local y -1015 under this spot: the contestant then
+    // stands between the opened box and the closing button, in full view.
+    auto* spot = Centred("Character Spot", group, {0, 690}, {10, 10});
+    auto* holder = Centred("Character Holder", spot, {0, 0}, {900, 900});
     PreviewImage("Preview", holder, {0, 0}, {900, 900}, preview);
     panel->characterHolder = holder;
 
@@ -513,7 +544,7 @@ UIAccessoryUnlock* BuildAccessoryUnlock(Transform* uiCanvas, Stage* stage, const
 
     panel->adButton = BuildWatchAdButton("WatchAd", group, {0, -560});
     Write(panel->adButton->transform(), "UNLOCK FOR AN ADVERT", look::type::kSmall, {0, 120}, {640, 50}, look::kGold);
-    engine::Button* no = LabelledButton("No Thanks", group, {0, -770}, {360, 110}, "NO, THANKS", look::kViolet, panel,
+    engine::Button* no = LabelledButton("No Thanks", group, {0, -770}, {460, 110}, "NO, THANKS", look::kViolet, panel,
                                         &UIAccessoryUnlock::Hide);
     no->gameObject()->AddComponent<BackButton>()->buttonToCall = no;
     panel->noThanksButton = no->gameObject();

@@ -17,6 +17,23 @@
 #include "ui/Look.h"
 
 namespace scenes {
+namespace {
+
+// The publisher's consent question is built plain by the SDK, below the
+// game's interface; here it takes the rounded faces of the game's cards.
+void StyleConsentCard(engine::GameObject* popup) {
+    if (!popup) return;
+    auto face = [popup](std::string_view path, engine::Color color) {
+        engine::Transform* t = popup->transform()->Find(path);
+        if (auto* rect = t ? dynamic_cast<engine::RectTransform*>(t) : nullptr) look::PaintFace(rect, color);
+    };
+    face("Panel", look::kCard);
+    face("Panel/Accept", look::kGreen);
+    face("Panel/Decline", look::kViolet);
+}
+
+}  // namespace
+
 void BuildStartupScene(engine::Scene&) {
     // The SDK starts with the game (app/main.cpp); the loading screen only watches it.
     AudioSetup::Create();
@@ -42,6 +59,7 @@ void BuildStartupScene(engine::Scene&) {
     // Developers can start straight in the drawing editor.
     loading->sceneName = engine::Settings::Flag("painter") ? kPainterScene : kGameplayScene;
     loading->plovikkit_gdpr_ui = PlovikKitUI::popupObject();
+    StyleConsentCard(loading->plovikkit_gdpr_ui.get());
 }
 
 }  // namespace scenes

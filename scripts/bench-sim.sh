@@ -7,7 +7,17 @@ build=${1:-build}
 levels=50
 ratio_goal=2000
 rss_goal=60
-summary=$("$build/app/sim/quizstage-sim" --levels $levels --player perfect --seed 1 2>/dev/null | tail -n 1)
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+code=0
+"$build/app/sim/quizstage-sim" --levels $levels --player perfect --seed 1 >"$out" 2>"$err" || code=$?
+if [ "$code" -ne 0 ]; then
+    echo "quizstage-sim stopped with exit code $code after $(wc -l <"$out") levels:" >&2
+    grep -v ' info: ' "$err" >&2 || true
+    exit 1
+fi
+summary=$(tail -n 1 "$out")
 field() { printf '%s\n' "$summary" | sed -n "s/.*\"$1\":\([0-9.eE+-]*\).*/\1/p"; }
 ratio=$(field ratio)
 rss=$(field peak_rss_mb)

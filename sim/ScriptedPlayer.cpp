@@ -37,8 +37,16 @@ ScriptedPlayer::~ScriptedPlayer() {
 }
 
 engine::Transform* ScriptedPlayer::Canvas() const {
+    // Looked up again only once the scene that held it is gone or it is hidden.
+    engine::Transform* known = canvas_.get();
+    if (known && known->gameObject()->activeInHierarchy()) return known;
+    canvas_.reset();
+    stage_.reset();
     for (engine::Canvas* c : engine::Canvas::ActiveCanvases())
-        if (c->gameObject()->name() == "Canvas") return c->transform();
+        if (c->gameObject()->name() == "Canvas") {
+            canvas_ = c->transform();
+            return c->transform();
+        }
     return nullptr;
 }
 
@@ -48,8 +56,11 @@ engine::Transform* ScriptedPlayer::Find(const std::string& path) const {
 }
 
 LetterGuessing* ScriptedPlayer::Stage() const {
+    // The scene holds one stage for all its levels' stages: searched for once a scene.
     engine::Transform* canvas = Canvas();
-    return canvas ? canvas->gameObject()->GetComponentInChildren<LetterGuessing>(true) : nullptr;
+    if (!canvas) return nullptr;
+    if (!stage_) stage_ = canvas->gameObject()->GetComponentInChildren<LetterGuessing>(true);
+    return stage_.get();
 }
 
 bool ScriptedPlayer::PanelOpen(PanelType kind) const {
@@ -92,6 +103,44 @@ bool ScriptedPlayer::PressPlay() {
     return TapWhenReady("Menu/Bottom/Play", 60 * 10);
 }
 
+bool ScriptedPlayer::AnswerRewardScreens() {
+    const bool chestRoom = PanelOpen(PanelType::ChestRoom), gift = PanelOpen(PanelType::AccessoryUnlock),
+               slots = PanelOpen(PanelType::SlotMachine);
+    if (!chestRoom && !gift && !slots) return false;
+    // A person looks before tapping: a few frames between taps.
+    if (++look_ % 12 != 0) return true;
+    if (chestRoom) {
+        engine::Transform* room = Find("ChestRoom");
+        // Keys on the bar: a suitcase still closed.
+        engine::Transform* keys = Find("ChestRoom/Key Bar");
+        if (keys && keys->gameObject()->activeInHierarchy()) {
+            if (engine::Transform* grid = Find("ChestRoom/Grid Board/Grid"))
+                for (int i = 0; i < grid->childCount(); ++i) {
+                    engine::Transform* suitcase = grid->GetChild(i);
+                    auto* button = suitcase->gameObject()->GetComponent<engine::Button>();
+                    if (button && button->IsInteractable() && suitcase->gameObject()->activeInHierarchy()) {
+                        Tap(suitcase);
+                        return true;
+                    }
+                }
+            return true;
+        }
+        for (const char* name : {"No Thanks", "Exit"})
+            if (engine::Button* b = ReadyButton(room, name)) {
+                Tap(b->transform());
+                break;
+            }
+        return true;
+    }
+    const char* names[] = {"OK", "No Thanks", "Claim", "Exit"};
+    for (const char* name : names)
+        if (engine::Button* b = ReadyButton(Find(gift ? "AccessoryUnlock" : "SlotMachine"), name)) {
+            Tap(b->transform());
+            break;
+        }
+    return true;
+}
+
 bool ScriptedPlayer::ConfirmCards() {
     if (engine::Button* b = ReadyButton(Find("Tutorial"), "Confirm")) return Tap(b->transform());
     return false;
@@ -130,7 +179,7 @@ bool ScriptedPlayer::PlayStage(Aim aim, int maxFrames) {
     return runner_.RunUntil(
         [&] {
             if (outcomes_.size() > seen) return true;
-            if (ConfirmCards()) return false;
+            if (ConfirmCards() || AnswerRewardScreens()) return false;
             LetterGuessing* stage = Stage();
             // A person looks before tapping: a few frames between picks.
             if (stage && stage->Started() && stage->IsPlayerTurn() && stage->block && !stage->block->activeSelf() &&

@@ -20,6 +20,7 @@
 #include "core/PanelType.h"
 #include "core/StageOutcome.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class HeadlessRunner;
@@ -62,11 +63,17 @@ public:
     bool PressPlay();
     // Plays the stage under way to its outcome: on each of the player's turns
     // a letter of the answer (Win) or one not in it (Lose); any card that
-    // pops up on the way is confirmed. False when no outcome came in time.
+    // pops up on the way is confirmed and every reward screen answered
+    // (AnswerRewardScreens). False when no outcome came in time.
     bool PlayStage(Aim aim, int maxFrames = 60 * 240);
     // Plays stage after stage until the level-completed or the level-failed
     // panel is shown, closing the rate prompt on the way.
     bool PlayLevel(Aim aim, int maxStages = 20, int stageFrames = 60 * 240);
+    // One look at the reward screens, answered as a person who takes what is
+    // free: in the chest room every key opens a suitcase, then LEAVE or EXIT;
+    // the gift box and the slot machine are declined (NO, THANKS; EXIT), and
+    // a prize already won is claimed. True while one of them is open.
+    bool AnswerRewardScreens();
     // Seeds the generator the Random aim draws from.
     void SeedRandom(std::uint32_t seed) { random_.seed(seed); }
     // From the level's panel to the next level's menu (the scene reloads).
@@ -83,6 +90,10 @@ private:
     std::vector<StageOutcome> outcomes_;
     engine::ListenerId listener_ = 0;
     std::mt19937 random_;
+    int look_ = 0;  // frames since the reward screens were last looked at
+    // The scene's canvas and stage, found once a scene.
+    mutable engine::Ref<engine::Transform> canvas_;
+    mutable engine::Ref<LetterGuessing> stage_;
 };
 
 }  // namespace sim

@@ -11,6 +11,8 @@
 
 #include "core/GameCore.h"
 #include "core/GameEvents.h"
+#include "core/GameRefs.h"
+#include "core/PanelType.h"
 #include "core/HintMode.h"
 #include "core/SaveData.h"
 #include "engine/backend/headless/HeadlessRunner.h"
@@ -29,6 +31,8 @@
 #include "sdk/PlovikKitApp.h"
 #include "sdk/PlovikKitUI.h"
 #include "sdk/RemoteConfigManager.h"
+#include "ui/UIController.h"
+#include "ui/UIPanel.h"
 
 namespace sim {
 
@@ -64,6 +68,15 @@ struct LevelRecord {
 std::string SceneName() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     return scene ? scene->name() : "none";
+}
+
+// The panels shown when the run stopped, so that a hang says what held it.
+std::string OpenPanels() {
+    std::string names;
+    if (UIController* switcher = GameRefs::uiController.get())
+        for (const auto& [kind, panel] : switcher->panels)
+            if (panel && panel->gameObject()->activeInHierarchy()) names += (names.empty() ? "" : ", ") + ToText(kind);
+    return names.empty() ? "none" : names;
 }
 
 }  // namespace
@@ -115,7 +128,8 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     int code = 0;
     auto hang = [&](int level, const std::string& what) {
         err << "quizstage-sim: no progress for " << static_cast<int>(kHangGameSeconds / 60) << " game minutes in level "
-            << level << " (" << what << "; scene " << SceneName() << "); the game hangs\n";
+            << level << " (" << what << "; scene " << SceneName() << ", panels open: " << OpenPanels()
+            << "); the game hangs\n";
         code = kExitHang;
     };
 

@@ -43,12 +43,21 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0, 0};
     }
+    // A key pressed and released between two frames is still seen as pressed in this one: a key changes
+    // at most once a frame, and what follows for it waits for the next frame.
+    std::vector<std::pair<KeyCode, bool>> later;
+    std::array<bool, static_cast<int>(KeyCode::Count)> deferred{};
     for (auto [key, isDown] : s.queuedKeys) {
+        if (deferred[K(key)] || s.down[K(key)] || s.up[K(key)]) {
+            deferred[K(key)] = true;
+            later.emplace_back(key, isDown);
+            continue;
+        }
         if (isDown && !s.held[K(key)]) s.down[K(key)] = true;
         if (!isDown && s.held[K(key)]) s.up[K(key)] = true;
         s.held[K(key)] = isDown;
     }
-    s.queuedKeys.clear();
+    s.queuedKeys.swap(later);
     s.frame.swap(s.queued);
     s.queued.clear();
     for (const PointerEvent& e : s.frame) {

@@ -90,6 +90,38 @@ TEST_F(DescriptionHintTest, TheCardsAreBuiltHiddenInEntryOrderInUpperCase) {
     EXPECT_EQ(DescriptionHint::Entries(",a,,b,"), (std::vector<std::string>{"", "a", "", "b", ""}));
 }
 
+TEST_F(DescriptionHintTest, CardsBuiltWhileTheTopIsSwitchedOffShowTheirEntriesOnceItIsOn) {
+    // The stage builds its clue before it switches the top of the screen on.
+    engine::Templates::Register("Clue_Test_Card_Spare", [](GameObject& root) {
+        engine::Templates::Instantiate(engine::Template{"Clue_Test_Card"}, root.transform(), false);
+        root.transform()->GetChild(0)->gameObject()->SetActive(false);  // a switched-off spare comes first
+        engine::Templates::Instantiate(engine::Template{"Clue_Test_Card"}, root.transform(), false);
+    });
+    spot->gameObject()->SetActive(false);
+    DescriptionHint* hint = Configure();
+    ASSERT_NE(hint, nullptr);
+    spot->gameObject()->SetActive(true);
+    Seconds(0.7f);
+    const auto cards = Cards(hint);
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(Label(cards[0])->text(), "IT BARKS");
+    EXPECT_FLOAT_EQ(Label(cards[0])->color().a, 1);
+    EXPECT_EQ(cards[1]->gameObject()->GetComponentInChildren<engine::Image>()->sprite(), pictures[1]);
+    auto* magnet = cards[0]->gameObject()->GetComponentInChildren<DescriptionMagnet>();
+    EXPECT_EQ(static_cast<RectTransform*>(magnet->transform())->sizeDelta(), engine::Vec2(50, 50));
+
+    // Only the card's own active parts count: a switched-off one is passed over.
+    RegisterKind<DescriptionHint>(HintMode::Description, [this](DescriptionHint& spare) {
+        spare.hintTemplate = engine::Template{"Clue_Test_Card_Spare"};
+        spare.hintsGrid = RectTransform::Create("Grid", spare.transform());
+        spare.descriptionSprites = pictures;
+    });
+    DescriptionHint* withSpare = Configure();
+    GameObject* card = withSpare->hintsGrid->GetChild(0)->gameObject();
+    EXPECT_EQ(card->transform()->GetChild(0)->gameObject()->GetComponentInChildren<engine::Text>(true)->text(), "");
+    EXPECT_EQ(card->GetComponentInChildren<engine::Text>()->text(), "IT BARKS");
+}
+
 TEST_F(DescriptionHintTest, TheFirstCardsShowAtOnceAndOneMorePerStep) {
     DescriptionHint* hint = Configure();
     Seconds(0.05f);

@@ -27,6 +27,7 @@
 #include "tests/support/EngineFixture.h"
 #include "ui/UIController.h"
 #include "ui/screens/UILevelCompleted.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -170,4 +171,27 @@ TEST_F(LevelFlowTest, TheNextClueKindUnlocksAfterItsCountOfWonLevels) {
     EXPECT_EQ(GameCore::save->level, 4);
 }
 
+// A person taps the level-completed panel's button as soon as it shows: that
+// one tap leaves the level.
+TEST_F(LevelFlowTest, TheFirstTapOnTheLevelCompletedPanelLeavesTheLevel) {
+    RemoteConfig::OverrideForTests().win_requirement = 1;
+    Load();
+    ASSERT_TRUE(player->PressPlay());
+    ASSERT_TRUE(player->PlayLevel(Aim::Win));
+    ASSERT_TRUE(player->LeaveLevelPanel());
+    ASSERT_TRUE(player->PressPlay());
+    ASSERT_TRUE(player->PlayLevel(Aim::Win));
+    engine::Button* next = nullptr;
+    ASSERT_TRUE(runner->RunUntil([&] {
+        engine::Transform* root = player->Find("LevelCompleted");
+        if (!root || !root->gameObject()->activeInHierarchy()) return false;
+        for (engine::Button* b : root->gameObject()->GetComponentsInChildren<engine::Button>())
+            if ((b->gameObject()->name() == "Next" || b->gameObject()->name() == "NextPassive") && b->IsInteractable())
+                next = b;
+        return next != nullptr;
+    }, 600));
+    player->Tap(next->transform());
+    runner->RunFrames(120);
+    EXPECT_FALSE(player->PanelOpen(PanelType::LevelCompleted)) << "the first tap was missed";
+}
 }  // namespace

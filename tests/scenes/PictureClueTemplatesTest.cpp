@@ -23,6 +23,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "match/UIProgress.h"
 #include "scenes/Scenes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
@@ -197,7 +198,7 @@ TEST_F(PictureClueTemplatesTest, WhatsMissingFrames) {
     engine::Engine::SetBackend(nullptr);
 }
 
-TEST_F(PictureClueTemplatesTest, APanelOpenedOverTheGameCoversTheCluesTiles) {
+TEST_F(PictureClueTemplatesTest, APanelOrTheProgressDisplayOverTheGameCoversTheCluesTiles) {
     auto backend = OpenBackend();
     ASSERT_TRUE(backend);
     LoadGameScene();
@@ -215,6 +216,18 @@ TEST_F(PictureClueTemplatesTest, APanelOpenedOverTheGameCoversTheCluesTiles) {
     Run(1);
     EXPECT_FALSE(tiles->hidden());
     for (auto* r : hint->flipper->gameObject()->GetComponentsInChildren<engine::Renderer>()) EXPECT_TRUE(r->enabled());
+
+    // The progress display that comes down after a stage is no panel, but the tiles hide under it too.
+    UIProgress* progress = nullptr;
+    for (GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (!progress) progress = root->GetComponentInChildren<UIProgress>(true);
+    ASSERT_NE(progress, nullptr);
+    progress->gameObject()->SetActive(true);
+    Run(0.1f);
+    EXPECT_TRUE(tiles->hidden());
+    progress->gameObject()->SetActive(false);
+    Run(0.1f);
+    EXPECT_FALSE(tiles->hidden());
     engine::Engine::SetBackend(nullptr);
 }
 

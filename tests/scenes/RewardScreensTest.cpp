@@ -10,6 +10,7 @@
 
 #include "audio/Sounds.h"
 #include "core/GameCore.h"
+#include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
 #include "core/AccessoryData.h"
@@ -30,6 +31,8 @@
 #include "meta/UISlotMachine.h"
 #include "meta/UISlotMachineCell.h"
 #include "meta/UISuitcase.h"
+#include "people/Character.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "sdk/PlovikKitGameConfig.h"
 #include "tests/scenes/GameSceneFixture.h"
 #include "ui/UIController.h"
@@ -165,6 +168,14 @@ TEST_F(RewardScreensTest, PresenterAndCashRoomsTakeTheirPrizeAndTheSecondVisitIs
     EXPECT_EQ(room->grandPrize.amount, 4) << "3 is owned; the search passes it";
     EXPECT_EQ(progress().presenter_chestroom, 1);
     EXPECT_EQ(room->KeysAdPlacement(false), "ad_rewarded_presenter_get_keys_1");
+    // The room's host stands in the host's look, and takes the prize's when it is put on.
+    auto* body = room->presenter->Part(CharacterPart::Body);
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->sharedMesh(), nullptr) << "an empty host figure shows nothing on the card";
+    const auto worn = body->sharedMesh();
+    progress().UnlockPresenterOutfit(4, true, false);
+    GameEvents::onPresenterOutfitChanged();
+    EXPECT_NE(body->sharedMesh(), worn);
     room->Close();
     runner->Step();
 
@@ -282,6 +293,9 @@ TEST_F(SlotMachineTest, ASpinWithExactlyThePricePaysUnlocksAndEquipsThePreferred
     EXPECT_TRUE(machine->targetIsMale);
     EXPECT_EQ(machine->cells.size(), static_cast<std::size_t>(machine->lockedCount + 3));
     EXPECT_NEAR(machine->slotMachinePanel->alpha(), 1.f, 0.01f) << "the machine came into view";
+    // The suitcase faced the camera in the host's hand; in the panel it holds its pose.
+    ASSERT_NE(machine->suitcaseBillboard.get(), nullptr);
+    EXPECT_FALSE(machine->suitcaseBillboard->enabled());
     machine->CheckForSpin();
     EXPECT_EQ(save().cash, 0);
     EXPECT_EQ(save().slotMachineSpins, 1);
@@ -290,8 +304,21 @@ TEST_F(SlotMachineTest, ASpinWithExactlyThePricePaysUnlocksAndEquipsThePreferred
     EXPECT_EQ(std::count(progress().unlocked_male_masks.begin(), progress().unlocked_male_masks.end(), 1), 1);
     machine->CheckForSpin();  // one paid spin per showing
     EXPECT_EQ(save().slotMachineSpins, 1);
-    runner->RunSeconds(8.f);
+    // The run travels tens of pitches, folded into one period of the strip,
+    // so its cells stay in the window all the way.
+    float widest = 0;
+    for (int i = 0; i < 40; ++i) {
+        runner->RunSeconds(0.1f);
+        widest = std::max(widest, machine->spinner->anchoredPosition().x);
+    }
+    EXPECT_LT(widest, machine->loopWidth + machine->halfCell);
+    runner->RunSeconds(4.f);
     EXPECT_EQ(machine->cells[machine->winIndex]->maskId, 1) << "the strip stops on the mask sold";
+    // At rest the winning cell is the middle one of the three in the window.
+    const engine::RectTransform* lucky = dynamic_cast<engine::RectTransform*>(machine->cells[machine->winIndex]->transform());
+    ASSERT_NE(lucky, nullptr);
+    const float centreInWindow = machine->spinner->localPosition().x + lucky->localPosition().x - 0.5f * machine->cellWidth;
+    EXPECT_NEAR(centreInWindow, 0.f, 1.f);
     EXPECT_TRUE(machine->claimButton->activeSelf());
     const SaveData saved = RoundTrip();
     EXPECT_EQ(saved.progress.unlocked_male_masks, progress().unlocked_male_masks);

@@ -19,6 +19,7 @@
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/core/Core.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -237,6 +238,37 @@ TEST_F(TextAndDrawingCluesTest, ContactSheetOfEveryDrawing) {
     }
     runner->RunSeconds(3);
     ExpectFrame("drawings_contact_sheet");
+}
+
+}  // namespace
+
+namespace {
+
+// A clue played to its end and hidden, then removed as the next stage does it,
+// leaves no tween or delayed call of its own running.
+TEST_F(TextAndDrawingCluesTest, NothingOfAClueRunsOnOnceTheNextStageRemovesIt) {
+    runner->RunSeconds(1);
+    struct Case {
+        HintMode kind;
+        const Answer* record;
+    };
+    for (const Case c : {Case{HintMode::MissingWord, &words->missingWord.hints[0]},
+                         Case{HintMode::Drawing, &words->drawings.hints[0]},
+                         Case{HintMode::Description, &words->descriptions.hints[0]}}) {
+        const int before = engine::tween::ActiveCount();
+        Hint* hint = Hint::Create(*words, c.kind, spot, *c.record);
+        ASSERT_NE(hint, nullptr) << ToText(c.kind);
+        runner->RunSeconds(1);
+        hint->NextHint();
+        runner->RunSeconds(1);
+        engine::RoutineHandle reveal = host()->StartCoroutine(hint->FinalReveal());
+        ASSERT_TRUE(runner->RunUntil([&] { return !reveal.IsRunning(); }, 60 * 10)) << ToText(c.kind);
+        engine::RoutineHandle hide = host()->StartCoroutine(hint->Hide());
+        ASSERT_TRUE(runner->RunUntil([&] { return !hide.IsRunning(); }, 60 * 5)) << ToText(c.kind);
+        for (int i = spot->childCount() - 1; i >= 0; --i) GameObject::Destroy(spot->GetChild(i)->gameObject());
+        runner->RunSeconds(1);
+        EXPECT_EQ(engine::tween::ActiveCount(), before) << ToText(c.kind);
+    }
 }
 
 }  // namespace

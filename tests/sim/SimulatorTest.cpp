@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "BuildPaths.h"
 #include "engine/core/Application.h"
+#include "engine/core/CommandLine.h"
 #include "engine/io/AssetFolder.h"
+#include "sim/SimOptions.h"
 
 namespace {
 
@@ -69,22 +72,21 @@ protected:
         return run;
     }
     std::string DataDir() const { return "--data-dir " + (dir / "data").string(); }
+    // The saved game the run left in the data folder.
+    json SavedGame() const {
+        std::ifstream file(dir / "data" / "prefs.json");
+        const json prefs = json::parse(file, nullptr, false);
+        if (!prefs.is_object() || !prefs.contains("save_game")) return json();
+        return json::parse(prefs["save_game"].get<std::string>(), nullptr, false);
+    }
 
     fs::path dir;
 };
 
 // Short levels: two stages won, so that a test plays several in a few seconds.
-// The scripted player does not answer the reward screens yet, so the chest room, the slot machine and the accessory offer stay away from these runs.
-const json kShortLevels = {{"win_requirement", 2},
-                           {"chestroom_enabled", 0},
-                           {"slot_machine_cooldown_min", 100},
-                           {"slot_machine_cooldown_max", 100},
-                           {"accessories_enabled", 0}};
+const json kShortLevels = {{"win_requirement", 2}};
 
-// Off for now: since the reward screens came in, the third level's first stage never
-// starts under the simulator (reported as a hang in level 3); the level-flow tests in
-// tests/e2e still play three levels. Find what the scripted player leaves open there.
-TEST_F(SimulatorTest, DISABLED_APerfectPlayerWinsEveryLevelAndTheSavedGameGoesOnFromTheNextOne) {
+TEST_F(SimulatorTest, APerfectPlayerWinsEveryLevelAndTheSavedGameGoesOnFromTheNextOne) {
     const std::string config = Config(kShortLevels);
     SimRun run = Sim("--levels 3 --player perfect --seed 7 --config " + config + " " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.error;
@@ -114,6 +116,25 @@ TEST_F(SimulatorTest, DISABLED_APerfectPlayerWinsEveryLevelAndTheSavedGameGoesOn
     EXPECT_EQ(later.lines.at(0)["level"], 4);
     EXPECT_EQ(later.lines.at(0)["stages"].get<int>(), later.lines.at(0)["player_score"].get<int>() +
                                                            later.lines.at(0)["opponent_score"].get<int>());
+}
+
+TEST_F(SimulatorTest, WithTheShippedConfigurationEveryRewardScreenIsAnsweredOnTheWay) {
+    // Three full levels: the chest room on the third key, the slot machine after a won level
+    // and the gift box at the start of a stage all come up, and each is answered by its buttons.
+    SimRun run = Sim("--levels 3 --player perfect --seed 5 " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    ASSERT_EQ(run.lines.size(), 4u);
+    EXPECT_EQ(run.lines.back()["won"], 3);
+    const json save = SavedGame();
+    ASSERT_TRUE(save.is_object());
+    EXPECT_EQ(save["level"], 4);
+    EXPECT_GE(save["progress"]["chest_room_offset"].get<int>(), 1) << "the chest room was visited";
+    EXPECT_LT(save["keys"].get<int>(), 3) << "its keys were spent";
+    EXPECT_GT(save["cash"].get<int>(), 0) << "on suitcases that held cash";
+    // The gift and the slot machine declined: nothing unlocked for an advert or bought with cash.
+    EXPECT_EQ(save["progress"]["unlocked_male_accessories"], json::array({0}));
+    EXPECT_EQ(save["progress"]["unlocked_female_accessories"], json::array({0}));
+    EXPECT_EQ(save["slotMachineSpins"], 0);
 }
 
 TEST_F(SimulatorTest, AnIdlePlayerLosesTheFirstLevelAndKeepsIt) {
@@ -155,6 +176,7 @@ TEST_F(SimulatorTest, EndlessTurnsAreReportedAsAHang) {
     SimRun run = Sim("--levels 1 --player idle --seed 1 --config " + config + " " + DataDir());
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.error.find("no progress for 10 game minutes in level 1"), std::string::npos) << run.error;
+    EXPECT_NE(run.error.find("panels open: none"), std::string::npos) << "it says what was on screen: " << run.error;
     EXPECT_TRUE(run.lines.empty()) << "no summary for a run that hung";
 }
 
@@ -176,6 +198,11 @@ TEST_F(SimulatorTest, BadInputIsRefusedWithAClearMessage) {
         EXPECT_NE(run.error.find(c.message), std::string::npos) << c.args << ": " << run.error;
     }
     SimRun help = Sim("--help");
+    // README shows the very table --help prints.
+    std::ifstream readme(std::string(QS_ASSETS_DIR) + "/../README.md");
+    const std::string readmeText{std::istreambuf_iterator<char>(readme), {}};
+    const std::string table = engine::CommandLine::HelpTable(sim::SimOptionList());
+    EXPECT_NE(readmeText.find(table), std::string::npos) << "README's simulator table differs from --help:\n" << table;
     EXPECT_EQ(help.exitCode, 0);
     std::string text;
     for (const auto& line : help.text) text += line + "\n";
