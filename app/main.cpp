@@ -1,5 +1,6 @@
 // quizstage: the game executable. `quizstage --help` lists the options (the
 // list is in GameOptions.cpp; README.md shows the same table).
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -20,6 +21,8 @@
 
 namespace {
 volatile std::sig_atomic_t gSignalled = 0;
+// When main began: the start-up line says how long the first frame took.
+const auto gStarted = std::chrono::steady_clock::now();
 void OnSignal(int) { gSignalled = 1; }
 
 bool ShouldStop() { return gSignalled || engine::Engine::quitRequested(); }
@@ -62,6 +65,10 @@ bool RunDesktop(engine::DesktopBackend& backend, int frames, bool fast, const st
         const double now = clock->MonotonicSeconds();
         Engine::Frame(static_cast<float>(now - last));
         last = now;
+        if (frame == 0) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - gStarted);
+            Log::Info("app", Str("first frame shown ", ms.count(), " ms after start"));
+        }
         if (!screenshot.empty() && frames >= 0 && frame == frames - 1) captured = backend.lastCaptureOk();
         pacer.Wait();
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "engine/audio/OggDecoder.h"
 #include "engine/audio/WavDecoder.h"
@@ -17,6 +16,28 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
       frequency_(frequency),
       frames_(channels > 0 ? static_cast<int>(data.size()) / channels : 0),
       data_(std::move(data)) {}
+
+AudioClip::AudioClip(std::string name, const WavInfo& info, std::vector<std::uint8_t> encoded)
+    : name_(std::move(name)),
+      channels_(info.channels),
+      frequency_(info.frequency),
+      frames_(info.frames),
+      encoded_(std::move(encoded)),
+      wav_(info),
+      decoded_(false) {}
+
+const std::vector<float>& AudioClip::data() const {
+    if (!decoded_.load(std::memory_order_acquire)) {
+        std::call_once(decodeOnce_, [this] {
+            data_ = WavDecoder::Samples(encoded_, wav_);
+            // Inspect checked the sizes, so this only fails on a header that lied.
+            data_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_), 0.f);
+            std::vector<std::uint8_t>().swap(encoded_);
+            decoded_.store(true, std::memory_order_release);
+        });
+    }
+    return data_;
+}
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, PcmData pcm) {
     if ((pcm.channels != 1 && pcm.channels != 2) || pcm.frequency <= 0) {
@@ -35,11 +56,19 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int c
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string name) {
+    return Decode(bytes, std::move(name), nullptr);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes, std::string name,
+                                             std::vector<std::uint8_t>* owned) {
     std::string error;
     std::optional<PcmData> pcm;
-    if (WavDecoder::LooksLikeWav(bytes))
-        pcm = WavDecoder::Decode(bytes, error);
-    else if (OggDecoder::LooksLikeOgg(bytes))
+    if (WavDecoder::LooksLikeWav(bytes)) {
+        if (const auto info = WavDecoder::Inspect(bytes, error))
+            return std::make_shared<AudioClip>(
+                std::move(name), *info,
+                owned ? std::move(*owned) : std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    } else if (OggDecoder::LooksLikeOgg(bytes))
         pcm = OggDecoder::Decode(bytes, error);
     else
         error = "neither a WAV nor an Ogg Vorbis file";
@@ -56,11 +85,19 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         Log::Error("audio", Str("cannot open clip file '", path, "'"));
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Decode(bytes, std::filesystem::path(path).stem().string());
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        Log::Error("audio", Str("cannot read clip file '", path, "'"));
+        return nullptr;
+    }
+    return Decode(bytes, std::filesystem::path(path).stem().string(), &bytes);
 }
 
 bool AudioClip::SetData(std::span<const float> interleaved, int frameOffset) {
+    data();  // a clip from a file is decoded before it is written over
     const std::size_t start = static_cast<std::size_t>(frameOffset) * channels_;
     if (frameOffset < 0 || start + interleaved.size() > data_.size()) return false;
     std::copy(interleaved.begin(), interleaved.end(), data_.begin() + static_cast<std::ptrdiff_t>(start));

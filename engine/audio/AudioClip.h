@@ -1,14 +1,19 @@
-// AudioClip: a sound decoded at load, shared by every source that plays it.
-// Samples are interleaved floats; `samples()` counts frames (one value per
-// channel), as sources count their playback position.
+// AudioClip: a sound shared by every source that plays it. Samples are
+// interleaved floats; `samples()` counts frames (one value per channel), as
+// sources count their playback position. A WAV file's header is checked at
+// load and its samples decoded on first use (the game has dozens of sounds,
+// most not heard in a session's first minutes); Ogg Vorbis is decoded at load.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/audio/PcmData.h"
+#include "engine/audio/WavDecoder.h"
 
 namespace engine {
 
@@ -28,19 +33,31 @@ public:
     int frequency() const { return frequency_; }
     int samples() const { return frames_; }
     float length() const { return frequency_ > 0 ? static_cast<float>(frames_) / frequency_ : 0.f; }
-    const std::vector<float>& data() const { return data_; }
+    // The samples; a clip loaded from a file decodes them here the first time
+    // (safe from any thread: one decodes, the others wait).
+    const std::vector<float>& data() const;
+    bool decoded() const { return decoded_.load(std::memory_order_acquire); }
 
     // Copies interleaved values in at a frame offset; false when they do not fit.
     bool SetData(std::span<const float> interleaved, int frameOffset);
 
     AudioClip(std::string name, int channels, int frequency, std::vector<float> data);
+    // A WAV clip over its file's bytes, decoded on first use.
+    AudioClip(std::string name, const WavInfo& info, std::vector<std::uint8_t> encoded);
 
 private:
+    // `owned`, when given, holds `bytes` and may be taken over by the clip.
+    static std::shared_ptr<AudioClip> Decode(std::span<const std::uint8_t> bytes, std::string name,
+                                             std::vector<std::uint8_t>* owned);
     std::string name_;
     int channels_;
     int frequency_;
     int frames_;
-    std::vector<float> data_;
+    mutable std::vector<float> data_;
+    mutable std::vector<std::uint8_t> encoded_;  // until decoded
+    WavInfo wav_;
+    mutable std::once_flag decodeOnce_;
+    mutable std::atomic<bool> decoded_{true};
 };
 
 }  // namespace engine

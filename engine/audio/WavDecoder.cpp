@@ -1,5 +1,6 @@
 #include "engine/audio/WavDecoder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,8 @@ constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr std::uint32_t kMaxFrequency = 384000;
+// Frames are counted in an int, as sources count their position.
+constexpr std::size_t kMaxFrames = 0x7fffffff / 2;
 
 std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 std::uint32_t U32(const std::uint8_t* p) {
@@ -51,7 +54,7 @@ bool WavDecoder::LooksLikeWav(std::span<const std::uint8_t> bytes) {
            std::memcmp(bytes.data() + 8, "WAVE", 4) == 0;
 }
 
-std::optional<PcmData> WavDecoder::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
+std::optional<WavInfo> WavDecoder::Inspect(std::span<const std::uint8_t> bytes, std::string& error) {
     if (!LooksLikeWav(bytes)) {
         error = "not a RIFF/WAVE file";
         return std::nullopt;
@@ -134,11 +137,37 @@ std::optional<PcmData> WavDecoder::Decode(std::span<const std::uint8_t> bytes, s
         return std::nullopt;
     }
 
+    WavInfo info;
+    info.channels = fmt.channels;
+    info.frequency = static_cast<int>(fmt.frequency);
+    info.frames = static_cast<int>(std::min<std::size_t>(frames, kMaxFrames));
+    info.dataOffset = static_cast<std::size_t>(data - bytes.data());
+    info.tag = fmt.tag;
+    info.bits = fmt.bits;
+    return info;
+}
+
+std::vector<float> WavDecoder::Samples(std::span<const std::uint8_t> bytes, const WavInfo& info) {
+    Format fmt;
+    fmt.tag = info.tag;
+    fmt.bits = info.bits;
+    fmt.channels = static_cast<std::uint16_t>(info.channels);
+    const std::size_t bytesPerSample = fmt.bits / 8;
+    const std::size_t count = static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels);
+    if (info.dataOffset + count * bytesPerSample > bytes.size()) return {};
+    std::vector<float> samples(count);
+    const std::uint8_t* data = bytes.data() + info.dataOffset;
+    for (std::size_t i = 0; i < count; ++i) samples[i] = ReadSample(data + i * bytesPerSample, fmt);
+    return samples;
+}
+
+std::optional<PcmData> WavDecoder::Decode(std::span<const std::uint8_t> bytes, std::string& error) {
+    const auto info = Inspect(bytes, error);
+    if (!info) return std::nullopt;
     PcmData pcm;
-    pcm.channels = fmt.channels;
-    pcm.frequency = static_cast<int>(fmt.frequency);
-    pcm.samples.resize(frames * fmt.channels);
-    for (std::size_t i = 0; i < pcm.samples.size(); ++i) pcm.samples[i] = ReadSample(data + i * bytesPerSample, fmt);
+    pcm.channels = info->channels;
+    pcm.frequency = info->frequency;
+    pcm.samples = Samples(bytes, *info);
     return pcm;
 }
 

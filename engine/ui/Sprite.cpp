@@ -55,7 +55,12 @@ std::shared_ptr<Sprite> Sprite::Create(std::string name, TexturePtr texture, con
     s->pivot_ = def.pivot;
     s->border_ = glm::max(def.border, Vec4(0));
     s->ppu_ = def.pixelsPerUnit > 0 ? def.pixelsPerUnit : 100.f;
-    s->BuildMesh(def.meshType, def.alphaThreshold);
+    if (def.meshType == SpriteMeshType::Tight) {
+        s->meshPending_ = true;
+        s->alphaThreshold_ = def.alphaThreshold;
+    } else {
+        s->BuildMesh(def.meshType, def.alphaThreshold);
+    }
     return s;
 }
 
@@ -74,7 +79,7 @@ Vec2 Sprite::ToLocal(const Vec2& texturePixel) const {
     return (texturePixel - rect_.position() - pivot()) / ppu_;
 }
 
-void Sprite::SetQuad() {
+void Sprite::SetQuad() const {
     vertices_.clear();
     uv_.clear();
     const Vec2 corners[4] = {rect_.min(), {rect_.xMax(), rect_.yMin()}, rect_.max(), {rect_.xMin(), rect_.yMax()}};
@@ -85,7 +90,8 @@ void Sprite::SetQuad() {
     triangles_ = {0, 1, 2, 0, 2, 3};
 }
 
-void Sprite::BuildMesh(SpriteMeshType type, float alphaThreshold) {
+void Sprite::BuildMesh(SpriteMeshType type, float alphaThreshold) const {
+    meshPending_ = false;
     if (type == SpriteMeshType::FullRect) return SetQuad();
     // The hull of the opaque pixels' corners, row by row: the first and last
     // opaque pixel of each row are enough to bound it.

@@ -48,14 +48,25 @@ public:
     Rect uvRect() const;
 
     // The mesh: vertices in local units from the pivot, texture coordinates
-    // for each, and triangles as index triples.
-    const std::vector<Vec2>& vertices() const { return vertices_; }
-    const std::vector<Vec2>& uv() const { return uv_; }
-    const std::vector<std::uint16_t>& triangles() const { return triangles_; }
+    // for each, and triangles as index triples. A tight mesh is traced from
+    // the pixels when first asked for, so that a picture loaded and never
+    // shown is never decoded.
+    const std::vector<Vec2>& vertices() const {
+        if (meshPending_) BuildMesh(SpriteMeshType::Tight, alphaThreshold_);
+        return vertices_;
+    }
+    const std::vector<Vec2>& uv() const {
+        if (meshPending_) BuildMesh(SpriteMeshType::Tight, alphaThreshold_);
+        return uv_;
+    }
+    const std::vector<std::uint16_t>& triangles() const {
+        if (meshPending_) BuildMesh(SpriteMeshType::Tight, alphaThreshold_);
+        return triangles_;
+    }
 
 private:
-    void BuildMesh(SpriteMeshType type, float alphaThreshold);
-    void SetQuad();
+    void BuildMesh(SpriteMeshType type, float alphaThreshold) const;
+    void SetQuad() const;
     Vec2 ToLocal(const Vec2& texturePixel) const;
 
     std::string name_;
@@ -64,9 +75,11 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec4 border_{0, 0, 0, 0};
     float ppu_ = 100.f;
-    std::vector<Vec2> vertices_;
-    std::vector<Vec2> uv_;
-    std::vector<std::uint16_t> triangles_;
+    mutable std::vector<Vec2> vertices_;
+    mutable std::vector<Vec2> uv_;
+    mutable std::vector<std::uint16_t> triangles_;
+    mutable bool meshPending_ = false;
+    float alphaThreshold_ = 0;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

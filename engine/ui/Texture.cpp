@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -34,12 +35,29 @@ Texture::Texture(std::string name, int width, int height)
     : name_(std::move(name)), width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(std::size_t(width_) * std::size_t(height_) * 4, 0) {}
 
-std::shared_ptr<Texture> Texture::LoadPNG(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Log::Error(kModule, Str("missing picture \"", path, "\""));
-        return nullptr;
-    }
+namespace {
+// A PNG's size from its header (signature, then the IHDR chunk); none when the
+// file is not a PNG whose header is whole.
+bool PngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(h, kSignature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+    auto be = [&h](int at) {
+        return (std::uint32_t(h[at]) << 24) | (std::uint32_t(h[at + 1]) << 16) | (std::uint32_t(h[at + 2]) << 8) |
+               std::uint32_t(h[at + 3]);
+    };
+    const std::uint32_t w = be(16), ht = be(20);
+    constexpr std::uint32_t kMaxSide = 16384;
+    if (w == 0 || ht == 0 || w > kMaxSide || ht > kMaxSide) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(ht);
+    return true;
+}
+
+// The whole picture as RGBA8 rows, or none (with the reason logged).
+SDL_Surface* DecodeFile(const std::string& path) {
     EnsureImageLibrary();
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
@@ -48,17 +66,60 @@ std::shared_ptr<Texture> Texture::LoadPNG(const std::string& path) {
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error(kModule, Str("cannot convert \"", path, "\": ", SDL_GetError()));
-        return nullptr;
-    }
-    auto tex = std::make_shared<Texture>(std::filesystem::path(path).stem().string(), rgba->w, rgba->h);
+    if (!rgba) Log::Error(kModule, Str("cannot convert \"", path, "\": ", SDL_GetError()));
+    return rgba;
+}
+
+// Copies what fits of `rgba` into a width x height picture.
+void CopyRows(SDL_Surface* rgba, std::vector<std::uint8_t>& pixels, int width, int height) {
     SDL_LockSurface(rgba);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-    const std::size_t row = std::size_t(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(tex->pixels_.data() + row * std::size_t(y), src + std::size_t(rgba->pitch) * std::size_t(y), row);
+    const std::size_t row = std::size_t(std::min(width, rgba->w)) * 4;
+    for (int y = 0; y < std::min(height, rgba->h); ++y)
+        std::memcpy(pixels.data() + std::size_t(width) * 4 * std::size_t(y), src + std::size_t(rgba->pitch) * std::size_t(y),
+                    row);
     SDL_UnlockSurface(rgba);
+}
+}  // namespace
+
+void Texture::Decode() const {
+    const std::shared_ptr<const std::string> path = std::move(pending_);
+    pending_.reset();
+    pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
+    if (SDL_Surface* rgba = DecodeFile(*path)) {
+        CopyRows(rgba, pixels_, width_, height_);
+        SDL_FreeSurface(rgba);
+    }
+}
+
+bool Texture::ReleasePixels() {
+    if (!source_ || pending_) return false;
+    pending_ = source_;
+    std::vector<std::uint8_t>().swap(pixels_);
+    return true;
+}
+
+std::shared_ptr<Texture> Texture::LoadPNG(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Error(kModule, Str("missing picture \"", path, "\""));
+        return nullptr;
+    }
+    int width = 0, height = 0;
+    if (PngSize(path, width, height)) {
+        auto tex = std::make_shared<Texture>();
+        tex->name_ = std::filesystem::path(path).stem().string();
+        tex->width_ = width;
+        tex->height_ = height;
+        tex->pending_ = std::make_shared<const std::string>(path);
+        tex->source_ = tex->pending_;
+        return tex;
+    }
+    // Another format SDL2_image reads: decoded now.
+    SDL_Surface* rgba = DecodeFile(path);
+    if (!rgba) return nullptr;
+    auto tex = std::make_shared<Texture>(std::filesystem::path(path).stem().string(), rgba->w, rgba->h);
+    CopyRows(rgba, tex->pixels_, rgba->w, rgba->h);
     SDL_FreeSurface(rgba);
     return tex;
 }
@@ -88,7 +149,7 @@ bool Texture::SavePNG(const std::string& path) const {
     const std::size_t row = std::size_t(width_) * 4;
     for (int y = 0; y < height_; ++y)
         std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(surface->pitch) * std::size_t(y),
-                    pixels_.data() + row * std::size_t(y), row);
+                    pixels().data() + row * std::size_t(y), row);
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) Log::Error(kModule, Str("cannot write \"", path, "\": ", IMG_GetError()));
     SDL_FreeSurface(surface);
@@ -105,13 +166,13 @@ std::shared_ptr<Texture> Texture::Solid(std::string name, int width, int height,
 
 Color Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-    const std::uint8_t* p = pixels_.data() + (std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4;
+    const std::uint8_t* p = pixels().data() + (std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4;
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
 void Texture::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    std::uint8_t* p = pixels_.data() + (std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4;
+    std::uint8_t* p = mutablePixels().data() + (std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4;
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
     p[2] = ToByte(c.b);
@@ -121,7 +182,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 
 float Texture::AlphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0.f;
-    return pixels_[(std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4 + 3] / 255.f;
+    return pixels()[(std::size_t(y) * std::size_t(width_) + std::size_t(x)) * 4 + 3] / 255.f;
 }
 
 }  // namespace engine

@@ -23,7 +23,9 @@ public:
     Texture(std::string name, int width, int height);
 
     // Reads a PNG (or any format SDL2_image knows). A missing or corrupt file
-    // is logged and gives nullptr.
+    // is logged and gives nullptr. A PNG's header is read here and its pixels
+    // decoded when first asked for: the game loads every level's pictures and
+    // shows a few. A body found broken then is logged and reads as clear.
     static std::shared_ptr<Texture> LoadPNG(const std::string& path);
     // Copies width*height*4 bytes of RGBA8 (top row first). A buffer of the
     // wrong size is logged and gives nullptr.
@@ -46,10 +48,26 @@ public:
     void SetWrapMode(WrapMode w) { wrap_ = w; ++version_; }
 
     // RGBA8, row by row from the top, width*4 bytes a row.
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const {
+        if (pending_) Decode();
+        return pixels_;
+    }
     // Writable access; call MarkChanged() after writing.
-    std::vector<std::uint8_t>& mutablePixels() { return pixels_; }
-    void MarkChanged() { ++version_; }
+    std::vector<std::uint8_t>& mutablePixels() {
+        if (pending_) Decode();
+        source_.reset();  // changed: no longer what the file holds
+        return pixels_;
+    }
+    // False while a PNG's pixels wait for their first use.
+    bool decoded() const { return !pending_; }
+    // Lets go of the pixels of a picture read from a file and unchanged since:
+    // they are read from the file again if asked for. A renderer that keeps
+    // its own copy calls this after uploading; false when the pixels stay.
+    bool ReleasePixels();
+    void MarkChanged() {
+        source_.reset();
+        ++version_;
+    }
     std::uint64_t version() const { return version_; }
 
     // x from the left, y from the top. Out-of-range reads give clear, writes
@@ -60,12 +78,16 @@ public:
     float AlphaAt(int x, int y) const;
 
 private:
+    // Fills pixels_ from the pending file (the engine's objects live on the main thread).
+    void Decode() const;
     std::string name_;
     int width_ = 0;
     int height_ = 0;
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Clamp;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable std::shared_ptr<const std::string> pending_;  // the PNG not decoded yet
+    std::shared_ptr<const std::string> source_;            // the PNG the pixels are, while unchanged
     std::uint64_t version_ = 1;
 };
 

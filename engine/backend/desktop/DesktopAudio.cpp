@@ -35,11 +35,16 @@ void SilenceAlsa() {
 DesktopAudio::~DesktopAudio() {
     if (listener_) AudioSettings::configurationChanged().Remove(listener_);
     Close();
+    if (subsystemOpen_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool DesktopAudio::Open() {
     if (device_) return true;
     SilenceAlsa();
+    if (subsystemOpen_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystemOpen_ = false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         // A machine without sound is a normal place to play: one info line.
         AudioSystem::ReportSilent(Str("no sound device (", SDL_GetError(), "); the game runs silent"));
@@ -55,7 +60,10 @@ bool DesktopAudio::Open() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device_) {
         AudioSystem::ReportSilent(Str("no sound device (", SDL_GetError(), "); the game runs silent"));
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Quitting the subsystem waits for SDL's device-watching thread, which
+        // sleeps in tenths of a second: at start that is a frame's worth of
+        // waiting for nothing. It is quit with the object instead.
+        subsystemOpen_ = true;
         return false;
     }
     AudioSystem::AttachDevice(have.freq, have.samples);

@@ -23,6 +23,7 @@ public:
 private:
     std::uint32_t device_ = 0;
     std::uint64_t listener_ = 0;
+    bool subsystemOpen_ = false;  // without a device, kept until the end
 };
 
 class DesktopHaptics : public HapticDevice {

@@ -18,6 +18,20 @@
 namespace engine {
 namespace {
 
+// The box's pixels one for one into the window: a triangle over the viewport
+// (the box's place), each fragment fetching its own texel.
+constexpr const char* kPresentVS = R"(
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+constexpr const char* kPresentFS = R"(
+uniform sampler2D u_box; uniform vec2 u_origin;
+out vec4 o_color;
+void main() { o_color = texelFetch(u_box, ivec2(gl_FragCoord.xy - u_origin), 0); }
+)";
+
 KeyCode MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
@@ -47,9 +61,11 @@ DesktopBackend::~DesktopBackend() {
     renderer_.reset();
     if (context_ && boxFbo_) {
         glDeleteFramebuffers(1, &boxFbo_);
-        glDeleteRenderbuffers(1, &boxColor_);
+        glDeleteTextures(1, &boxColor_);
         glDeleteRenderbuffers(1, &boxDepth_);
     }
+    present_.reset();
+    if (context_ && presentVao_) glDeleteVertexArrays(1, &presentVao_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (window_ || context_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -279,15 +295,19 @@ void DesktopBackend::EnsureBoxTarget() {
     if (boxFbo_ && boxFboW_ == w && boxFboH_ == h) return;
     if (!boxFbo_) {
         glGenFramebuffers(1, &boxFbo_);
-        glGenRenderbuffers(1, &boxColor_);
+        glGenTextures(1, &boxColor_);
         glGenRenderbuffers(1, &boxDepth_);
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, boxColor_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindTexture(GL_TEXTURE_2D, boxColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindRenderbuffer(GL_RENDERBUFFER, boxDepth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, boxFbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, boxColor_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, boxColor_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, boxDepth_);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::Error("desktop", "the canvas framebuffer is incomplete");
@@ -315,11 +335,35 @@ void DesktopBackend::Render() {
     glViewport(0, 0, drawableW_, drawableH_);
     glClearColor(options_.barColor[0], options_.barColor[1], options_.barColor[2], 1.f);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, boxFbo_);
-    glBlitFramebuffer(0, 0, w, h, box_.x(), box_.bottom(), box_.x() + w, box_.bottom() + h, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    Present(w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(window_);
+}
+
+void DesktopBackend::Present(int w, int h) {
+    if (!present_) {
+        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        GLShader::SetES(version && std::strstr(version, "OpenGL ES") != nullptr);
+        present_ = std::make_unique<GLShader>();
+        if (!present_->Build("present", kPresentVS, kPresentFS)) Log::Error("desktop", "the window cannot be drawn");
+        glGenVertexArrays(1, &presentVao_);
+    }
+    if (!present_->valid()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glViewport(box_.x(), box_.bottom(), w, h);
+    present_->Use();
+    present_->Set("u_box", 0);
+    present_->Set("u_origin", Vec2(static_cast<float>(box_.x()), static_cast<float>(box_.bottom())));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, boxColor_);
+    glBindVertexArray(presentVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 bool DesktopBackend::ReadNextFrame(FrameSink sink) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/desktop/GLShader.h"
 #include "engine/backend/desktop/LetterBox.h"
 #include "engine/core/Engine.h"
 
@@ -45,6 +46,7 @@ public:
     // False (logged) when no window or OpenGL context could be made.
     bool Open(const Options& options);
     void SetRenderer(std::unique_ptr<FrameRenderer> renderer);
+    FrameRenderer* renderer() const { return renderer_.get(); }
 
     const char* name() const override { return "desktop"; }
     bool headless() const override { return false; }
@@ -86,9 +88,15 @@ private:
     LetterBox box_;
     int drawableW_ = 1, drawableH_ = 1;
     // The box's own framebuffer: the game draws into it, it is then copied into
-    // the window between the bars.
+    // the window between the bars by a draw of our own (a texture fetch per
+    // pixel). The driver's blit would do the same, but a software driver
+    // compiles its blit code anew in every run, a stall in the first frame,
+    // where our shader comes from its shader cache.
     unsigned boxFbo_ = 0, boxColor_ = 0, boxDepth_ = 0;
     int boxFboW_ = 0, boxFboH_ = 0;
+    std::unique_ptr<GLShader> present_;
+    unsigned presentVao_ = 0;
+    void Present(int w, int h);
     // The window's place before full screen, to come back to without a window manager.
     bool fullscreen_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;

@@ -60,7 +60,10 @@ GLBlur::~GLBlur() {
     }
 }
 
-bool GLBlur::Init() { return shader_.Build("blur", kBlurVS, kBlurFS); }
+bool GLBlur::Init() {
+    shader_.Defer("blur", kBlurVS, kBlurFS);  // built with the first blur
+    return true;
+}
 
 void GLBlur::PassesFor(float strength, int& levels, float& offset) {
     if (strength <= 0.25f) {

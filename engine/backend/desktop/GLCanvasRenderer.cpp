@@ -80,7 +80,42 @@ std::size_t GLCanvasRenderer::GlyphKeyHash::operator()(const GlyphKey& k) const 
 }
 
 GLCanvasRenderer::GLCanvasRenderer(GLResources& res) : res_(res) {}
-GLCanvasRenderer::~GLCanvasRenderer() = default;
+GLCanvasRenderer::~GLCanvasRenderer() {
+    if (atlasId_) glDeleteTextures(1, &atlasId_);
+}
+
+unsigned GLCanvasRenderer::AtlasTexture() {
+    if (!atlasId_) {
+        glGenTextures(1, &atlasId_);
+        glBindTexture(GL_TEXTURE_2D, atlasId_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (dirtyTop_ >= dirtyBottom_) return atlasId_;
+    // Only the rows new glyphs went into, flipped to OpenGL's bottom-up order,
+    // with the clear row above and below that filtering at a glyph's edge reads
+    // (rows never written to are never sampled).
+    dirtyTop_ = std::max(0, dirtyTop_ - 1);
+    dirtyBottom_ = std::min(kAtlasSize, dirtyBottom_ + 1);
+    const auto& px = atlas_->pixels();
+    const std::size_t row = static_cast<std::size_t>(kAtlasSize) * 4;
+    const int rows = dirtyBottom_ - dirtyTop_;
+    atlasBand_.resize(row * static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(atlasBand_.data() + row * static_cast<std::size_t>(y),
+                    px.data() + row * static_cast<std::size_t>(dirtyBottom_ - 1 - y), row);
+    glBindTexture(GL_TEXTURE_2D, atlasId_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, kAtlasSize - dirtyBottom_, kAtlasSize, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    atlasBand_.data());
+    dirtyTop_ = kAtlasSize;
+    dirtyBottom_ = 0;
+    ++atlasUploads_;
+    return atlasId_;
+}
 
 bool GLCanvasRenderer::Init() {
     atlas_ = std::make_shared<Texture>("glyph atlas", kAtlasSize, kAtlasSize);
@@ -200,8 +235,10 @@ void GLCanvasRenderer::Flush() {
         glBindTexture(GL_TEXTURE_2D, batch_.backdrop);
     }
     glActiveTexture(GL_TEXTURE0);
+    // Glyphs added since the last draw reach the atlas texture once, here.
+    if (atlasId_ && batch_.texture == atlasId_) AtlasTexture();
     glBindTexture(GL_TEXTURE_2D, batch_.texture);
-    res_.DrawStream(batchV_, batchI_);
+    res_.DrawCachedStream(drawSlot_++, batchV_, batchI_);
     batchV_.clear();
     batchI_.clear();
 }
@@ -332,6 +369,8 @@ const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::Glyph(const GlyphKey& key, 
         glyphs_.clear();
         std::fill(atlas_->mutablePixels().begin(), atlas_->mutablePixels().end(), 0);
         penX_ = penY_ = rowH_ = 0;
+        dirtyTop_ = 0;
+        dirtyBottom_ = kAtlasSize;
     }
     auto& px = atlas_->mutablePixels();
     SDL_LockSurface(rgba);
@@ -342,6 +381,8 @@ const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::Glyph(const GlyphKey& key, 
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     atlas_->MarkChanged();
+    dirtyTop_ = std::min(dirtyTop_, penY_);
+    dirtyBottom_ = std::max(dirtyBottom_, penY_ + h);
     GlyphSlot slot;
     // Atlas rows run from the top; uploaded flipped, so v counts from the bottom.
     const float u0 = float(penX_) / kAtlasSize, u1 = float(penX_ + w) / kAtlasSize;
@@ -393,7 +434,8 @@ void GLCanvasRenderer::DrawText(Canvas& canvas, const UIDrawItem& item, Text& te
     if (v.empty()) return;
     // A font material colours the glyphs with its "_Color" and its look.
     Look look = LookOf(text);
-    look.texture = res_.TextureId(atlas_);
+    // The atlas id, without an upload: the batch uploads new glyphs when it is drawn.
+    look.texture = atlasId_ ? atlasId_ : AtlasTexture();
     look.alphaOnly = true;
     Emit(v, idx, look);
 }

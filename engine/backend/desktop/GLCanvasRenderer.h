@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "engine/backend/desktop/GLBlur.h"
@@ -38,6 +39,8 @@ public:
         float planeZ = 0.f;
     };
     bool Init();
+    // Call before the frame's first canvas: draws are matched with last frame's by their order.
+    void BeginFrame() { drawSlot_ = 0; }
     // The overlay pass: screen pixels to clip space.
     static Pass OverlayPass(int width, int height);
     void DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor);
@@ -49,6 +52,10 @@ public:
     };
     const GlyphSlot* GlyphFor(const void* font, int px, bool bold, char32_t c, void* face);
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }
+    // The atlas's OpenGL texture, with every glyph packed so far: only the rows
+    // new glyphs went into are uploaded, once for all the texts drawn with them.
+    unsigned AtlasTexture();
+    int atlasUploads() const { return atlasUploads_; }
 
 private:
     struct GlyphKey {
@@ -94,6 +101,11 @@ private:
     std::shared_ptr<Texture> atlas_;
     std::unordered_map<GlyphKey, GlyphSlot, GlyphKeyHash> glyphs_;
     int penX_ = 0, penY_ = 0, rowH_ = 0;
+    unsigned atlasId_ = 0;
+    int dirtyTop_ = 0, dirtyBottom_ = 0;  // atlas rows (from the top) not uploaded yet
+    std::vector<std::uint8_t> atlasBand_;
+    int atlasUploads_ = 0;
+    std::size_t drawSlot_ = 0;
     std::vector<const Graphic*> activeStencils_;
     std::vector<GLVertex> batchV_;
     std::vector<std::uint32_t> batchI_;

@@ -180,15 +180,17 @@ GLRenderer::~GLRenderer() {
 bool GLRenderer::Init() {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     GLShader::SetES(version && std::strstr(version, "OpenGL ES") != nullptr);
-    ready_ = decal_.Build("decal", kDecalVS, kDecalFS);
+    // The 3D shaders are built when first drawn with: a start-up screen of
+    // interface alone shows without waiting for them.
+    decal_.Defer("decal", kDecalVS, kDecalFS);
     for (int v = 0; v < kMeshVariants; ++v) {
         const std::string defines = std::string((v & 1) ? "#define LIT\n" : "") + ((v & 2) ? "#define CLIP\n" : "") +
                                     ((v & 4) ? "#define INSTANCED\n" : "");
-        ready_ = meshVariants_[v].Build("mesh", kMeshVS, kMeshFS, defines) && ready_;
+        meshVariants_[v].Defer("mesh", kMeshVS, kMeshFS, defines);
     }
     canvas_ = std::make_unique<GLCanvasRenderer>(res_);
     textureFor_ = [this](const std::shared_ptr<Texture>& t) { return TextureFor(t); };
-    ready_ = ready_ && canvas_->Init();
+    ready_ = canvas_->Init();
     if (!ready_) Log::Error("gl", "renderer shaders failed; frames stay blank");
     return ready_;
 }
@@ -237,6 +239,7 @@ void GLRenderer::Draw(int width, int height) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!ready_) return;
+    canvas_->BeginFrame();
     // Cameras with a render texture first, so that screens can show what they see.
     auto cameras = RenderRegistry::cameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
@@ -288,31 +291,20 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     eye_ = camera.transform()->position();
 
     // Lights of the scene, up to four, for the lit materials.
-    for (GLShader& sh : meshVariants_) {
-        sh.Use();
-        sh.Set("u_view", view_);
-        sh.Set("u_proj", proj_);
-    }
-    int count = 0;
+    lightCount_ = 0;
     for (Light* l : RenderRegistry::lights()) {
-        if (!l || !l->isActiveAndEnabled() || count >= 4) continue;
-        static const char* const kPos[4] = {"u_lightPos[0]", "u_lightPos[1]", "u_lightPos[2]", "u_lightPos[3]"};
-        static const char* const kColor[4] = {"u_lightColor[0]", "u_lightColor[1]", "u_lightColor[2]", "u_lightColor[3]"};
+        if (!l || !l->isActiveAndEnabled() || lightCount_ >= 4) continue;
         const Vec3 pos = l->type == LightType::Directional ? l->direction() : l->transform()->position();
         const Color c = l->color;
-        for (int v : {1, 3, 5, 7}) {
-            meshVariants_[v].Use();
-            meshVariants_[v].Set(kPos[count], Vec4(pos, l->type == LightType::Directional ? 0.f : std::max(l->range, 0.01f)));
-            meshVariants_[v].Set(kColor[count], Vec4(c.r, c.g, c.b, 1) * l->intensity);
-        }
-        ++count;
+        lightPos_[lightCount_] = Vec4(pos, l->type == LightType::Directional ? 0.f : std::max(l->range, 0.01f));
+        lightColor_[lightCount_] = Vec4(c.r, c.g, c.b, 1) * l->intensity;
+        ++lightCount_;
     }
     const Color amb = RenderSettings::ambientLight();
-    for (int v : {1, 3, 5, 7}) {
-        meshVariants_[v].Use();
-        meshVariants_[v].Set("u_lightCount", count);
-        meshVariants_[v].Set("u_ambient", Vec3(amb.r, amb.g, amb.b));
-    }
+    ambient_ = Vec3(amb.r, amb.g, amb.b);
+    // Variants not built yet get the camera's values when they are (MeshVariant).
+    for (int v = 0; v < kMeshVariants; ++v)
+        if (meshVariants_[v].built()) ApplyCamera(v);
 
     // Kept between frames, so that listing allocates nothing once warm.
     std::vector<Item>& opaque = opaque_;
@@ -428,8 +420,29 @@ void GLRenderer::DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDept
     glDepthMask(GL_FALSE);
 }
 
+void GLRenderer::ApplyCamera(int v) {
+    static const char* const kPos[4] = {"u_lightPos[0]", "u_lightPos[1]", "u_lightPos[2]", "u_lightPos[3]"};
+    static const char* const kColor[4] = {"u_lightColor[0]", "u_lightColor[1]", "u_lightColor[2]", "u_lightColor[3]"};
+    GLShader& sh = meshVariants_[v];
+    sh.Use();
+    sh.Set("u_view", view_);
+    sh.Set("u_proj", proj_);
+    if ((v & 1) == 0) return;
+    for (int i = 0; i < lightCount_; ++i) {
+        sh.Set(kPos[i], lightPos_[i]);
+        sh.Set(kColor[i], lightColor_[i]);
+    }
+    sh.Set("u_lightCount", lightCount_);
+    sh.Set("u_ambient", ambient_);
+}
+
+GLShader& GLRenderer::MeshVariant(int v) {
+    if (!meshVariants_[v].built()) ApplyCamera(v);  // builds it, in the camera being drawn
+    return meshVariants_[v];
+}
+
 void GLRenderer::ApplyPlain(const Color& color, unsigned texture, const Mat4& model) {
-    GLShader& sh = meshVariants_[2];  // unlit, clipped
+    GLShader& sh = MeshVariant(2);  // unlit, clipped
     sh.Use();
     sh.Set("u_model", model);
     sh.Set("u_color", color);
@@ -470,7 +483,7 @@ void GLRenderer::DrawWorldText(const WorldText& text) {
         idx.insert(idx.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     }
     if (v.empty()) return;
-    ApplyPlain(Color::White(), res_.TextureId(canvas_->atlas()), text.transform()->localToWorldMatrix());
+    ApplyPlain(Color::White(), canvas_->AtlasTexture(), text.transform()->localToWorldMatrix());
     res_.DrawStream(v, idx);
 }
 
@@ -528,7 +541,7 @@ void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model, 
     const int mi = mats.empty() ? 0 : std::min<int>(index, static_cast<int>(mats.size()) - 1);
     const auto cutoff = r.ResolveFloat("_WorldYCutoff", mi);
     const bool transparent = IsTransparent(r);
-    GLShader& sh = meshVariants_[(IsLit(m) ? 1 : 0) | ((transparent || cutoff) ? 2 : 0) | (instanced ? 4 : 0)];
+    GLShader& sh = MeshVariant((IsLit(m) ? 1 : 0) | ((transparent || cutoff) ? 2 : 0) | (instanced ? 4 : 0));
     sh.Use();
     if (!instanced) sh.Set("u_model", model);
     Color color = r.ResolveColor("_Color", mi).value_or(Color::White());

@@ -34,6 +34,7 @@ public:
     bool Init() override;
     void Draw(int width, int height) override;
     GLResources& resources() { return res_; }
+    GLCanvasRenderer& canvasRenderer() { return *canvas_; }
 
 private:
     struct Target {
@@ -63,6 +64,10 @@ private:
     void DrawInstanced(const std::vector<Item>& items, std::size_t begin, std::size_t end);
     void SetCulling(const Renderer& r, int materialIndex);
     void DrawCamera(Camera& camera, int screenW, int screenH);
+    // The camera's view, projection and lights into a mesh variant.
+    void ApplyCamera(int variant);
+    // A mesh variant, built (with the camera's values) on its first draw.
+    GLShader& MeshVariant(int variant);
     void DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth);
     void DrawWorldText(const WorldText& text);
     // Unlit, textured, tinted: particles and world texts.
@@ -89,6 +94,9 @@ private:
     std::vector<Canvas*> canvases_;  // this frame's root canvases, in drawing order
     std::unordered_map<const Texture*, Target> targets_;  // render textures, by their texture
     Mat4 view_{1.f}, proj_{1.f};
+    Vec4 lightPos_[4]{}, lightColor_[4]{};
+    int lightCount_ = 0;
+    Vec3 ambient_{0.f};
     Vec3 eye_{0.f};
     bool ready_ = false;
     int frame_ = 0;

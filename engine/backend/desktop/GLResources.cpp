@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/render/Mesh.h"
 #include "engine/ui/Texture.h"
@@ -44,6 +45,11 @@ GLResources::~GLResources() {
         glDeleteBuffers(1, &streamVbo_);
         glDeleteBuffers(1, &streamIbo_);
     }
+    for (StreamSlot& slot : slots_) {
+        glDeleteVertexArrays(1, &slot.vao);
+        glDeleteBuffers(1, &slot.vbo);
+        glDeleteBuffers(1, &slot.ibo);
+    }
 }
 
 static void Upload(unsigned id, const Texture& t) {
@@ -70,8 +76,10 @@ static void Upload(unsigned id, const Texture& t) {
 }
 
 unsigned GLResources::TextureId(const std::shared_ptr<Texture>& texture) {
+    // (A picture whose pixels wait in its file has them whole once read.)
     if (!texture || texture->width() <= 0 || texture->height() <= 0 ||
-        texture->pixels().size() < static_cast<std::size_t>(texture->width()) * texture->height() * 4)
+        (texture->decoded() &&
+         texture->pixels().size() < static_cast<std::size_t>(texture->width()) * texture->height() * 4))
         return 0;
     TexEntry& e = textures_[texture.get()];
     if (e.source.expired() || e.source.lock() != texture) {
@@ -82,6 +90,8 @@ unsigned GLResources::TextureId(const std::shared_ptr<Texture>& texture) {
     if (e.version != texture->version()) {
         Upload(e.id, *texture);
         e.version = texture->version();
+        // The driver keeps its own copy; a picture from a file can be read again.
+        texture->ReleasePixels();
     }
     return e.id;
 }
@@ -142,6 +152,7 @@ const GLMesh* GLResources::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     SetupVertexLayout();
     glBindVertexArray(0);
     e.gl.version = mesh->version();
+    ++meshUploads_;
     return &e.gl;
 }
 
@@ -163,6 +174,40 @@ void GLResources::DrawStream(const std::vector<GLVertex>& vertices, const std::v
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    ++streamUploads_;
+}
+
+void GLResources::DrawCachedStream(std::size_t index, const std::vector<GLVertex>& vertices,
+                                   const std::vector<std::uint32_t>& indices) {
+    if (vertices.empty() || indices.empty()) return;
+    if (index >= slots_.size()) slots_.resize(index + 1);
+    StreamSlot& slot = slots_[index];
+    if (!slot.vao) {
+        glGenVertexArrays(1, &slot.vao);
+        glGenBuffers(1, &slot.vbo);
+        glGenBuffers(1, &slot.ibo);
+        glBindVertexArray(slot.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, slot.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.ibo);
+        SetupVertexLayout();
+    }
+    glBindVertexArray(slot.vao);
+    // GLVertex is floats only, so equal bytes are equal geometry.
+    const bool same = slot.vertices.size() == vertices.size() && slot.indices.size() == indices.size() &&
+                      std::memcmp(slot.vertices.data(), vertices.data(), vertices.size() * sizeof(GLVertex)) == 0 &&
+                      std::memcmp(slot.indices.data(), indices.data(), indices.size() * sizeof(std::uint32_t)) == 0;
+    if (!same) {
+        glBindBuffer(GL_ARRAY_BUFFER, slot.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GLVertex)), vertices.data(),
+                     GL_DYNAMIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_DYNAMIC_DRAW);
+        slot.vertices = vertices;
+        slot.indices = indices;
+        ++streamUploads_;
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
 }

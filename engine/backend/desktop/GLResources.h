@@ -39,6 +39,16 @@ public:
 
     // A stream buffer for geometry made each frame (lines, particles, sprites, interface).
     void DrawStream(const std::vector<GLVertex>& vertices, const std::vector<std::uint32_t>& indices);
+    // The interface's draws, one slot each in the frame's order: a draw whose
+    // geometry is what its slot held last frame is drawn from the buffers as
+    // they are, without an upload (a still screen uploads nothing; the
+    // software driver keeps every buffer it is handed until the frame is done).
+    void DrawCachedStream(std::size_t slot, const std::vector<GLVertex>& vertices,
+                          const std::vector<std::uint32_t>& indices);
+    // Vertex and index uploads of DrawStream and DrawCachedStream, since start.
+    std::uint64_t streamUploads() const { return streamUploads_; }
+    // Mesh uploads (a new mesh, or a changed one), since start.
+    std::uint64_t meshUploads() const { return meshUploads_; }
 
 private:
     struct TexEntry {
@@ -54,6 +64,14 @@ private:
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
     unsigned white_ = 0;
     unsigned streamVao_ = 0, streamVbo_ = 0, streamIbo_ = 0;
+    struct StreamSlot {
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        std::vector<GLVertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+    std::vector<StreamSlot> slots_;
+    std::uint64_t streamUploads_ = 0;
+    std::uint64_t meshUploads_ = 0;
 };
 
 void SetupVertexLayout();

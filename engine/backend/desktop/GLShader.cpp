@@ -68,9 +68,31 @@ bool GLShader::Build(std::string_view name, std::string_view vertex, std::string
     return true;
 }
 
-void GLShader::Use() const { glUseProgram(program_); }
+void GLShader::Defer(std::string_view name, std::string_view vertex, std::string_view fragment,
+                     std::string_view defines) {
+    pending_ = std::make_unique<Sources>(
+        Sources{std::string(name), std::string(vertex), std::string(fragment), std::string(defines)});
+}
+
+void GLShader::BuildPending() const {
+    if (!pending_) return;
+    const std::unique_ptr<Sources> src = std::move(pending_);
+    // Build changes nothing but the program and the locations, both caches here.
+    const_cast<GLShader*>(this)->Build(src->name, src->vertex, src->fragment, src->defines);
+}
+
+bool GLShader::valid() const {
+    BuildPending();
+    return program_ != 0;
+}
+
+void GLShader::Use() const {
+    BuildPending();
+    glUseProgram(program_);
+}
 
 int GLShader::Location(std::string_view name) {
+    BuildPending();
     auto it = locations_.find(name);
     if (it != locations_.end()) return it->second;
     const int loc = glGetUniformLocation(program_, std::string(name).c_str());

@@ -2,6 +2,7 @@
 // locations. Sources are written without a #version line; the right one
 // (desktop 3.3 core or ES 3.0) is prepended.
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +21,12 @@ public:
     static void SetES(bool es);
     // `defines` ("#define LIT\n"...) go before both sources.
     bool Build(std::string_view name, std::string_view vertex, std::string_view fragment, std::string_view defines = {});
-    bool valid() const { return program_ != 0; }
+    // Keeps the sources and builds the program when it is first used (Use,
+    // Set, valid): a shader the first frames do not need costs them nothing.
+    void Defer(std::string_view name, std::string_view vertex, std::string_view fragment, std::string_view defines = {});
+    // False while a deferred program waits for its first use.
+    bool built() const { return !pending_; }
+    bool valid() const;
     void Use() const;
 
     void Set(std::string_view name, int v);
@@ -32,8 +38,13 @@ public:
     void Set(std::string_view name, const Mat4& m);
 
 private:
+    struct Sources {
+        std::string name, vertex, fragment, defines;
+    };
+    void BuildPending() const;
     int Location(std::string_view name);
-    unsigned program_ = 0;
+    mutable unsigned program_ = 0;
+    mutable std::unique_ptr<Sources> pending_;
     // Looked up by view, so that a lookup makes no string.
     struct NameHash {
         using is_transparent = void;

@@ -55,6 +55,59 @@ TEST_F(AudioSystemTest, CaptureHearsWhatTheFramesMix) {
     EXPECT_NEAR(heard[2 * 100], 0.5f, 1e-4f);
 }
 
+// A WAV clip keeps its file's bytes until it is first mixed: it still plays
+// from its first sample, at its full length.
+TEST_F(AudioSystemTest, AClipDecodedOnFirstPlayPlaysWhole) {
+    std::vector<std::uint8_t> pcm;
+    for (int i = 0; i < 4410; ++i) pcm.insert(pcm.end(), {0x00, 0x40});  // 0.5 in 16 bits
+    auto clip = AudioClip::Decode(Wav(1, 1, 44100, 16, pcm), "lazy");
+    ASSERT_TRUE(clip);
+    EXPECT_FALSE(clip->decoded());
+    EXPECT_EQ(clip->samples(), 4410);
+    EXPECT_NEAR(clip->length(), 0.1f, 1e-6f);
+    std::vector<float> heard;
+    AudioSystem::SetCapture([&heard](const float* stereo, int frames) { heard.insert(heard.end(), stereo, stereo + 2 * frames); });
+    auto* s = Source(clip);
+    s->Play();
+    runner->RunFrames(9);
+    EXPECT_TRUE(clip->decoded());
+    EXPECT_FALSE(s->isPlaying());
+    ASSERT_GE(heard.size(), 2u * 4410);
+    EXPECT_NEAR(heard[0], 0.5f, 1e-4f) << "the first sample is heard";
+    EXPECT_NEAR(heard[2 * 4409], 0.5f, 1e-4f) << "and the last";
+    EXPECT_NEAR(heard[2 * 4410 + 2], 0.f, 1e-6f);
+}
+
+// Two threads asking for the samples at once: one decodes, both get them whole.
+TEST_F(AudioSystemTest, AClipDecodesOnceWhenTwoThreadsAskAtOnce) {
+    std::vector<std::uint8_t> pcm;
+    for (int i = 0; i < 200000; ++i) pcm.insert(pcm.end(), {static_cast<std::uint8_t>(i), 0x10});
+    for (int round = 0; round < 20; ++round) {
+        auto clip = AudioClip::Decode(Wav(1, 2, 44100, 16, pcm), "shared");
+        ASSERT_TRUE(clip);
+        const std::vector<float>* seen[2] = {nullptr, nullptr};
+        std::size_t sizes[2] = {0, 0};
+        float last[2] = {0, 0};
+        std::atomic<int> ready{0};
+        auto ask = [&](int k) {
+            ready.fetch_add(1);
+            while (ready.load() < 2) {
+            }
+            seen[k] = &clip->data();
+            sizes[k] = seen[k]->size();
+            last[k] = seen[k]->back();
+        };
+        std::thread a(ask, 0), b(ask, 1);
+        a.join();
+        b.join();
+        EXPECT_EQ(seen[0], seen[1]);
+        EXPECT_EQ(sizes[0], 200000u);
+        EXPECT_EQ(sizes[1], 200000u);
+        EXPECT_EQ(last[0], last[1]);
+        EXPECT_NEAR(last[0], static_cast<float>(0x10 * 256 + 0x3F) / 32768.f, 1e-6f);
+    }
+}
+
 TEST_F(AudioSystemTest, TimeScaleDoesNotSlowSound) {
     Time::SetTimeScale(0);
     auto* s = Source(Constant(0.5f, 1));

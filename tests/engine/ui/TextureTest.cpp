@@ -61,6 +61,28 @@ TEST_F(TextureTest, LoadsPngAsRgbaTopRowFirst) {
     EXPECT_NEAR(c.a, 1, 1e-6);
 }
 
+// A PNG's size comes from its header; its pixels are decoded on first use,
+// and a body that turns out broken then reads as clear, with a log line.
+TEST_F(TextureTest, PngPixelsAreDecodedOnFirstUse) {
+    TexturePtr t = Texture::LoadPNG(WritePng("later.png", 6, 5, 0, 0, 6, 5));
+    ASSERT_TRUE(t);
+    EXPECT_FALSE(t->decoded());
+    EXPECT_EQ(t->width(), 6);
+    EXPECT_EQ(t->height(), 5);
+    EXPECT_NEAR(t->GetPixel(5, 4).r * 255, 50, 0.5);
+    EXPECT_TRUE(t->decoded());
+
+    const std::string whole = WritePng("cut.png", 64, 64, 0, 0, 64, 64);
+    std::vector<char> bytes(std::filesystem::file_size(whole));
+    std::ifstream(whole, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream((dir / "cut.png").string(), std::ios::binary | std::ios::trunc).write(bytes.data(), 40);
+    TexturePtr cut = Texture::LoadPNG((dir / "cut.png").string());
+    ASSERT_TRUE(cut) << "the header is whole";
+    EXPECT_EQ(cut->pixels().size(), 64u * 64u * 4u);
+    EXPECT_TRUE(Logged("cut.png"));
+    EXPECT_EQ(cut->GetPixel(3, 3).a, 0.f);
+}
+
 TEST_F(TextureTest, MissingOrCorruptFileLogsAndGivesNull) {
     EXPECT_FALSE(Texture::LoadPNG((dir / "absent.png").string()));
     EXPECT_TRUE(Logged("absent.png"));

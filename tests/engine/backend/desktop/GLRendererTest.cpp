@@ -6,6 +6,8 @@
 
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/desktop/GLBlur.h"
+#include "engine/backend/desktop/GLCanvasRenderer.h"
+#include "engine/backend/desktop/GLRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -171,6 +173,44 @@ TEST_F(GLRendererTest, CameraCanvasIsDepthTestedAndOverlayCoversAll) {
 
     Engine::Frame(1.f / 60.f);
     ExpectMatchesReference("camera_canvas_depth");
+}
+
+// What did not change between frames is not sent to the driver again: the
+// interface's geometry, the glyphs of a text already drawn, a 3D mesh.
+TEST_F(GLRendererTest, WhatDidNotChangeIsNotUploadedAgain) {
+    auto* renderer = dynamic_cast<GLRenderer*>(backend->renderer());
+    ASSERT_TRUE(renderer);
+    StageCamera();
+    Shape(PrimitiveType::Cube, {0, 0, 0}, "Unlit/Color", Color(0.9f, 0.3f, 0.2f, 1));
+    Canvas* canvas = Canvas::Create("Canvas");
+    RectTransform* card = Box(canvas->transform(), "Card", {0.1f, 0.6f}, {0.9f, 0.9f}, Color(0.2f, 0.6f, 0.9f, 1));
+    Box(canvas->transform(), "Band", {0, 0.1f}, {1, 0.2f}, Color(1, 1, 1, 0.8f));
+    GameObject* label = GameObject::Create("Label", card);
+    auto* lrt = label->AddComponent<RectTransform>();
+    lrt->SetAnchors({0, 0}, {1, 1});
+    lrt->SetSizeDelta({0, 0});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("Round 2");
+    text->SetFontSize(40);
+
+    Engine::Frame(1.f / 60.f);
+    Engine::Frame(1.f / 60.f);
+    const std::uint64_t streamed = renderer->resources().streamUploads();
+    const int glyphUploads = renderer->canvasRenderer().atlasUploads();
+    const std::uint64_t meshes = renderer->resources().meshUploads();
+    EXPECT_GE(glyphUploads, 1);
+    EXPECT_GE(meshes, 1u);
+    for (int i = 0; i < 3; ++i) Engine::Frame(1.f / 60.f);
+    EXPECT_EQ(renderer->resources().streamUploads(), streamed) << "a still screen uploads no geometry";
+    EXPECT_EQ(renderer->canvasRenderer().atlasUploads(), glyphUploads) << "nor glyphs";
+    EXPECT_EQ(renderer->resources().meshUploads(), meshes) << "nor meshes";
+
+    card->GetComponent<Image>()->SetColor(Color(0.9f, 0.6f, 0.2f, 1));
+    Engine::Frame(1.f / 60.f);
+    EXPECT_GT(renderer->resources().streamUploads(), streamed) << "a changed colour is uploaded";
+    text->SetText("Round 3");
+    Engine::Frame(1.f / 60.f);
+    EXPECT_EQ(renderer->canvasRenderer().atlasUploads(), glyphUploads + 1) << "one upload for the new glyph";
 }
 
 // A mask with a round sprite shows its children through a round window.
