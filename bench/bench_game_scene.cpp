@@ -27,7 +27,11 @@
 #include "engine/core/Settings.h"
 #include "engine/io/DataFolder.h"
 #include "scenes/Scenes.h"
+#include "engine/io/PlayerPrefs.h"
+#include "sdk/AdsManager.h"
 #include "sdk/PlovikKitApp.h"
+#include "sdk/Storage.h"
+#include "sdk/UnixTime.h"
 
 namespace {
 using namespace engine;
@@ -91,11 +95,19 @@ int Settle(Step step) {
     return frames;
 }
 
+// Whether the advert network came up with the game, as in a player's run.
+const char* Adverts() { return PlovikKitInternal::AdsManager::adsInitialized() ? "on" : "NOT STARTED"; }
+
 void StartGame() {
     // As --headless does, in the window too: a fresh player's consent popup
     // would hold the start-up screen, and the game behind it is what is measured.
     Settings::Set("headless", "1");
     DataFolder::Init(true);  // a fresh folder: the player's saves are never touched
+    // As a player who has accepted adverts: the advert network starts, loads
+    // its interstitial and rewarded adverts and the SDK's timers report, so
+    // their memory is counted too.
+    PlovikKitInternal::Storage::instance().setConsetWasGranted(true);
+    PlayerPrefs::SetInt(PlovikKitInternal::AdsManager::kGdprTimestampKey, PlovikKitInternal::UnixTime::Now());
     scenes::RegisterAll();
     PlovikKitApp::Init();
     SceneManager::LoadSceneNow(scenes::kStartupScene);
@@ -108,9 +120,9 @@ int RunHeadless() {
     const int warm = Settle([&runner] { runner.Step(); });
     const Times t = Summarise(TimeFrames(kMeasuredFrames, [&runner] { runner.Step(); }));
     const double peak = StatusMb("VmHWM");
-    std::printf("headless game scene (menu over the studio, after %d frames): %.0f frames/s (%.0fx real time), "
+    std::printf("headless game scene (menu over the studio, adverts %s, after %d frames): %.0f frames/s (%.0fx real time), "
                 "frame time p50 %.3f ms, p99 %.3f ms\n",
-                warm, t.fps, t.fps / 60.0, t.p50, t.p99);
+                Adverts(), warm, t.fps, t.fps / 60.0, t.p50, t.p99);
     std::printf("headless peak memory: %.1f MB (goal <= %.0f MB with the match; the match's run is quizstage-sim's "
                 "benchmark)%s\n",
                 peak, kHeadlessPeakGoalMb, peak <= kHeadlessPeakGoalMb ? "" : "  NOT MET");
@@ -177,9 +189,9 @@ int RunWindow(double memorySeconds) {
     }
     const double slope = n >= 2 && n * sxx - sx * sx > 0 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) * 60.0 : 0;
     const double runPeak = StatusMb("VmHWM");
-    std::printf("window memory over %.0f s paced at 60 frames/s: %.1f MB at the end, peak %.1f MB, slope %+.2f MB a "
+    std::printf("window memory over %.0f s paced at 60 frames/s, adverts %s: %.1f MB at the end, peak %.1f MB, slope %+.2f MB a "
                 "minute over the second half (goal: flat, peak <= %.0f MB)%s\n",
-                memorySeconds, mb.empty() ? 0.0 : mb.back(), runPeak, slope, kWindowPeakGoalMb,
+                memorySeconds, Adverts(), mb.empty() ? 0.0 : mb.back(), runPeak, slope, kWindowPeakGoalMb,
                 runPeak <= kWindowPeakGoalMb && slope < 0.5 ? "" : "  NOT MET");
     Engine::Shutdown();
     Engine::SetBackend(nullptr);
