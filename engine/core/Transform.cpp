@@ -17,12 +17,31 @@ std::vector<std::unique_ptr<GameObject>>& Transform::SiblingList(GameObject* go)
 // ---- world placement ----
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1.f), localScale_);
-    if (Transform* p = parent()) return p->localToWorldMatrix() * local;
-    return local;
+    if (!localToWorldValid_) {
+        Mat4 local = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1.f), localScale_);
+        if (Transform* p = parent()) localToWorld_ = p->localToWorldMatrix() * local;
+        else localToWorld_ = local;
+        localToWorldValid_ = true;
+    }
+    return localToWorld_;
 }
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    if (!worldToLocalValid_) {
+        worldToLocal_ = glm::inverse(localToWorldMatrix());
+        worldToLocalValid_ = true;
+    }
+    return worldToLocal_;
+}
+
+void Transform::InvalidateWorld(bool always) {
+    if (!localToWorldValid_ && !always) return;
+    localToWorldValid_ = false;
+    worldToLocalValid_ = false;
+    if (GameObject* go = gameObject())
+        for (const auto& child : go->children_)
+            if (Transform* t = child->transform()) t->InvalidateWorld();
+}
 
 Vec3 Transform::position() const {
     if (Transform* p = parent()) return p->TransformPoint(localPosition_);
@@ -79,6 +98,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
     localPosition_ = other.localPosition_;
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
+    InvalidateWorld(true);
 }
 
 // ---- hierarchy ----
@@ -130,6 +150,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         go->scene_ = scene;
         scene->roots_.push_back(std::move(owned));
     }
+    InvalidateWorld();
 
     if (worldPositionStays) {
         SetRotation(worldRot);

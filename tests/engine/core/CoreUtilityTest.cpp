@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "tests/support/EngineFixture.h"
@@ -16,6 +17,10 @@ protected:
         LoadEmptyScene();
     }
 };
+
+// A transform of its own kind, as interface elements add theirs in place of
+// the plain one.
+class ReplacementTransform : public Transform {};
 
 void ExpectNear(const Vec3& a, const Vec3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-4f);
@@ -44,6 +49,65 @@ TEST_F(TransformTest, ReparentingKeepsOrResetsWorldPlacement) {
     EXPECT_EQ(local->transform()->GetSiblingIndex(), 1);
     local->transform()->SetAsFirstSibling();
     EXPECT_EQ(parent->transform()->GetChild(0), local->transform());
+}
+
+// World matrices are kept between changes: each change to a transform or to
+// an ancestor, reparenting and a replaced transform must reach the
+// descendants whose placement was already read.
+TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* root, GameObject* mid, GameObject* other)> change;
+        Vec3 leaf;
+    };
+    const Case cases[] = {
+        {"root moved", [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetLocalPosition({20, 0, 0}); },
+         {21, 5, 0}},
+        {"root scaled", [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetLocalScale({2, 2, 2}); },
+         {12, 10, 0}},
+        {"root turned",
+         [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetLocalRotation(math::Euler(0, 90, 0)); },
+         {10, 5, -1}},
+        {"mid moved to another parent",
+         [](GameObject*, GameObject* m, GameObject* o) { m->transform()->SetParent(o->transform(), false); },
+         {1, 5, 100}},
+        {"mid made a root", [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetParent(nullptr, false); },
+         {1, 5, 0}},
+        {"other moved after mid joined it",
+         [](GameObject*, GameObject* m, GameObject* o) {
+             m->transform()->SetParent(o->transform(), false);
+             (void)m->transform()->position();
+             o->transform()->SetLocalPosition({0, 0, 50});
+         },
+         {1, 5, 50}},
+        {"mid's transform replaced, then moved",
+         [](GameObject*, GameObject* m, GameObject*) {
+             m->AddComponent<ReplacementTransform>();
+             m->transform()->SetLocalPosition({0, 7, 0});
+         },
+         {11, 7, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadEmptyScene();
+        GameObject* root = GameObject::Create("root");
+        root->transform()->SetLocalPosition({10, 0, 0});
+        GameObject* mid = GameObject::Create("mid", root->transform());
+        mid->transform()->SetLocalPosition({0, 5, 0});
+        GameObject* leaf = GameObject::Create("leaf", mid->transform());
+        leaf->transform()->SetLocalPosition({1, 0, 0});
+        GameObject* other = GameObject::Create("other");
+        other->transform()->SetLocalPosition({0, 0, 100});
+        // Read everything once so that every matrix is cached.
+        ExpectNear(leaf->transform()->position(), {11, 5, 0});
+        ExpectNear(leaf->transform()->InverseTransformPoint({11, 5, 0}), {0, 0, 0});
+        (void)other->transform()->worldToLocalMatrix();
+
+        c.change(root, mid, other);
+        ExpectNear(leaf->transform()->position(), c.leaf);
+        ExpectNear(leaf->transform()->TransformPoint({0, 0, 0}), c.leaf);
+        ExpectNear(leaf->transform()->InverseTransformPoint(c.leaf), {0, 0, 0});
+    }
 }
 
 TEST_F(TransformTest, FindsChildrenByNameAndSlashPath) {
