@@ -100,6 +100,16 @@ protected:
             EXPECT_LT(d->shareOff, 0.01) << name;
         }
     }
+    // The drawing editor started alone, as `--painter` starts it.
+    Painter* OpenEditor() {
+        engine::DataFolder::UseForTests("");
+        scenes::RegisterAll();
+        engine::SceneManager::LoadSceneNow(scenes::kPainterScene);
+        runner->RunFrames(2);
+        for (auto* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            if (auto* painter = go->GetComponent<Painter>()) return painter;
+        return nullptr;
+    }
     std::unique_ptr<engine::DesktopBackend> backend;
 };
 
@@ -116,13 +126,7 @@ TEST_F(DebugFramesTest, MenuOverTheGame) {
 }
 
 TEST_F(DebugFramesTest, EditorDrawsWithTheMouseAndSharesAPictureAndItsJson) {
-    engine::DataFolder::UseForTests("");
-    scenes::RegisterAll();
-    engine::SceneManager::LoadSceneNow(scenes::kPainterScene);
-    runner->RunFrames(2);
-    Painter* painter = nullptr;
-    for (auto* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-        if (!painter) painter = go->GetComponent<Painter>();
+    Painter* painter = OpenEditor();
     ASSERT_NE(painter, nullptr);
     // A zigzag across the middle of the screen (screen pixels from the bottom left).
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
@@ -161,13 +165,7 @@ TEST_F(DebugFramesTest, EditorDrawsWithTheMouseAndSharesAPictureAndItsJson) {
 }
 
 TEST_F(DebugFramesTest, AStrokeStartsWherePressedEvenWhenTheFingerMovedOnWithinTheFrame) {
-    engine::DataFolder::UseForTests("");
-    scenes::RegisterAll();
-    engine::SceneManager::LoadSceneNow(scenes::kPainterScene);
-    runner->RunFrames(2);
-    Painter* painter = nullptr;
-    for (auto* go : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-        if (!painter) painter = go->GetComponent<Painter>();
+    Painter* painter = OpenEditor();
     ASSERT_NE(painter, nullptr);
     const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     const engine::Vec2 start{w * 0.3f, h * 0.5f};

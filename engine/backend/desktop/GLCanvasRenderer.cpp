@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/backend/desktop/GLResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
@@ -87,12 +88,7 @@ GLCanvasRenderer::~GLCanvasRenderer() {
 unsigned GLCanvasRenderer::AtlasTexture() {
     if (!atlasId_) {
         glGenTextures(1, &atlasId_);
-        glBindTexture(GL_TEXTURE_2D, atlasId_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        AllocateTargetTexture(atlasId_, kAtlasSize, kAtlasSize);
     }
     if (dirtyTop_ >= dirtyBottom_) return atlasId_;
     // Only the rows new glyphs went into, flipped to OpenGL's bottom-up order,
