@@ -101,31 +101,24 @@ TEST_F(ModelCluesInGameTest, ThePaintballClueFiresItsOpeningVolleyAndItsSetGoesW
 }  // namespace
 }  // namespace scenes_test
 
-#include "engine/backend/desktop/DesktopBackend.h"
-#include "tests/support/ReferenceFrame.h"
+#include "tests/scenes/GameSceneFrames.h"
 #include "ui/UILayer.h"
 
 namespace scenes_test {
 namespace {
 
 // The breaker clue over the studio, with its tutorial card, as a player first sees it.
-class ModelClueGameFrameTest : public GameSceneTest {
+class ModelClueGameFrameTest : public GameSceneFramesTest {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
-        backend = testing_support::OpenOffscreenBackend(360, 640);
-        ASSERT_TRUE(backend);
+        GameSceneFramesTest::SetUp();
+        OpenOffscreen(360, 640);
+        if (HasFatalFailure()) return;
         engine::Random::InitState(3);  // the people's idle variations from the first frame on
         LoadGame();
         if (engine::Transform* menu = Find("Menu")) menu->gameObject()->SetActive(false);
         runner->RunSeconds(1);
     }
-    void TearDown() override {
-        engine::Engine::SetBackend(nullptr);
-        GameSceneTest::TearDown();
-        backend.reset();
-    }
-    std::unique_ptr<engine::DesktopBackend> backend;
 };
 
 TEST_F(ModelClueGameFrameTest, TheBreakerClueWithItsTutorialCardOverTheStudio) {

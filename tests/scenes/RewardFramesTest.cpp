@@ -16,7 +16,6 @@
 #include "core/RemoteConfig.h"
 #include "sdk/PlovikKitGameConfig.h"
 #include "core/SaveData.h"
-#include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/UIAccessoryUnlock.h"
@@ -24,34 +23,24 @@
 #include "meta/UISlotMachine.h"
 #include "meta/UISlotMachineCell.h"
 #include "meta/UISuitcase.h"
-#include "tests/scenes/GameSceneFixture.h"
-#include "tests/support/ReferenceFrame.h"
+#include "tests/scenes/GameSceneFrames.h"
 #include "ui/UIController.h"
 
 namespace {
 
-class RewardFramesTest : public scenes_test::GameSceneTest {
+class RewardFramesTest : public scenes_test::GameSceneFramesTest {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
-        backend = testing_support::OpenOffscreenBackend(270, 480);
-        ASSERT_TRUE(backend);
+        GameSceneFramesTest::SetUp();
+        OpenOffscreen(270, 480);
+        if (HasFatalFailure()) return;
         LoadGame();  // over the menu: no letters drawn at random behind
     }
     void TearDown() override {
         RemoteConfig::OverrideForTests() = RemoteConfig::BuiltIn();
-        engine::Engine::SetBackend(nullptr);
-        GameSceneTest::TearDown();
-        backend.reset();
+        GameSceneFramesTest::TearDown();
     }
-    void ExpectFrameMatches(const std::string& name) {
-        const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                                  "screens/" + name + ".png");
-        if (d) {
-            EXPECT_LT(d->shareOff, 0.01) << name;
-        }
-    }
-    std::unique_ptr<engine::DesktopBackend> backend;
+    void ExpectFrameMatches(const std::string& name) { ExpectFramePathMatches("screens/" + name + ".png"); }
 };
 
 TEST_F(RewardFramesTest, ChestRoomWithASuitcaseOpened) {

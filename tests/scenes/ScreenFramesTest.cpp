@@ -6,40 +6,26 @@
 
 #include "core/GameRefs.h"
 #include "core/PanelType.h"
-#include "engine/backend/desktop/DesktopBackend.h"
-#include "tests/scenes/GameSceneFixture.h"
-#include "tests/support/ReferenceFrame.h"
+#include "tests/scenes/GameSceneFrames.h"
 #include "ui/UIController.h"
 #include "ui/screens/UIMenu.h"
 #include "ui/screens/UIUnlockedMode.h"
 
 namespace {
 
-class ScreenFramesTest : public scenes_test::GameSceneTest {
+class ScreenFramesTest : public scenes_test::GameSceneFramesTest {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
-        backend = testing_support::OpenOffscreenBackend(270, 480);
-        ASSERT_TRUE(backend);
+        GameSceneFramesTest::SetUp();
+        OpenOffscreen(270, 480);
+        if (HasFatalFailure()) return;
         LoadGame();
     }
-    void TearDown() override {
-        engine::Engine::SetBackend(nullptr);
-        GameSceneTest::TearDown();
-        backend.reset();
-    }
-    void ExpectFrameMatches(const std::string& name) {
-        const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                                  "screens/" + name + ".png");
-        if (d) {
-            EXPECT_LT(d->shareOff, 0.01) << name;  // text edges may differ by a shade between drivers
-        }
-    }
+    void ExpectFrameMatches(const std::string& name) { ExpectFramePathMatches("screens/" + name + ".png"); }
     void Open(PanelType kind) {
         GameRefs::uiController->Show(kind);
         runner->RunSeconds(1.f);
     }
-    std::unique_ptr<engine::DesktopBackend> backend;
 };
 
 TEST_F(ScreenFramesTest, MenuAndHelp) {

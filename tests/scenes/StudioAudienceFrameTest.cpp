@@ -5,30 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEvents.h"
-#include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
-#include "tests/scenes/GameSceneFixture.h"
-#include "tests/support/ReferenceFrame.h"
+#include "tests/scenes/GameSceneFrames.h"
 #include "ui/FPSDisplay.h"
 
 namespace {
 
-class StudioAudienceFrameTest : public scenes_test::GameSceneTest {
+class StudioAudienceFrameTest : public scenes_test::GameSceneFramesTest {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
+        GameSceneFramesTest::SetUp();
         engine::Random::InitState(29);
-        backend = testing_support::OpenOffscreenBackend(360, 640);
-        ASSERT_TRUE(backend);
+        OpenOffscreen(360, 640);
+        if (HasFatalFailure()) return;
         LoadGame();
     }
-    void TearDown() override {
-        engine::Engine::SetBackend(nullptr);
-        GameSceneTest::TearDown();
-        backend.reset();
-    }
-    std::unique_ptr<engine::DesktopBackend> backend;
 };
 
 TEST_F(StudioAudienceFrameTest, TheCrowdCheersAfterAWonStage) {
@@ -38,11 +30,7 @@ TEST_F(StudioAudienceFrameTest, TheCrowdCheersAfterAWonStage) {
     EXPECT_EQ(audience->childCount(), 18);
     GameEvents::onStageCompleted.Invoke(true);
     runner->RunSeconds(0.4f);
-    const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                              "screens/studio_audience.png");
-    if (d) {
-        EXPECT_LT(d->shareOff, 0.01);
-    }
+    ExpectFramePathMatches("screens/studio_audience.png");
 }
 
 TEST_F(StudioAudienceFrameTest, TheFrameRateLabelShowsWhenSwitchedOn) {
