@@ -4,6 +4,7 @@
 // none, and the ones that come are at least three minutes apart.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/io/PlayerPrefs.h"
-#include "match/LetterGuessing.h"
 #include "scenes/Scenes.h"
 #include "sdk/AdsManager.h"
 #include "sdk/ImpressionRevenueStore.h"
-#include "sdk/PlovikKitUI.h"
 #include "sdk/Storage.h"
 #include "sdk/UnixTime.h"
 #include "sim/ScriptedPlayer.h"
 #include "tests/sdk/SdkFakes.h"
-#include "ui/UIController.h"
 
 namespace {
 
