@@ -8,11 +8,15 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
 #include "match/LetterGuessing.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
+#include "ui/screens/UITutorial.h"
+#include "ui/screens/UIUnlockedMode.h"
 
 namespace sim {
 
@@ -141,6 +145,24 @@ bool ScriptedPlayer::AnswerRewardScreens() {
     return true;
 }
 
+void ScriptedPlayer::ReadCards() {
+    engine::Transform* tutorial = Find("Tutorial");
+    auto* card = tutorial ? tutorial->gameObject()->GetComponent<UITutorial>() : nullptr;
+    const bool tutorialShown = card && tutorial->gameObject()->activeInHierarchy();
+    if (tutorialShown && !tutorialShown_) tutorials_.push_back({card->explain ? card->explain->text() : "", ""});
+    tutorialShown_ = tutorialShown;
+
+    UIController* switcher = GameRefs::uiController.get();
+    auto* newKind = switcher ? switcher->GetPanel<UIUnlockedMode>(PanelType::UnlockedMode) : nullptr;
+    const bool newKindShown = newKind && newKind->gameObject()->activeInHierarchy();
+    if (newKindShown && !newKindShown_) {
+        const engine::Image* image = newKind->gameModeImage.get();
+        newKindCards_.push_back({newKind->gameModeText ? newKind->gameModeText->text() : "",
+                                 image && image->sprite() ? image->sprite()->name() : ""});
+    }
+    newKindShown_ = newKindShown;
+}
+
 bool ScriptedPlayer::ConfirmCards() {
     if (engine::Button* b = ReadyButton(Find("Tutorial"), "Confirm")) return Tap(b->transform());
     return false;
@@ -179,6 +201,7 @@ bool ScriptedPlayer::PlayStage(Aim aim, int maxFrames) {
     return runner_.RunUntil(
         [&] {
             if (outcomes_.size() > seen) return true;
+            ReadCards();
             if (ConfirmCards() || AnswerRewardScreens()) return false;
             LetterGuessing* stage = Stage();
             // A person looks before tapping: a few frames between picks.
@@ -213,6 +236,7 @@ bool ScriptedPlayer::LeaveLevelPanel() {
     const bool ok = runner_.RunUntil(
         [&] {
             if (!PanelOpen(PanelType::LevelCompleted) && !PanelOpen(PanelType::LevelFailed)) return true;
+            ReadCards();
             if (++frame % 30 != 0) return false;
             for (const char* panel : {"UnlockedMode", "LevelCompleted", "LevelFailed"})
                 for (const char* name : {"Continue", "Next", "NextPassive", "Restart"})

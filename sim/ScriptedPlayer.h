@@ -82,12 +82,25 @@ public:
     // Every outcome seen, in order.
     const std::vector<StageOutcome>& outcomes() const { return outcomes_; }
 
+    // A card the player read on the way, once per showing: the tutorial card
+    // (its text) or the new-clue-kind card (its title and picture).
+    struct Card {
+        std::string text;
+        std::string picture;  // the picture's name; empty on the tutorial card
+    };
+    const std::vector<Card>& tutorials() const { return tutorials_; }
+    const std::vector<Card>& newKindCards() const { return newKindCards_; }
+
 private:
     void PickLetter(Aim aim);
     bool ConfirmCards();
+    // Notes the cards shown now that were not shown at the last look.
+    void ReadCards();
 
     engine::HeadlessRunner& runner_;
     std::vector<StageOutcome> outcomes_;
+    std::vector<Card> tutorials_, newKindCards_;
+    bool tutorialShown_ = false, newKindShown_ = false;
     engine::ListenerId listener_ = 0;
     std::mt19937 random_;
     int look_ = 0;  // frames since the reward screens were last looked at

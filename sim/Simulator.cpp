@@ -33,6 +33,7 @@
 #include "sdk/RemoteConfigManager.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
+#include "ui/screens/HintInfo.h"
 
 namespace sim {
 
@@ -68,6 +69,16 @@ struct LevelRecord {
 std::string SceneName() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     return scene ? scene->name() : "none";
+}
+
+// The clue kind whose tutorial reads `text`; the text itself when none does.
+std::string TutorialKind(const std::string& text) {
+    for (int k = 1; k <= 10; ++k) {
+        const auto kind = static_cast<HintMode>(k);
+        const WordsData::HintData* entry = HintInfo::Find(kind);
+        if (entry && entry->tutorial == text) return std::string(EnumName(kind).value_or("unknown"));
+    }
+    return text;
 }
 
 // The panels shown when the run stopped, so that a hang says what held it.
@@ -155,6 +166,7 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
         const long long startFrame = Time::frameCount();
         record = {};
         const std::size_t seen = player.outcomes().size();
+        const std::size_t tutorialsSeen = player.tutorials().size(), cardsSeen = player.newKindCards().size();
         if (player.PanelOpen(PanelType::CharacterSelection) && !player.ChooseGender(options.seed & 1)) {
             hang(GameCore::save ? GameCore::save->level : 0, "the contestant's choice took no taps");
             break;
@@ -175,6 +187,10 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
         line["won"] = levelWon;
         line["stages"] = player.outcomes().size() - seen;
         line["kinds"] = record.kinds;
+        nlohmann::ordered_json tutorials = nlohmann::ordered_json::array();
+        for (std::size_t k = tutorialsSeen; k < player.tutorials().size(); ++k)
+            tutorials.push_back(TutorialKind(player.tutorials()[k].text));
+        line["tutorials"] = tutorials;
         line["player_score"] = record.scores.player_score;
         line["opponent_score"] = record.scores.opponent_score;
         // The panel is left too, so that the saved game is the next level's.
@@ -182,6 +198,11 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
             hang(level, "the level's panel never closed");
             break;
         }
+        // The new-clue-kind card opens over the level's panel.
+        nlohmann::ordered_json cards = nlohmann::ordered_json::array();
+        for (std::size_t k = cardsSeen; k < player.newKindCards().size(); ++k)
+            cards.push_back({{"title", player.newKindCards()[k].text}, {"picture", player.newKindCards()[k].picture}});
+        line["new_kind_cards"] = cards;
         const double seconds = runner.clock().MonotonicSeconds() - start;
         line["frames"] = Time::frameCount() - startFrame;
         line["game_seconds"] = Rounded(seconds);

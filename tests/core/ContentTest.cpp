@@ -5,13 +5,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameCore.h"
 #include "core/GameResources.h"
+#include "core/Modes.h"
+#include "core/QzUtils.h"
 #include "core/MathUtils.h"
 #include "core/RemoteConfig.h"
+#include "engine/core/Application.h"
 #include "engine/core/Settings.h"
+#include "engine/io/AssetFolder.h"
+#include "sdk/RemoteConfig.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -109,6 +117,75 @@ TEST_F(ContentTest, EveryClueKindHasItsPresentation) {
     }
     EXPECT_EQ(words.alphabet.size(), 26u);
     EXPECT_EQ(words.numeric, "0123456789");
+}
+
+// The configuration shipped with the game, in force whenever no server answers.
+TEST_F(ContentTest, TheShippedConfigurationUnlocksEveryClueKindOneAtATimeAndSpacesInterstitials) {
+    const auto text = engine::AssetFolder::ReadText("sdk/plovikkit_zentrka_" + engine::Application::version() + ".txt");
+    ASSERT_TRUE(text);
+    std::string error;
+    const auto config = PlovikKitInternal::RemoteConfig::Parse(*text, &error);
+    ASSERT_TRUE(config) << error;
+    const PlovikKitGameConfig& game = config->game_settings;
+    RemoteConfig::OverrideForTests() = game;
+    const std::size_t linesBefore = logLines().size();
+
+    // Every kind once; the first level's kind alone from the start, each other after won levels.
+    const auto table = Modes::ReadRequirements(game.game_mode_requirements);
+    std::map<HintMode, int> unlockedAfter;  // won levels, counted from the start
+    int wonLevels = 0, fromTheStart = 0;
+    for (const auto& pair : table) {
+        const auto kind = static_cast<HintMode>(pair[0]);
+        ASSERT_TRUE(IsClueKind(kind)) << pair[0];
+        EXPECT_FALSE(unlockedAfter.count(kind)) << ToText(kind) << " is named twice";
+        EXPECT_GE(pair[1], 0);
+        wonLevels += pair[1];
+        fromTheStart += pair[1] == 0 ? 1 : 0;
+        unlockedAfter[kind] = wonLevels;
+    }
+    EXPECT_EQ(fromTheStart, 1) << "one kind to begin with, the others one at a time";
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_TRUE(unlockedAfter.count(static_cast<HintMode>(k))) << ToText(static_cast<HintMode>(k)) << " never unlocks";
+
+    // Each kind announces itself with a picture of its own.
+    std::set<std::string> pictures;
+    for (const auto& [kind, entry] : resources->wordsData->hintMap) {
+        ASSERT_TRUE(entry.icon) << ToText(kind);
+        EXPECT_TRUE(pictures.insert(entry.icon->name()).second) << ToText(kind) << " shares its picture";
+    }
+
+    // The per-level sequence plays only kinds already unlocked on that level: a
+    // pending kind played early would never count down, and every later kind
+    // would stay locked.
+    const auto sequence = QzUtils::JsonWrap2<int>::FromJson(game.game_mode_sequence, "");
+    ASSERT_FALSE(sequence.empty());
+    for (std::size_t row = 0; row < sequence.size(); ++row)
+        for (int kind : sequence[row]) {
+            const auto it = unlockedAfter.find(static_cast<HintMode>(kind));
+            ASSERT_NE(it, unlockedAfter.end()) << "level " << row + 1 << " plays " << kind << ", which never unlocks";
+            EXPECT_LE(it->second, static_cast<int>(row)) << "level " << row + 1 << " plays " << ToText(it->first)
+                                                          << " before it unlocks";
+        }
+    EXPECT_EQ(logLines().size(), linesBefore) << "the shipped tables read without a warning: " << logLines().back();
+
+    // Interstitials: the first two levels hold at most 2 x MaxRounds - 1 completed
+    // stages when one is asked for, below the gate; three minutes from the start
+    // and between two, for every interstitial place.
+    EXPECT_GE(game.interstitial_min_level, 2 * GameCore::MaxRounds());
+    ASSERT_TRUE(config->ads_places);
+    int interstitialPlaces = 0;
+    for (const auto& place : *config->ads_places) {
+        if (place.type != "interstitial") continue;
+        ++interstitialPlaces;
+        SCOPED_TRACE(place.place.value_or(""));
+        EXPECT_EQ(place.status.value_or(""), "skip") << "another status would not follow the group's spacing";
+        const auto* group = config->findAdsGroup(place.group.value_or(""));
+        ASSERT_NE(group, nullptr);
+        EXPECT_GE(group->skip_after_start, 180);
+        EXPECT_GE(group->skip_after_interstitial, 180);
+        EXPECT_LE(group->force_impression_every, 0) << "a forced impression ignores the spacing";
+    }
+    EXPECT_EQ(interstitialPlaces, 3);
 }
 
 TEST_F(ContentTest, CataloguesCoverTheBuiltInUnlockOrders) {

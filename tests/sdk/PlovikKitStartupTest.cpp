@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Core.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/TextFile.h"
@@ -15,6 +17,7 @@
 #include "tests/sdk/SdkFakes.h"
 
 namespace {
+using nlohmann::json;
 using sdk_test::SdkTest;
 using PlovikKitInternal::AdsManager;
 using PlovikKitInternal::Storage;
@@ -126,7 +129,14 @@ TEST_F(PlovikKitStartupTest, ShippedConfigurationHoldsEveryPlacementAndTheDefaul
     EXPECT_EQ(config.ads_places->size(), 13u);
     EXPECT_EQ(config.runtime.status, 1);
     EXPECT_NE(config.runtime.gdpr_applicable, 0);  // consent is asked, never assumed
-    EXPECT_EQ(PlovikKit::gameConfig().ToJson(), PlovikKitGameConfig{}.ToJson());
+    // The game settings it names are in force; every other one keeps its built-in default.
+    json shipped = json::parse(PlovikKit::gameConfig().ToJson()), builtIn = json::parse(PlovikKitGameConfig{}.ToJson());
+    for (const char* key : {"game_mode_requirements", "game_mode_sequence", "interstitial_min_level"}) {
+        EXPECT_NE(shipped[key], builtIn[key]) << key;
+        shipped.erase(key);
+        builtIn.erase(key);
+    }
+    EXPECT_EQ(shipped, builtIn);
 }
 
 TEST_F(PlovikKitStartupTest, DesktopStandInReceivesTheStartUpEvents) {

@@ -127,6 +127,22 @@ TEST_F(RemoteConfigLoadingTest, GoodAnswerIsPutInForceCachedAndLoadedAtTheNextSt
     EXPECT_EQ(RemoteConfigManager::config()->game_settings.win_requirement, 3);
 }
 
+TEST_F(RemoteConfigLoadingTest, ADownloadReplacesTheGameSettingsShippedWithTheGameWhole) {
+    engine::Settings::Set("assets-dir", QS_ASSETS_DIR);  // the game's own shipped copy
+    RemoteConfigManager::initLocal("zentrka", "1.0.0");
+    const PlovikKitGameConfig builtIn;
+    ASSERT_NE(RemoteConfigManager::config()->game_settings.game_mode_requirements, builtIn.game_mode_requirements);
+    TestHttpServer server;
+    server.Set("/config/zentrka", {200, kGood});
+    server.Set("/runtime", {200, "{}"});
+    StartWithServer(server);
+    // What the download does not name is the built-in value, not the shipped one.
+    EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 3);
+    EXPECT_EQ(PlovikKit::gameConfig().game_mode_requirements, builtIn.game_mode_requirements);
+    EXPECT_EQ(PlovikKit::gameConfig().game_mode_sequence, builtIn.game_mode_sequence);
+    EXPECT_EQ(PlovikKit::gameConfig().interstitial_min_level, builtIn.interstitial_min_level);
+}
+
 TEST_F(RemoteConfigLoadingTest, BadAnswersLeaveTheConfigurationInForceAndTheCacheUntouched) {
     const std::pair<int, std::string> answers[] = {
         {500, kGood}, {404, R"({"game_settings":{"win_requirement":9}})"}, {200, "not json"}, {200, ""},

@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BuildPaths.h"
+#include "core/HintMode.h"
 #include "engine/core/Application.h"
 #include "engine/core/CommandLine.h"
 #include "engine/io/AssetFolder.h"
@@ -135,6 +139,70 @@ TEST_F(SimulatorTest, WithTheShippedConfigurationEveryRewardScreenIsAnsweredOnTh
     EXPECT_EQ(save["progress"]["unlocked_male_accessories"], json::array({0}));
     EXPECT_EQ(save["progress"]["unlocked_female_accessories"], json::array({0}));
     EXPECT_EQ(save["slotMachineSpins"], 0);
+}
+
+TEST_F(SimulatorTest, WithTheShippedConfigurationEveryClueKindIsMetOneAtATimeAfterItsCard) {
+    // The unlock table of the configuration the game ships with, and the kinds' names and pictures.
+    const auto shipped = engine::AssetFolder::ReadText("sdk/plovikkit_zentrka_" + engine::Application::version() + ".txt");
+    ASSERT_TRUE(shipped);
+    const json settings = json::parse(*shipped)["game_settings"];
+    ASSERT_TRUE(settings.contains("game_mode_requirements")) << "the shipped configuration sets no unlock table";
+    const json table = json::parse(settings["game_mode_requirements"].get<std::string>());
+    const json kinds = json::parse(*engine::AssetFolder::ReadText("data/words/clue_kinds.json"))["kinds"];
+    struct Kind {
+        std::string title, picture;
+        int levels = -1;
+    };
+    std::map<std::string, Kind> byName;  // by the name the simulator prints
+    auto printed = [](const json& kind) { return std::string(EnumName(static_cast<HintMode>(kind.get<int>())).value()); };
+    for (const json& k : kinds) {
+        std::string title = k["name"].get<std::string>();
+        for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        byName[printed(k["kind"])] = {title + " UNLOCKED!",
+                                                    fs::path(k["icon"].get<std::string>()).stem().string()};
+    }
+    int levelsToUnlockAll = 1;
+    for (const json& pair : table) {
+        byName.at(printed(pair[0])).levels = pair[1].get<int>();
+        levelsToUnlockAll += pair[1].get<int>();
+    }
+
+    SimRun run = Sim("--levels " + std::to_string(levelsToUnlockAll) + " --player perfect --seed 3 " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.error;
+    ASSERT_EQ(run.lines.size(), static_cast<std::size_t>(levelsToUnlockAll) + 1);
+    std::map<std::string, int> cardLevel, firstLevel;
+    for (std::size_t i = 0; i + 1 < run.lines.size(); ++i) {
+        const json& line = run.lines[i];
+        const int level = line["level"].get<int>();
+        int newKinds = 0;
+        for (const json& played : line["kinds"]) {
+            const std::string name = played.get<std::string>();
+            if (firstLevel.count(name)) continue;
+            firstLevel[name] = level;
+            ++newKinds;
+            const Kind& kind = byName.at(name);
+            if (kind.levels == 0) continue;  // unlocked from the start: no card, no tutorial
+            EXPECT_TRUE(cardLevel.count(name) && cardLevel[name] < level)
+                << name << " was played in level " << level << " before its card showed";
+            EXPECT_NE(std::find(line["tutorials"].begin(), line["tutorials"].end(), played), line["tutorials"].end())
+                << name << "'s first stage came without its tutorial: " << run.text[i];
+        }
+        EXPECT_LE(newKinds, 1) << "more than one new kind at once: " << run.text[i];
+        for (const json& card : line["new_kind_cards"]) {
+            const auto kind = std::find_if(byName.begin(), byName.end(),
+                                           [&](const auto& k) { return k.second.title == card["title"]; });
+            ASSERT_NE(kind, byName.end()) << card.dump();
+            EXPECT_EQ(card["picture"], kind->second.picture) << kind->first << " shows another kind's picture";
+            EXPECT_FALSE(cardLevel.count(kind->first)) << kind->first << "'s card showed twice";
+            cardLevel[kind->first] = level;
+        }
+    }
+    EXPECT_EQ(firstLevel.size(), 10u) << "every clue kind is played";
+    for (const auto& [name, kind] : byName) {
+        if (kind.levels > 0) {
+            EXPECT_TRUE(cardLevel.count(name)) << name << " never showed its card";
+        }
+    }
 }
 
 TEST_F(SimulatorTest, AnIdlePlayerLosesTheFirstLevelAndKeepsIt) {
