@@ -1,6 +1,6 @@
 // Interstitials under the configuration the game ships with, played through
 // taps by a player who has accepted adverts and whose levels are as long as a
-// level can be: four stages lost, then five won. The first two levels show
+// level can be: four stages lost, then five won, five levels. The first two levels show
 // none, and the ones that come are at least three minutes apart.
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(ShippedAdvertsTest, NoInterstitialBeforeTheThirdLevelAndThreeMinutesBetwe
     }
     ASSERT_TRUE(PlovikKitInternal::AdsManager::adsInitialized()) << "the adverts never started";
 
-    constexpr int kLevels = 4;
+    constexpr int kLevels = 5;  // the second interstitial comes in the fourth or fifth level, as the levels run
     std::vector<std::int32_t> levelStarts;
     for (int level = 1; level <= kLevels; ++level) {
         ASSERT_EQ(GameCore::save->level, level);
