@@ -147,11 +147,15 @@ const Answer* LetterGuessing::GetAnswer() {
     const int count = words->GetLevelCount(gameType);
     if (count <= 0) return GetAnswer(*words, gameType, start);  // logs why there is none
     // A record that cannot make a stage is passed over for the next one in
-    // the set's order; it is not counted as played.
+    // the set's order, and counted: the kind's data index then names the
+    // record played, and the next stage of the kind starts after it.
     for (int k = 0; k < count; ++k) {
         const Answer* record = GetAnswer(*words, gameType, start + k);
         std::string why;
-        if (record && IsPlayable(*words, *record, &why)) return record;
+        if (record && IsPlayable(*words, *record, &why)) {
+            if (GameCore::save) GameCore::save->modes.PassOverRecords(gameType, k);
+            return record;
+        }
         if (record)
             Log::Warning(kLog, Str("Skipped ", ToText(gameType), " record ", (start + k) % count, " \"", record->answer,
                                    "\": ", why));

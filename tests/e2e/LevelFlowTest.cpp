@@ -1,7 +1,8 @@
 // Whole levels played headless by the scripted player, through taps: the first
 // run's gender choice, won and lost levels with their panels and saved level,
 // a restart that goes on from the saved game, the analytics and adverts in
-// their order, and the clue-kind unlock counted down over several levels.
+// their order with the clue kind and record each stage reports, and the
+// clue-kind unlock counted down over several levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "core/GameCore.h"
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
+#include "core/GameResources.h"
+#include "core/WordsData.h"
 #include "core/RemoteConfig.h"
 #include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
@@ -194,4 +197,33 @@ TEST_F(LevelFlowTest, TheFirstTapOnTheLevelCompletedPanelLeavesTheLevel) {
     runner->RunFrames(120);
     EXPECT_FALSE(player->PanelOpen(PanelType::LevelCompleted)) << "the first tap was missed";
 }
+
+// The chunk report of each stage names its clue kind and the record of the
+// kind it plays: a record passed over is counted, so the next stage of the
+// kind reports (and plays) the one after.
+TEST_F(LevelFlowTest, EachStageReportsItsClueKindAndTheRecordItPlays) {
+    RemoteConfig::OverrideForTests().win_requirement = 3;
+    RemoteConfig::OverrideForTests().game_mode_sequence = "[[1,2,1]]";
+    Load();
+    auto& questions = GameRefs::resources->wordsData->questions.hints;
+    questions.resize(3);
+    const char* answers[] = {"ABCDEFGHIJKLMNOP", "CAT", "DOG"};  // the first is too long for the board
+    for (int i = 0; i < 3; ++i) questions[static_cast<std::size_t>(i)].answer = answers[i];
+    ASSERT_TRUE(player->PressPlay());
+    std::vector<std::string> played;
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_TRUE(runner->RunUntil([this] { return player->Stage() && player->Stage()->Started(); }, 60 * 10));
+        played.push_back(player->Stage()->answer->answer);
+        ASSERT_TRUE(player->PlayStage(Aim::Win)) << n;
+    }
+    std::vector<std::string> chunks;
+    for (const auto& e : native->events)
+        if (e.eventName == "chunk_started") chunks.push_back(e.extra + " " + e.extra2);
+    EXPECT_EQ(played[0], "CAT");
+    EXPECT_EQ(played[2], "DOG");
+    EXPECT_EQ(chunks, (std::vector<std::string>{R"(1_1 {"mode":"Question","played":1})",
+                                                 R"(1_2 {"mode":"Drawing","played":0})",
+                                                 R"(1_3 {"mode":"Question","played":2})"}));
+}
+
 }  // namespace
