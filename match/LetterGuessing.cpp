@@ -104,6 +104,7 @@ void LetterGuessing::Initialise() {
     if (correctText) correctText->gameObject()->SetActive(false);
     Clear();
     opening_ = true;
+    ++stageNumber_;
     ToggleControl(true);
     if (opponentTurnObj && GameCore::save) {
         if (auto* label = opponentTurnObj->GetComponentInChildren<Text>(true))
@@ -409,10 +410,13 @@ void LetterGuessing::OnPlayerChange() {
     ShrinkAndHide(playerTurnObj.get());
     ShrinkAndHide(opponentTurnObj.get());
     Ref<LetterGuessing> self(this);
+    const int stageNumber = stageNumber_;
     tween::DelayedCall(RemoteConfig::Get().turn_delay,
-                       [self] {
-                           // A stage that ended meanwhile keeps its controls locked.
-                           if (self && self->started) self->ShowTurn();
+                       [self, stageNumber] {
+                           // A stage that ended meanwhile keeps its controls locked; one
+                           // held by the accessory offer shows the turn all the same.
+                           if (self && self->stageNumber_ == stageNumber && self->outcome == StageOutcome::None)
+                               self->ShowTurn();
                        })
         .SetLink(this);
 }
@@ -430,7 +434,9 @@ void LetterGuessing::SetTurnIndicators(bool player, bool opponent) {
 }
 
 void LetterGuessing::ToggleControl(bool on) {
-    // Taps reach the options only once the turns run.
+    // Taps reach the options only once the turns run; a hold (the accessory
+    // offer) applies the last wanted state when the turns go on.
+    controlsWanted_ = on;
     if (group_) group_->SetInteractable(on && started);
     ToggleOptions(on);
     if (block) block->SetActive(!on);

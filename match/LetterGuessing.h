@@ -222,4 +222,6 @@ private:
 
     engine::Ref<engine::CanvasGroup> group_;
     bool opening_ = false;
+    bool controlsWanted_ = true;
+    int stageNumber_ = 0;  // counts Initialise calls, so a late turn call finds its own stage
 };

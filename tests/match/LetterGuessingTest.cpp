@@ -129,13 +129,7 @@ TEST_F(LetterGuessingTest, ThePlayerWinsTheLevelAndEarnsAKeyWithoutAChestRoomInT
 }
 
 TEST_F(LetterGuessingTest, ARegisteredChestRoomHoldsTheOutcomeUntilItCloses) {
-    UIPanel* room = nullptr;
-    {
-        engine::BuildScope scope;
-        room = MakePanel(canvas->transform(), PanelType::ChestRoom);
-        AddController();
-    }
-    runner->Step();
+    UIPanel* room = RegisterPanels({PanelType::ChestRoom})[0];
     SetQuestions({"OX"});
     GameCore::save->keys = 3;
     events.Attach();
@@ -151,13 +145,7 @@ TEST_F(LetterGuessingTest, ARegisteredChestRoomHoldsTheOutcomeUntilItCloses) {
 }
 
 TEST_F(LetterGuessingTest, TheAccessoryOfferHoldsTheOpeningAndFreezesRunningTurns) {
-    UIPanel* unlock = nullptr;
-    {
-        engine::BuildScope scope;
-        unlock = MakePanel(canvas->transform(), PanelType::AccessoryUnlock);
-        AddController();
-    }
-    runner->Step();
+    UIPanel* unlock = RegisterPanels({PanelType::AccessoryUnlock})[0];
     GameCore::accessoriesLocked = true;
     GameCore::save->cooldowns.accessory_cooldown = 0;  // due at this stage's start
     stage->Initialise();
@@ -179,6 +167,29 @@ TEST_F(LetterGuessingTest, TheAccessoryOfferHoldsTheOpeningAndFreezesRunningTurn
     unlock->Hide();
     runner->Step();
     EXPECT_TRUE(stage->Started());
+}
+
+// The offer opened in the second between a turn change and the new turn's
+// banner: the turn still comes up, and once the offer closes the player's
+// board takes taps.
+TEST_F(LetterGuessingTest, AnOfferOpenedDuringTheTurnDelayStillHandsTheTurnOver) {
+    UIPanel* unlock = RegisterPanels({PanelType::AccessoryUnlock})[0];
+    Open();
+    GameCore::accessoriesLocked = true;
+    Tap(WrongOption());  // the opponent is on turn
+    ASSERT_TRUE(runner->RunUntil([this] { return stage->IsPlayerTurn(); }, 60 * 10));  // its move missed
+    ASSERT_TRUE(stage->block->activeSelf()) << "the board waits for the turn delay";
+    stage->DebugCheckAccessory();
+    ASSERT_TRUE(unlock->IsOpen());
+    runner->RunSeconds(2);  // the turn delay runs out under the offer
+    EXPECT_TRUE(stage->playerTurnObj->activeSelf());
+    unlock->Hide();
+    runner->RunSeconds(0.6f);
+    ASSERT_TRUE(stage->Started());
+    EXPECT_FALSE(stage->block->activeSelf());
+    const std::size_t hidden = stage->hiddenSlots.size();
+    Tap(stage->hiddenSlots.front().letter);
+    EXPECT_EQ(stage->hiddenSlots.size(), hidden - 1) << "the player's tap counted";
 }
 
 TEST_F(LetterGuessingTest, TapsDuringTheOpeningDoNothing) {
