@@ -111,7 +111,7 @@ void LetterGuessing::Initialise() {
             label->SetText(Str(GameCore::save->OpponentName(), kTurnSuffix));
     }
     ChooseModeAndAnswer();
-    StartCoroutine(AnimateStart());
+    openingRoutine_ = StartCoroutine(AnimateStart());
 }
 
 void LetterGuessing::Clear() {
@@ -472,11 +472,18 @@ void LetterGuessing::StartMode() {
 }
 
 void LetterGuessing::EndMode() {
-    // A stage ends once, and only while its turns run.
-    if (!started) {
-        Log::Info(kLog, "No stage is running; there is nothing to end");
+    // A stage ends once. The debug "next" also ends one that has not begun its
+    // turns: in its opening, or at stage 0 before it was set up.
+    if (outcome != StageOutcome::None) {
+        Log::Info(kLog, "The stage has ended already; there is nothing to end");
         return;
     }
+    if (opening_) {
+        // The opening must not start the turns of a stage that is over.
+        if (openingRoutine_.IsRunning()) StopCoroutine(openingRoutine_);
+        opening_ = false;
+    }
+    if (gameType == HintMode::Invalid && GameCore::save) gameType = GetGameType();  // the kind it would have played
     if (pause) pause->SetActive(false);
     SetTurnIndicators(false, false);
     SaveData& save = *GameCore::save;

@@ -192,6 +192,34 @@ TEST_F(LetterGuessingTest, AnOfferOpenedDuringTheTurnDelayStillHandsTheTurnOver)
     EXPECT_EQ(stage->hiddenSlots.size(), hidden - 1) << "the player's tap counted";
 }
 
+// The debug "next" ends the stage wherever it stands: the side on turn (the
+// player, before any turn) scores, the stage is recorded and closed with its
+// outcome, and an opening cut short never starts the turns.
+TEST_F(LetterGuessingTest, TheDebugNextEndsAStageNotSetUpOrInItsOpeningOnce) {
+    events.Attach();
+    stage->DebugNext();  // stage 0, before the HUD set the stage up
+    EXPECT_EQ(GameCore::save->scores.player_score, 1);
+    EXPECT_EQ(GameCore::save->stage, 1);
+    EXPECT_EQ(GameCore::save->modes.PlayCount(HintMode::Question), 1) << "the kind the stage would have played";
+    EXPECT_EQ(stage->outcome, StageOutcome::StageWon);
+    ASSERT_TRUE(UntilOutcome());
+    stage->DebugNext();  // ended already: nothing more
+    EXPECT_EQ(GameCore::save->scores.player_score, 1);
+
+    events.names.clear();
+    stage->Initialise();
+    runner->Step();  // the opening's first frame: the stage is not built yet
+    ASSERT_TRUE(stage->InOpening());
+    stage->DebugNext();
+    EXPECT_EQ(GameCore::save->scores.player_score, 2);
+    EXPECT_EQ(GameCore::save->stage, 2);
+    EXPECT_EQ(GameCore::save->completions, 2);
+    ASSERT_TRUE(UntilOutcome());
+    runner->RunSeconds(3);
+    EXPECT_FALSE(stage->Started()) << "the turns of an ended stage never start";
+    EXPECT_EQ(events.names, (std::vector<std::string>{"StageEnded", "StageCompleted player", "Outcome StageWon"}));
+}
+
 TEST_F(LetterGuessingTest, TapsDuringTheOpeningDoNothing) {
     // The first Puzzle stage opens with its tutorial card, which holds the opening.
     GameCore::save->debug.debugLevels = true;
