@@ -144,6 +144,70 @@ TEST_F(LetterGuessingTest, ARegisteredChestRoomHoldsTheOutcomeUntilItCloses) {
     EXPECT_EQ(events.names.back(), "Outcome StageWon");
 }
 
+// The slot machine comes in the closing sequence of a won level, after the
+// chest room and before the outcome; not when every mask is owned (its
+// cooldown still counts), and never after a lost level.
+TEST_F(LetterGuessingTest, TheSlotMachineFollowsTheChestRoomOfAWonLevelOnly) {
+    const std::vector<UIPanel*> panels = RegisterPanels({PanelType::ChestRoom, PanelType::SlotMachine});
+    UIPanel* room = panels[0];
+    UIPanel* slots = panels[1];
+    for (bool male : {true, false}) {
+        auto data = std::make_shared<AccessoryData>();
+        data->masks.resize(2);
+        (male ? GameRefs::resources->accessoryMale : GameRefs::resources->accessoryFemale) = data;
+    }
+    struct Case {
+        const char* name;
+        bool playerWins;
+        bool everyMaskOwned;
+        std::vector<std::string> order;
+        int cooldownAfter;  // -1: drawn anew
+    };
+    const Case cases[] = {
+        {"a won level", true, false, {"chest room", "slot machine", "outcome"}, -1},
+        {"every mask owned", true, true, {"chest room", "outcome"}, -1},
+        {"a lost level", false, false, {"chest room", "outcome"}, 1},  // three keys open the room all the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameCore::save = std::make_unique<SaveData>();
+        GameCore::save->ResetSave();
+        engine::Random::InitState(11);
+        SetQuestions({"OX"});
+        (c.playerWins ? GameCore::save->scores.player_score : GameCore::save->scores.opponent_score) = 4;
+        GameCore::save->keys = 3;
+        GameCore::save->cooldowns.slot_machine_cooldown = 1;
+        if (c.everyMaskOwned)
+            GameCore::save->progress.unlocked_male_masks = GameCore::save->progress.unlocked_female_masks = {0, 1};
+        events.names.clear();
+        events.Attach();
+        Open();
+        if (c.playerWins) {
+            Tap('O');
+            Tap('X');
+        }
+        std::vector<std::string> order;
+        ASSERT_TRUE(runner->RunUntil(
+            [&] {
+                for (UIPanel* panel : {room, slots})
+                    if (panel->IsOpen()) {
+                        order.push_back(panel == room ? "chest room" : "slot machine");
+                        panel->Hide();
+                    }
+                if (outcomeSeen()) order.push_back("outcome");
+                return outcomeSeen();
+            },
+            60 * 400));
+        EXPECT_EQ(order, c.order);
+        if (c.cooldownAfter >= 0) {
+            EXPECT_EQ(GameCore::save->cooldowns.slot_machine_cooldown, c.cooldownAfter);
+        } else {
+            EXPECT_NE(GameCore::save->cooldowns.slot_machine_cooldown, 0) << "counted down and drawn again";
+        }
+        GameEvents::Reset();
+    }
+}
+
 TEST_F(LetterGuessingTest, TheAccessoryOfferHoldsTheOpeningAndFreezesRunningTurns) {
     UIPanel* unlock = RegisterPanels({PanelType::AccessoryUnlock})[0];
     GameCore::accessoriesLocked = true;
