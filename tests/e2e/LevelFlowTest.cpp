@@ -28,7 +28,10 @@
 #include "sdk/PlovikKitNative.h"
 #include "tests/sdk/SdkFakes.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/Fader.h"
 #include "ui/UIController.h"
+#include "ui/UIPanel.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/screens/UILevelCompleted.h"
 #include "engine/ui/Button.h"
 
@@ -196,6 +199,52 @@ TEST_F(LevelFlowTest, TheFirstTapOnTheLevelCompletedPanelLeavesTheLevel) {
     player->Tap(next->transform());
     runner->RunFrames(120);
     EXPECT_FALSE(player->PanelOpen(PanelType::LevelCompleted)) << "the first tap was missed";
+}
+
+// With the remote rate_popup_level 2 the prompt can first come once level 2
+// is won (the saved level is then 3), only once per installation, and the
+// level-completed panel opens when it closes.
+TEST_F(LevelFlowTest, TheRatePromptComesOnceAboveItsLevelAndTheCompletedPanelAfterIt) {
+    RemoteConfig::OverrideForTests().win_requirement = 1;
+    RemoteConfig::OverrideForTests().rate_popup_level = 2;
+    Load();
+    std::vector<std::string> seen;
+    for (int level = 1; level <= 3; ++level) {
+        ASSERT_TRUE(player->PressPlay()) << level;
+        ASSERT_TRUE(player->PlayStage(Aim::Win)) << level;
+        runner->RunFrames(30);
+        std::string panels = std::to_string(level) + ":";
+        if (player->PanelOpen(PanelType::Rate)) {
+            panels += " rate";
+            EXPECT_FALSE(player->PanelOpen(PanelType::LevelCompleted)) << "the level's panel waits for the prompt";
+            GameRefs::uiController->GetPanel<UIPanel>(PanelType::Rate)->Hide();
+            runner->RunFrames(30);
+        }
+        if (player->PanelOpen(PanelType::LevelCompleted)) panels += " completed";
+        seen.push_back(panels);
+        ASSERT_TRUE(player->LeaveLevelPanel()) << level;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1: completed", "2: rate completed", "3: completed"}));
+}
+
+// With the remote character_selection_enabled 0 a first run shows no gender
+// choice: the cover fades and the menu comes up.
+TEST_F(LevelFlowTest, WithTheCharacterSelectionOffAFirstRunGoesStraightToTheMenu) {
+    RemoteConfig::OverrideForTests().character_selection_enabled = 0;
+    Load(false);
+    bool choiceShown = false;
+    ASSERT_TRUE(runner->RunUntil(
+        [&] {
+            choiceShown = choiceShown || player->PanelOpen(PanelType::CharacterSelection);
+            return player->Find("Menu")->gameObject()->activeInHierarchy();
+        },
+        60 * 2));
+    runner->RunSeconds(1);
+    EXPECT_FALSE(choiceShown || player->PanelOpen(PanelType::CharacterSelection));
+    ASSERT_TRUE(Fader::Instance);
+    EXPECT_FLOAT_EQ(Fader::Instance->canvasGroup->alpha(), 0) << "the cover has faded";
+    ASSERT_TRUE(player->PressPlay());
+    EXPECT_TRUE(player->PlayStage(Aim::Win));
 }
 
 // The chunk report of each stage names its clue kind and the record of the
