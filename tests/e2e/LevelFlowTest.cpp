@@ -20,7 +20,9 @@
 #include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
 #include "match/LetterGuessing.h"
+#include "match/UIGenderButton.h"
 #include "match/UIGenderSelection.h"
+#include "engine/render/Animator.h"
 #include "scenes/Scenes.h"
 #include "sim/ScriptedPlayer.h"
 #include "engine/core/Settings.h"
@@ -245,6 +247,38 @@ TEST_F(LevelFlowTest, WithTheCharacterSelectionOffAFirstRunGoesStraightToTheMenu
     EXPECT_FLOAT_EQ(Fader::Instance->canvasGroup->alpha(), 0) << "the cover has faded";
     ASSERT_TRUE(player->PressPlay());
     EXPECT_TRUE(player->PlayStage(Aim::Win));
+}
+
+// Each new choice saves the gender, shows its button as chosen, asks the
+// contestant's "Select" and has the stands re-dress; the choice already made
+// does nothing.
+TEST_F(LevelFlowTest, TheGenderChoiceAppliesEachChangeAndIgnoresTheSameOne) {
+    RemoteConfig::OverrideForTests().default_gender = 0;
+    Load(false);
+    ASSERT_TRUE(runner->RunUntil([this] { return player->PanelOpen(PanelType::CharacterSelection); }, 10));
+    auto* panel = GameRefs::uiController->GetPanel<UIGenderSelection>(PanelType::CharacterSelection);
+    ASSERT_TRUE(panel && panel->maleButton && panel->femaleButton && panel->animator);
+    runner->RunSeconds(3.5f);  // the intro has played
+    int redressed = 0;
+    GameEvents::onContestantsChanged.Add([&] { ++redressed; });
+    auto chosen = [](const UIGenderButton* b) { return b->activeIcon->activeSelf() && !b->inactiveIcon->activeSelf(); };
+    struct Press {
+        int gender;
+        int redressedAfter;
+    };
+    const Press presses[] = {{0, 0}, {1, 1}, {0, 2}, {1, 3}, {1, 3}};
+    for (const Press& p : presses) {
+        SCOPED_TRACE(testing::Message() << "press " << p.gender << " after " << redressed);
+        const int before = redressed;
+        panel->animator->ResetTrigger("Select");
+        p.gender == 0 ? panel->OnMale() : panel->OnFemale();
+        EXPECT_EQ(redressed, p.redressedAfter);
+        EXPECT_EQ(panel->animator->GetBool("Select"), redressed != before);
+        EXPECT_EQ(GameCore::save->characterId, p.gender);
+        EXPECT_EQ(chosen(panel->maleButton.get()), p.gender == 0);
+        EXPECT_EQ(chosen(panel->femaleButton.get()), p.gender == 1);
+        runner->RunFrames(5);
+    }
 }
 
 // The chunk report of each stage names its clue kind and the record of the
