@@ -8,16 +8,16 @@
 
 namespace app {
 
-using engine::OptionSpec;
-using Kind = OptionSpec::Kind;
+using engine::OptionDef;
+using Kind = OptionDef::Kind;
 
 namespace {
 constexpr int kMaxTimeoutMs = 600000;         // ten minutes
 constexpr int kMaxDownloadBytes = 1 << 30;    // 1 GB
 }  // namespace
 
-const std::vector<OptionSpec>& GameOptions() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<OptionDef>& GameOptions() {
+    static const std::vector<OptionDef> options = {
         {"headless", Kind::Switch, "", "off", "run without a window or sound device"},
         {"frames", Kind::Int, "N", "unlimited",
          engine::Str("stop after N frames, from 1 to ", kMaxFrames, "; in a window they are paced frames"),
@@ -76,16 +76,16 @@ engine::CommandLine::Result CheckGameOptions(const std::vector<std::string>& arg
     auto result = engine::CommandLine::Check(args, GameOptions(), "quizstage", engine::Application::version());
     if (result.exit) return result;
     // Values from the environment are checked the same way; the command line wins.
-    for (const auto& spec : GameOptions()) {
-        if (spec.kind == Kind::Switch) continue;
-        const std::string env = engine::Settings::EnvName(spec.name);
+    for (const auto& option : GameOptions()) {
+        if (option.kind == Kind::Switch) continue;
+        const std::string env = engine::Settings::EnvName(option.name);
         const char* value = std::getenv(env.c_str());
         if (!value) continue;
         bool onCommandLine = false;
         for (const auto& a : args)
-            onCommandLine |= a == "--" + spec.name || a.rfind("--" + spec.name + "=", 0) == 0;
+            onCommandLine |= a == "--" + option.name || a.rfind("--" + option.name + "=", 0) == 0;
         if (onCommandLine) continue;
-        if (auto e = engine::CommandLine::CheckValue(spec, value); !e.empty()) {
+        if (auto e = engine::CommandLine::CheckValue(option, value); !e.empty()) {
             result.exit = true;
             result.exitCode = 2;
             result.error = engine::Str("quizstage: ", e, " (from ", env, ")\n");

@@ -9,7 +9,7 @@
 
 namespace app {
 
-const std::vector<engine::OptionSpec>& GameOptions();
+const std::vector<engine::OptionDef>& GameOptions();
 
 // Checks the command line and the QUIZSTAGE_* environment against the list;
 // handles --help and --version.

@@ -51,8 +51,8 @@ void Unmasker::SetupMask(const SpritePtr& sprite) {
     }
     if (light) {
         light->startWidth = 0;
-        // The beam is as wide as the spot: 8 times the original scene's spot
-        // scale, which is our container's own scale here.
+        // Beam widths are given in spot units, like the spot's sizes; the
+        // container's scale turns them into canvas units.
         light->widthMultiplier = mask && mask->parent() ? mask->parent()->lossyScale().x : 1.f;
     }
     CollectSpotPoints();

@@ -98,6 +98,10 @@ void Modes::UndoLastCompletion() {
     completion_order.pop_back();
 }
 
+void Modes::PassOverRecords(HintMode kind, int records) {
+    if (records > 0) SerializableMapExtensions::AddToValue(map, kind, records);
+}
+
 std::int32_t Modes::PlayCount(HintMode kind) const { return SerializableMapExtensions::GetValueOrZero(map, kind); }
 
 HintMode Modes::StageKind(int level, int stage, int stages) {

@@ -43,6 +43,9 @@ struct Modes {
     void RecordCompletion(HintMode kind);
     void UndoLastCompletion();
     std::int32_t PlayCount(HintMode kind) const;
+    // Records of a kind that could not make a stage move its data index on
+    // like played ones, so the next stage of the kind takes the next record.
+    void PassOverRecords(HintMode kind, int records);
 
     // The clue kind of a stage (level from 1, stage from 0, stages of the
     // match): the remote `game_mode_sequence` at row level + skips - 1 while

@@ -326,7 +326,9 @@ void Painter::NextDrawing() {
 
 void Painter::SlowRedraw() {
     if (!redrawing_) {
-        StartCoroutine(Redraw(BuildDrawing()));
+        // A replay told to finish may still be drawing its rest; the new one replaces it.
+        if (redraw_.IsRunning()) StopCoroutine(redraw_);
+        redraw_ = StartCoroutine(Redraw(BuildDrawing()));
     } else {
         redrawing_ = false;
     }
@@ -336,19 +338,30 @@ engine::Routine Painter::Redraw(Drawing d) {
     redrawing_ = true;
     ClearDrawing();
     if (inputField) inputField->SetText(d.answer);
-    for (const Drawing::Part& part : d.parts) {
-        engine::Transform* partObject = NewPart();
-        for (const Drawing::Element& element : part.e) {
-            engine::LineRenderer* line = NewLine(partObject);
-            engine::Ref<engine::LineRenderer> ref = line;
-            for (std::size_t i = 0; i < element.p.size(); ++i) {
-                if (!ref) break;
-                ref->SetPositionCount(static_cast<int>(i) + 1);
-                ref->SetPosition(static_cast<int>(i), {element.p[i].x, element.p[i].y, 0});
+    // Clear, Next or Simplify may replace the picture while the replay waits:
+    // its part or stroke is then gone, and the replay stops there, leaving
+    // what the control made.
+    bool cut = false;
+    for (std::size_t n = 0; n < d.parts.size() && !cut; ++n) {
+        engine::Ref<engine::Transform> partObject = NewPart();
+        for (std::size_t e = 0; e < d.parts[n].e.size() && !cut; ++e) {
+            const Drawing::Element& element = d.parts[n].e[e];
+            cut = !partObject;
+            if (cut) break;
+            engine::Ref<engine::LineRenderer> line = NewLine(partObject.get());
+            for (std::size_t i = 0; i < element.p.size() && !cut; ++i) {
+                line->SetPositionCount(static_cast<int>(i) + 1);
+                line->SetPosition(static_cast<int>(i), {element.p[i].x, element.p[i].y, 0});
                 if (redrawing_) co_await engine::WaitForSeconds{0.015f};
+                cut = !line;
             }
         }
-        if (redrawing_) co_await engine::WaitForSeconds{0.5f};
+        if (!cut && redrawing_) co_await engine::WaitForSeconds{0.5f};
+        cut = cut || !partObject;
+    }
+    if (cut) {
+        redrawing_ = false;
+        co_return;
     }
     co_await engine::NextFrame{};
     UpdatePartButtons();

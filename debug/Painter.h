@@ -109,6 +109,7 @@ private:
     engine::Routine Redraw(Drawing d);
     void FinishShare(bool imageWritten, const std::string& imagePath);
 
+    engine::RoutineHandle redraw_;
     int selectedPart_ = -1;
     int nextDrawingIndex_ = 0;
     bool redrawing_ = false;

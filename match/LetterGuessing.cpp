@@ -104,13 +104,14 @@ void LetterGuessing::Initialise() {
     if (correctText) correctText->gameObject()->SetActive(false);
     Clear();
     opening_ = true;
+    ++stageNumber_;
     ToggleControl(true);
     if (opponentTurnObj && GameCore::save) {
         if (auto* label = opponentTurnObj->GetComponentInChildren<Text>(true))
             label->SetText(Str(GameCore::save->OpponentName(), kTurnSuffix));
     }
     ChooseModeAndAnswer();
-    StartCoroutine(AnimateStart());
+    openingRoutine_ = StartCoroutine(AnimateStart());
 }
 
 void LetterGuessing::Clear() {
@@ -147,11 +148,15 @@ const Answer* LetterGuessing::GetAnswer() {
     const int count = words->GetLevelCount(gameType);
     if (count <= 0) return GetAnswer(*words, gameType, start);  // logs why there is none
     // A record that cannot make a stage is passed over for the next one in
-    // the set's order; it is not counted as played.
+    // the set's order, and counted: the kind's data index then names the
+    // record played, and the next stage of the kind starts after it.
     for (int k = 0; k < count; ++k) {
         const Answer* record = GetAnswer(*words, gameType, start + k);
         std::string why;
-        if (record && IsPlayable(*words, *record, &why)) return record;
+        if (record && IsPlayable(*words, *record, &why)) {
+            if (GameCore::save) GameCore::save->modes.PassOverRecords(gameType, k);
+            return record;
+        }
         if (record)
             Log::Warning(kLog, Str("Skipped ", ToText(gameType), " record ", (start + k) % count, " \"", record->answer,
                                    "\": ", why));
@@ -405,10 +410,13 @@ void LetterGuessing::OnPlayerChange() {
     ShrinkAndHide(playerTurnObj.get());
     ShrinkAndHide(opponentTurnObj.get());
     Ref<LetterGuessing> self(this);
+    const int stageNumber = stageNumber_;
     tween::DelayedCall(RemoteConfig::Get().turn_delay,
-                       [self] {
-                           // A stage that ended meanwhile keeps its controls locked.
-                           if (self && self->started) self->ShowTurn();
+                       [self, stageNumber] {
+                           // A stage that ended meanwhile keeps its controls locked; one
+                           // held by the accessory offer shows the turn all the same.
+                           if (self && self->stageNumber_ == stageNumber && self->outcome == StageOutcome::None)
+                               self->ShowTurn();
                        })
         .SetLink(this);
 }
@@ -426,7 +434,9 @@ void LetterGuessing::SetTurnIndicators(bool player, bool opponent) {
 }
 
 void LetterGuessing::ToggleControl(bool on) {
-    // Taps reach the options only once the turns run.
+    // Taps reach the options only once the turns run; a hold (the accessory
+    // offer) applies the last wanted state when the turns go on.
+    controlsWanted_ = on;
     if (group_) group_->SetInteractable(on && started);
     ToggleOptions(on);
     if (block) block->SetActive(!on);
@@ -462,11 +472,18 @@ void LetterGuessing::StartMode() {
 }
 
 void LetterGuessing::EndMode() {
-    // A stage ends once, and only while its turns run.
-    if (!started) {
-        Log::Info(kLog, "No stage is running; there is nothing to end");
+    // A stage ends once. The debug "next" also ends one that has not begun its
+    // turns: in its opening, or at stage 0 before it was set up.
+    if (outcome != StageOutcome::None) {
+        Log::Info(kLog, "The stage has ended already; there is nothing to end");
         return;
     }
+    if (opening_) {
+        // The opening must not start the turns of a stage that is over.
+        if (openingRoutine_.IsRunning()) StopCoroutine(openingRoutine_);
+        opening_ = false;
+    }
+    if (gameType == HintMode::Invalid && GameCore::save) gameType = GetGameType();  // the kind it would have played
     if (pause) pause->SetActive(false);
     SetTurnIndicators(false, false);
     SaveData& save = *GameCore::save;

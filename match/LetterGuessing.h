@@ -222,4 +222,7 @@ private:
 
     engine::Ref<engine::CanvasGroup> group_;
     bool opening_ = false;
+    bool controlsWanted_ = true;
+    engine::RoutineHandle openingRoutine_;
+    int stageNumber_ = 0;  // counts Initialise calls, so a late turn call finds its own stage
 };

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
 #include "match/LetterGuessing.h"
@@ -120,7 +121,9 @@ Routine LetterGuessing::RunAccessoryUnlock() {
     co_await ShowPanelAndWait(PanelType::AccessoryUnlock, "accessory unlock", [](UIPanel& panel) {
         if (auto* gift = dynamic_cast<UIAccessoryUnlock*>(&panel)) gift->Init();
     });
-    started = wasStarted;
+    // A stage ended meanwhile (the debug "next") stays ended.
+    started = wasStarted && outcome == StageOutcome::None;
+    if (group_) group_->SetInteractable(controlsWanted_ && started);
     co_await WaitForSeconds{0.5f};
 }
 

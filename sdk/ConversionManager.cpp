@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Json.h"
 #include "engine/io/TextFile.h"
@@ -101,7 +102,12 @@ void ConversionManager::AnalyzeConversionData(const std::optional<ConversionResp
 
 void ConversionManager::StartTimer() {
     PlovikKit* host = PlovikKit::GetInstance();
-    if (!host || timerRunning_) return;
+    if (!host) return;
+    if (timerRunning_) {
+        // One periodic ping at a time: the running one wakes and reads the new "on".
+        timerWake_ = true;
+        return;
+    }
     host->StartCoroutine(TimerRoutine());
 }
 
@@ -111,7 +117,13 @@ engine::Routine ConversionManager::TimerRoutine() {
     while (enabled_) {
         co_await RequestConversionData("timer");
         ApplyConfig();
-        co_await engine::WaitForSecondsRealtime{static_cast<float>(std::max(timer_, 1))};
+        timerWake_ = false;
+        const double until = engine::Time::realtimeSinceStartup() + std::max(timer_, 1);
+        auto due = [this, until] { return timerWake_ || engine::Time::realtimeSinceStartup() >= until; };
+        co_await engine::WaitUntil{due};
+        // The service may have switched the ping off and on again during the wait:
+        // the check goes by its latest answer, not by the one before the wait.
+        ApplyConfig();
     }
     timerRunning_ = false;
 }

@@ -79,6 +79,7 @@ private:
     std::int32_t timer_ = 15;
     bool configApplied_ = false;
     bool timerRunning_ = false;
+    bool timerWake_ = false;  // an "on" came while the periodic ping was running
     std::optional<ConversionData> data_;
 };
 

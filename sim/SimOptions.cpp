@@ -8,11 +8,11 @@
 
 namespace sim {
 
-using engine::OptionSpec;
-using Kind = OptionSpec::Kind;
+using engine::OptionDef;
+using Kind = OptionDef::Kind;
 
-const std::vector<OptionSpec>& SimOptionList() {
-    static const std::vector<OptionSpec> options = {
+const std::vector<OptionDef>& SimOptionList() {
+    static const std::vector<OptionDef> options = {
         {"levels", Kind::Int, "N", "`1`", engine::Str("the levels to play, from 1 to ", kMaxLevels), 1, kMaxLevels},
         {"player", Kind::Text, "KIND", "`perfect`",
          "`perfect` taps a letter of the answer each turn, `random` any letter on offer, `idle` never taps; the "

@@ -18,7 +18,7 @@ struct SimOptions {
     std::string config;   // empty: the cached or built-in configuration
 };
 
-const std::vector<engine::OptionSpec>& SimOptionList();
+const std::vector<engine::OptionDef>& SimOptionList();
 
 // Checks the command line; handles --help and --version. On success `options` holds the run.
 engine::CommandLine::Result ParseSimOptions(const std::vector<std::string>& args, SimOptions& options);

@@ -8,5 +8,7 @@ void TranslucentSource::Awake() {
 }
 
 void TranslucentSource::OnDestroy() {
+    // Only its own entry: a source registered after it (the next scene's) stays,
+    // or blurred panels would lose a source that is still there.
     if (GameRefs::translucentSource.get() == this) GameRefs::translucentSource = nullptr;
 }

@@ -12,9 +12,12 @@
 using namespace engine;
 
 namespace {
-// Bounds an angle symmetrically about 0 (the sign of 0 counts as +1); the
-// angle is not wrapped first, so a read-back 350 stays above a bound of 30.
+// Bounds an angle symmetrically about 0 (the sign of 0 counts as +1). Angles
+// read back from a rotation lie in 0..360, so it is wrapped to -180..180
+// first: a cube tilted 20 degrees up reads 340, which is -20, well inside a
+// bound of 60, not beyond it.
 float Bound(float angle, float limit) {
+    angle = std::remainder(angle, 360.f);
     const float sign = angle < 0 ? -1.f : 1.f;
     return sign * std::min(std::fabs(angle), limit);
 }

@@ -20,20 +20,20 @@ bool ParseInt(const std::string& text, int& out) {
     return ec == std::errc() && p == text.data() + text.size();
 }
 
-std::string Accepts(const OptionSpec& s) {
+std::string Accepts(const OptionDef& s) {
     switch (s.kind) {
-        case OptionSpec::Kind::Int: return Str("a whole number from ", s.min, " to ", s.max);
-        case OptionSpec::Kind::Number: return Str("a number from ", s.low, " to ", s.high);
-        case OptionSpec::Kind::Size:
+        case OptionDef::Kind::Int: return Str("a whole number from ", s.min, " to ", s.max);
+        case OptionDef::Kind::Number: return Str("a number from ", s.low, " to ", s.high);
+        case OptionDef::Kind::Size:
             return Str("WIDTHxHEIGHT, each from ", s.min, " to ", s.max, " (for example 540x960)");
-        case OptionSpec::Kind::Url: return "an http:// or https:// address";
-        case OptionSpec::Kind::Text: return Str("a ", s.argument.empty() ? "value" : s.argument);
-        case OptionSpec::Kind::Switch: return "no value";
+        case OptionDef::Kind::Url: return "an http:// or https:// address";
+        case OptionDef::Kind::Text: return Str("a ", s.argument.empty() ? "value" : s.argument);
+        case OptionDef::Kind::Switch: return "no value";
     }
     return "";
 }
 
-const OptionSpec* FindSpec(const std::vector<OptionSpec>& table, const std::string& name) {
+const OptionDef* FindOption(const std::vector<OptionDef>& table, const std::string& name) {
     for (const auto& s : table)
         if (s.name == name) return &s;
     return nullptr;
@@ -52,36 +52,36 @@ bool CommandLine::ParseSize(const std::string& text, int min, int max, int& widt
     return true;
 }
 
-std::string CommandLine::CheckValue(const OptionSpec& s, const std::string& value) {
+std::string CommandLine::CheckValue(const OptionDef& s, const std::string& value) {
     bool ok = true;
     switch (s.kind) {
-        case OptionSpec::Kind::Switch: ok = true; break;
-        case OptionSpec::Kind::Int: {
+        case OptionDef::Kind::Switch: ok = true; break;
+        case OptionDef::Kind::Int: {
             int v = 0;
             ok = ParseInt(value, v) && v >= s.min && v <= s.max;
             break;
         }
-        case OptionSpec::Kind::Number: {
+        case OptionDef::Kind::Number: {
             double v = 0;
             ok = ParseNumber(value, v) && v >= s.low && v <= s.high;
             break;
         }
-        case OptionSpec::Kind::Size: {
+        case OptionDef::Kind::Size: {
             int w = 0, h = 0;
             ok = ParseSize(value, s.min, s.max, w, h);
             break;
         }
-        case OptionSpec::Kind::Url:
+        case OptionDef::Kind::Url:
             ok = value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
             ok = ok && value.size() > value.find("//") + 2;
             break;
-        case OptionSpec::Kind::Text: ok = !value.empty(); break;
+        case OptionDef::Kind::Text: ok = !value.empty(); break;
     }
     if (ok) return "";
     return Str("--", s.name, ": '", value, "' is not accepted; it takes ", Accepts(s));
 }
 
-CommandLine::Result CommandLine::Check(const std::vector<std::string>& args, const std::vector<OptionSpec>& table,
+CommandLine::Result CommandLine::Check(const std::vector<std::string>& args, const std::vector<OptionDef>& table,
                                        const std::string& program, const std::string& version) {
     Result r;
     auto fail = [&](const std::string& message) {
@@ -110,24 +110,24 @@ CommandLine::Result CommandLine::Check(const std::vector<std::string>& args, con
             name = name.substr(0, eq);
             hasValue = true;
         }
-        const OptionSpec* spec = FindSpec(table, name);
-        if (!spec) return fail(Str("unknown option '--", name, "'"));
-        if (spec->kind == OptionSpec::Kind::Switch) {
+        const OptionDef* option = FindOption(table, name);
+        if (!option) return fail(Str("unknown option '--", name, "'"));
+        if (option->kind == OptionDef::Kind::Switch) {
             if (hasValue) return fail(Str("--", name, " takes no value"));
             continue;
         }
         if (!hasValue) {
             // A value may itself start with a dash (a negative number), never with two.
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
-                return fail(Str("--", name, " needs a value: ", Accepts(*spec)));
+                return fail(Str("--", name, " needs a value: ", Accepts(*option)));
             value = args[++i];
         }
-        if (auto e = CheckValue(*spec, value); !e.empty()) return fail(e);
+        if (auto e = CheckValue(*option, value); !e.empty()) return fail(e);
     }
     return r;
 }
 
-std::string CommandLine::HelpTable(const std::vector<OptionSpec>& table) {
+std::string CommandLine::HelpTable(const std::vector<OptionDef>& table) {
     std::string out = "| option | default | meaning |\n|---|---|---|\n";
     for (const auto& s : table) {
         const std::string opt = s.argument.empty() ? Str("`--", s.name, "`") : Str("`--", s.name, " ", s.argument, "`");
@@ -137,7 +137,7 @@ std::string CommandLine::HelpTable(const std::vector<OptionSpec>& table) {
     return out;
 }
 
-std::string CommandLine::Usage(const std::string& program, const std::vector<OptionSpec>& table) {
+std::string CommandLine::Usage(const std::string& program, const std::vector<OptionDef>& table) {
     return Str("Usage: ", program, " [options]\n\n", HelpTable(table));
 }
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-struct OptionSpec {
+struct OptionDef {
     enum class Kind { Switch, Int, Size, Text, Url, Number };
     std::string name;      // without the leading dashes
     Kind kind = Kind::Switch;
@@ -30,13 +30,13 @@ public:
     // Checks every argument against the table: unknown options, missing or bad
     // values are an error naming the option and what it accepts. --help and
     // --version are always known.
-    static Result Check(const std::vector<std::string>& args, const std::vector<OptionSpec>& table,
+    static Result Check(const std::vector<std::string>& args, const std::vector<OptionDef>& table,
                         const std::string& program, const std::string& version);
     // The value of one option, checked; empty when it is fine.
-    static std::string CheckValue(const OptionSpec& spec, const std::string& value);
+    static std::string CheckValue(const OptionDef& option, const std::string& value);
     // The options table as Markdown: "| option | default | meaning |".
-    static std::string HelpTable(const std::vector<OptionSpec>& table);
-    static std::string Usage(const std::string& program, const std::vector<OptionSpec>& table);
+    static std::string HelpTable(const std::vector<OptionDef>& table);
+    static std::string Usage(const std::string& program, const std::vector<OptionDef>& table);
     // "WxH" within [min, max] on each side.
     static bool ParseSize(const std::string& text, int min, int max, int& width, int& height);
 };

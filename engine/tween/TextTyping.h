@@ -3,8 +3,8 @@
 // scrambled. The text component decides how to show a count (its visible-
 // character count, or VisiblePrefix); this module only counts.
 //
-//   // 15 characters per second, linear: the whole length (tags included)
-//   // divided by 15 seconds, as the original library timed it.
+//   // 15 characters per second, linear: speed-based, so the duration is the
+//   // whole length (tags included) divided by 15, and tags take their time too.
 //   tween::TypeText(label, text, 15, [label](int n) { label->SetVisibleCharacters(n); })
 //       .SetSpeedBased().SetEase(Ease::Linear);
 #pragma once

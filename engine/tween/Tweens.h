@@ -26,7 +26,7 @@
 //   if (!tween::IsTweening(t)) ...
 //   co_await s.WaitForCompletion();  // in a routine
 //
-// Defaults (as the original tweening library had them): the ease is out-quad
+// Defaults (what the game's tweens were tuned against): the ease is out-quad
 // (tween::SetDefaultEase changes it; Ease::Unset always means it) and
 // sequences are linear; one loop; restart loops; game time; auto-kill on; no
 // delay. A tween waits for the next frame's tween phase before it reads its
@@ -108,9 +108,10 @@ Tween Punch(const Object* owner, Getter<Vec3> get, Setter<Vec3> set, Vec3 direct
 Tween Shake(const Object* owner, Getter<Vec3> get, Setter<Vec3> set, float duration, Vec3 strength,
             int vibrato = 10, float randomness = 90, bool fadeOut = true, bool planar = false);
 
-// Calls `fn` after `delay` seconds; real time by default, as it was in the
-// original library, so it runs while the game is paused. It is a sequence
-// (loops repeat the call). Give it a target to kill it with an object.
+// Calls `fn` after `delay` seconds; real time by default, so it runs while
+// the game is paused (a panel's delayed step must not wait for the unpause).
+// It is a sequence (loops repeat the call). Give it a target to kill it with
+// an object.
 Tween DelayedCall(float delay, TweenCallback fn, TimeMode mode = TimeMode::Real);
 
 // An empty sequence to build (Sequence.h).

@@ -77,11 +77,11 @@ TEST(GameOptionsTest, BadValuesInTheEnvironmentAreRefusedToo) {
 
 TEST(GameOptionsTest, EveryValuedOptionStatesWhatItAccepts) {
     for (const auto& o : app::GameOptions()) {
-        if (o.kind == engine::OptionSpec::Kind::Int || o.kind == engine::OptionSpec::Kind::Size ||
-            o.kind == engine::OptionSpec::Kind::Number) {
+        if (o.kind == engine::OptionDef::Kind::Int || o.kind == engine::OptionDef::Kind::Size ||
+            o.kind == engine::OptionDef::Kind::Number) {
             EXPECT_NE(o.meaning.find(" to "), std::string::npos) << o.name << " states its range";
         }
-        if (o.kind == engine::OptionSpec::Kind::Url) {
+        if (o.kind == engine::OptionDef::Kind::Url) {
             EXPECT_NE(o.meaning.find("http"), std::string::npos) << o.name;
         }
         EXPECT_FALSE(o.meaning.empty()) << o.name;

@@ -1,5 +1,6 @@
 // Path motion and particle-bound children: objects moved along their points,
-// back and forth or once, and children shown only while their effect emits.
+// back and forth or once, with the next-target hook and the path markers, and
+// children shown only while their effect emits.
 #include <gtest/gtest.h>
 
 #include "clue/DisableParticleChild.h"
@@ -7,6 +8,7 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Core.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::GameObject;
@@ -83,6 +85,53 @@ TEST_F(SceneMotionTest, LoopingGoesThroughThePointsAndBackWithItsWaitsEndlessly)
     GameObject::Destroy(m->gameObject());
     Seconds(0.1f);
     EXPECT_FALSE(path.IsActive());
+}
+
+TEST_F(SceneMotionTest, TheNextTargetHookComesAtTheStartAndAfterEachPass) {
+    auto* go = GameObject::Create("Mover");
+    go->transform()->SetLocalPosition({1, 0, 0});
+    auto* m = go->AddComponent<MoveMe>();
+    m->_movePoints = {{{1, 2, 0}, 0.5f, 1}, {{3, 2, 0}, 0.25f, 2}};
+    m->easing = engine::Ease::Linear;
+    struct Call {
+        Vec3 target;
+        float duration, wait;
+    };
+    std::vector<Call> calls;
+    m->onNextTarget = [&](Vec3 target, float duration, float wait) { calls.push_back({target, duration, wait}); };
+    Seconds(0.5f + 1.f / 60);  // started after the initial wait
+    ASSERT_EQ(calls.size(), 1u);
+    Seconds(3.75f * 2);  // two passes of 3.75 s: there and back
+    ASSERT_EQ(calls.size(), 3u);
+    for (const Call& c : calls) {
+        EXPECT_FLOAT_EQ(c.duration, 1);  // always the first point's
+        EXPECT_FLOAT_EQ(c.wait, 0.5f);
+    }
+    // The points, then the start, each through the object's own transform as it stood.
+    EXPECT_NEAR(calls[0].target.x, 2, 0.05f);  // A (1,2) from (1,0)
+    EXPECT_NEAR(calls[0].target.y, 2, 0.05f);
+    EXPECT_NEAR(calls[1].target.x, 6, 0.05f);  // B (3,2) from B
+    EXPECT_NEAR(calls[2].target.x, 2, 0.05f);  // the start (1,0) from (1,0)
+    EXPECT_NEAR(calls[2].target.y, 0, 0.05f);
+}
+
+TEST_F(SceneMotionTest, PathMarkersFadeOutAndGo) {
+    MoveMe* m = MakeMover({{{1, 2, 0}, 0.5f, 1}}, true);
+    std::vector<engine::SpriteRenderer*> markers;
+    for (int i = 0; i < 2; ++i) {
+        auto* marker = GameObject::Create("Marker")->AddComponent<engine::SpriteRenderer>();
+        markers.push_back(marker);
+        m->visualPathPoints.emplace_back(marker);
+    }
+    m->visualPathPoints.emplace_back();  // a marker already gone is passed over
+    m->ClearVisualPathPoints();
+    EXPECT_TRUE(m->visualPathPoints.empty());
+    Seconds(0.15f);
+    EXPECT_GT(markers[0]->color.a, 0.f);
+    EXPECT_LT(markers[0]->color.a, 1.f);
+    engine::Ref<engine::SpriteRenderer> first = markers[0];
+    Seconds(0.2f);
+    EXPECT_FALSE(first) << "removed once faded";
 }
 
 TEST_F(SceneMotionTest, ChildrenFollowTheEffectsEmissionInTheSameFrame) {

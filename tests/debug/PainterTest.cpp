@@ -103,6 +103,22 @@ protected:
         return std::to_string(static_cast<int>(line->GetPosition(0).x));
     }
 
+    // Clue records of one part with one stroke each, by answer.
+    static DrawingData OneStrokeDrawings(std::initializer_list<const char*> answers) {
+        DrawingData data;
+        for (const char* answer : answers) {
+            Drawing d;
+            d.answer = answer;
+            d.parts.push_back({{{{{0, 0}, {1, 1}}}}});
+            d.total_parts = 1;
+            DrawingHintData record;
+            record.answer = answer;
+            record.json = d.ToJson();
+            data.hints.push_back(record);
+        }
+        return data;
+    }
+
     Painter* painter = nullptr;
 };
 
@@ -217,17 +233,7 @@ TEST_F(PainterTest, PartsMoveRemoveAndSelect) {
 }
 
 TEST_F(PainterTest, NextDrawingCyclesFromTheSecondRecord) {
-    DrawingData data;
-    for (const char* answer : {"ZERO", "ONE", "TWO"}) {
-        Drawing d;
-        d.answer = answer;
-        d.parts.push_back({{{{{0, 0}, {1, 1}}}}});
-        d.total_parts = 1;
-        DrawingHintData record;
-        record.answer = answer;
-        record.json = d.ToJson();
-        data.hints.push_back(record);
-    }
+    DrawingData data = OneStrokeDrawings({"ZERO", "ONE", "TWO"});
     painter->data = &data;
     std::string seen;
     for (int i = 0; i < 4; ++i) {
@@ -278,6 +284,45 @@ TEST_F(PainterTest, ReplayDrawsPointByPointInPartOrderAndAPressFinishesIt) {
     EXPECT_EQ(Parts(), 2);
     EXPECT_EQ(painter->currentLine(), nullptr);
     EXPECT_EQ(painter->BuildDrawing().PointCount(), 12) << "the release points doubled the ends; the export drops them";
+}
+
+// A control that replaces or empties the picture while a slow replay waits
+// between its points: the replay stops, and what the control left stays.
+TEST_F(PainterTest, AReplayStopsWhenItsPictureIsReplacedMidway) {
+    DrawingData data = OneStrokeDrawings({"ZERO", "ONE"});
+    painter->data = &data;
+    struct Case {
+        const char* control;
+        std::function<void()> act;
+        int parts;
+        const char* answer;
+    };
+    const std::vector<Case> cases = {
+        {"Clear", [&] { painter->ClearDrawing(); }, 0, ""},
+        {"Next", [&] { painter->NextDrawing(); }, 1, "ONE"},
+        {"Simplify", [&] { painter->ToDrawing(); }, 1, "CAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        painter->ClearDrawing();
+        painter->inputField->SetText("CAT");
+        painter->quality_reduction = 0;
+        Stroke({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}});
+        Stroke({{0, 3, 0}, {1, 4, 0}, {2, 3, 0}});  // the first part has a second stroke to come
+        painter->SavePart();
+        Stroke({{5, 5, 0}, {6, 6, 0}, {7, 5, 0}});
+        painter->SlowRedraw();
+        runner->RunFrames(2);  // the replay waits inside the first part's first stroke
+        ASSERT_TRUE(painter->redrawing());
+        c.act();
+        runner->RunSeconds(2);  // the replay's waits, had it gone on
+        EXPECT_FALSE(painter->redrawing());
+        EXPECT_EQ(Parts(), c.parts);
+        EXPECT_EQ(painter->inputField->text(), c.answer);
+        EXPECT_EQ(Buttons(), c.parts);
+        Stroke({{9, 9, 0}, {10, 10, 0}});  // the editor still draws
+        EXPECT_EQ(Parts(), c.parts + 1);
+    }
 }
 
 TEST_F(PainterTest, ShareWithoutAWindowStillWritesTheDrawingJson) {

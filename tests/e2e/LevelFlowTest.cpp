@@ -1,7 +1,8 @@
 // Whole levels played headless by the scripted player, through taps: the first
 // run's gender choice, won and lost levels with their panels and saved level,
 // a restart that goes on from the saved game, the analytics and adverts in
-// their order, and the clue-kind unlock counted down over several levels.
+// their order with the clue kind and record each stage reports, and the
+// clue-kind unlock counted down over several levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,11 +14,15 @@
 #include "core/GameCore.h"
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
+#include "core/GameResources.h"
+#include "core/WordsData.h"
 #include "core/RemoteConfig.h"
 #include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
 #include "match/LetterGuessing.h"
+#include "match/UIGenderButton.h"
 #include "match/UIGenderSelection.h"
+#include "engine/render/Animator.h"
 #include "scenes/Scenes.h"
 #include "sim/ScriptedPlayer.h"
 #include "engine/core/Settings.h"
@@ -25,7 +30,10 @@
 #include "sdk/PlovikKitNative.h"
 #include "tests/sdk/SdkFakes.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/Fader.h"
 #include "ui/UIController.h"
+#include "ui/UIPanel.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/screens/UILevelCompleted.h"
 #include "engine/ui/Button.h"
 
@@ -194,4 +202,111 @@ TEST_F(LevelFlowTest, TheFirstTapOnTheLevelCompletedPanelLeavesTheLevel) {
     runner->RunFrames(120);
     EXPECT_FALSE(player->PanelOpen(PanelType::LevelCompleted)) << "the first tap was missed";
 }
+
+// With the remote rate_popup_level 2 the prompt can first come once level 2
+// is won (the saved level is then 3), only once per installation, and the
+// level-completed panel opens when it closes.
+TEST_F(LevelFlowTest, TheRatePromptComesOnceAboveItsLevelAndTheCompletedPanelAfterIt) {
+    RemoteConfig::OverrideForTests().win_requirement = 1;
+    RemoteConfig::OverrideForTests().rate_popup_level = 2;
+    Load();
+    std::vector<std::string> seen;
+    for (int level = 1; level <= 3; ++level) {
+        ASSERT_TRUE(player->PressPlay()) << level;
+        ASSERT_TRUE(player->PlayStage(Aim::Win)) << level;
+        runner->RunFrames(30);
+        std::string panels = std::to_string(level) + ":";
+        if (player->PanelOpen(PanelType::Rate)) {
+            panels += " rate";
+            EXPECT_FALSE(player->PanelOpen(PanelType::LevelCompleted)) << "the level's panel waits for the prompt";
+            GameRefs::uiController->GetPanel<UIPanel>(PanelType::Rate)->Hide();
+            runner->RunFrames(30);
+        }
+        if (player->PanelOpen(PanelType::LevelCompleted)) panels += " completed";
+        seen.push_back(panels);
+        ASSERT_TRUE(player->LeaveLevelPanel()) << level;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1: completed", "2: rate completed", "3: completed"}));
+}
+
+// With the remote character_selection_enabled 0 a first run shows no gender
+// choice: the cover fades and the menu comes up.
+TEST_F(LevelFlowTest, WithTheCharacterSelectionOffAFirstRunGoesStraightToTheMenu) {
+    RemoteConfig::OverrideForTests().character_selection_enabled = 0;
+    Load(false);
+    bool choiceShown = false;
+    ASSERT_TRUE(runner->RunUntil(
+        [&] {
+            choiceShown = choiceShown || player->PanelOpen(PanelType::CharacterSelection);
+            return player->Find("Menu")->gameObject()->activeInHierarchy();
+        },
+        60 * 2));
+    runner->RunSeconds(1);
+    EXPECT_FALSE(choiceShown || player->PanelOpen(PanelType::CharacterSelection));
+    ASSERT_TRUE(Fader::Instance);
+    EXPECT_FLOAT_EQ(Fader::Instance->canvasGroup->alpha(), 0) << "the cover has faded";
+    ASSERT_TRUE(player->PressPlay());
+    EXPECT_TRUE(player->PlayStage(Aim::Win));
+}
+
+// Each new choice saves the gender, shows its button as chosen, asks the
+// contestant's "Select" and has the stands re-dress; the choice already made
+// does nothing.
+TEST_F(LevelFlowTest, TheGenderChoiceAppliesEachChangeAndIgnoresTheSameOne) {
+    RemoteConfig::OverrideForTests().default_gender = 0;
+    Load(false);
+    ASSERT_TRUE(runner->RunUntil([this] { return player->PanelOpen(PanelType::CharacterSelection); }, 10));
+    auto* panel = GameRefs::uiController->GetPanel<UIGenderSelection>(PanelType::CharacterSelection);
+    ASSERT_TRUE(panel && panel->maleButton && panel->femaleButton && panel->animator);
+    runner->RunSeconds(3.5f);  // the intro has played
+    int redressed = 0;
+    GameEvents::onContestantsChanged.Add([&] { ++redressed; });
+    auto chosen = [](const UIGenderButton* b) { return b->activeIcon->activeSelf() && !b->inactiveIcon->activeSelf(); };
+    struct Press {
+        int gender;
+        int redressedAfter;
+    };
+    const Press presses[] = {{0, 0}, {1, 1}, {0, 2}, {1, 3}, {1, 3}};
+    for (const Press& p : presses) {
+        SCOPED_TRACE(testing::Message() << "press " << p.gender << " after " << redressed);
+        const int before = redressed;
+        panel->animator->ResetTrigger("Select");
+        p.gender == 0 ? panel->OnMale() : panel->OnFemale();
+        EXPECT_EQ(redressed, p.redressedAfter);
+        EXPECT_EQ(panel->animator->GetBool("Select"), redressed != before);
+        EXPECT_EQ(GameCore::save->characterId, p.gender);
+        EXPECT_EQ(chosen(panel->maleButton.get()), p.gender == 0);
+        EXPECT_EQ(chosen(panel->femaleButton.get()), p.gender == 1);
+        runner->RunFrames(5);
+    }
+}
+
+// The chunk report of each stage names its clue kind and the record of the
+// kind it plays: a record passed over is counted, so the next stage of the
+// kind reports (and plays) the one after.
+TEST_F(LevelFlowTest, EachStageReportsItsClueKindAndTheRecordItPlays) {
+    RemoteConfig::OverrideForTests().win_requirement = 3;
+    RemoteConfig::OverrideForTests().game_mode_sequence = "[[1,2,1]]";
+    Load();
+    auto& questions = GameRefs::resources->wordsData->questions.hints;
+    questions.resize(3);
+    const char* answers[] = {"ABCDEFGHIJKLMNOP", "CAT", "DOG"};  // the first is too long for the board
+    for (int i = 0; i < 3; ++i) questions[static_cast<std::size_t>(i)].answer = answers[i];
+    ASSERT_TRUE(player->PressPlay());
+    std::vector<std::string> played;
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_TRUE(runner->RunUntil([this] { return player->Stage() && player->Stage()->Started(); }, 60 * 10));
+        played.push_back(player->Stage()->answer->answer);
+        ASSERT_TRUE(player->PlayStage(Aim::Win)) << n;
+    }
+    std::vector<std::string> chunks;
+    for (const auto& e : native->events)
+        if (e.eventName == "chunk_started") chunks.push_back(e.extra + " " + e.extra2);
+    EXPECT_EQ(played[0], "CAT");
+    EXPECT_EQ(played[2], "DOG");
+    EXPECT_EQ(chunks, (std::vector<std::string>{R"(1_1 {"mode":"Question","played":1})",
+                                                 R"(1_2 {"mode":"Drawing","played":0})",
+                                                 R"(1_3 {"mode":"Question","played":2})"}));
+}
+
 }  // namespace

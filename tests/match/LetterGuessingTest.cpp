@@ -129,13 +129,7 @@ TEST_F(LetterGuessingTest, ThePlayerWinsTheLevelAndEarnsAKeyWithoutAChestRoomInT
 }
 
 TEST_F(LetterGuessingTest, ARegisteredChestRoomHoldsTheOutcomeUntilItCloses) {
-    UIPanel* room = nullptr;
-    {
-        engine::BuildScope scope;
-        room = MakePanel(canvas->transform(), PanelType::ChestRoom);
-        AddController();
-    }
-    runner->Step();
+    UIPanel* room = RegisterPanels({PanelType::ChestRoom})[0];
     SetQuestions({"OX"});
     GameCore::save->keys = 3;
     events.Attach();
@@ -150,14 +144,72 @@ TEST_F(LetterGuessingTest, ARegisteredChestRoomHoldsTheOutcomeUntilItCloses) {
     EXPECT_EQ(events.names.back(), "Outcome StageWon");
 }
 
-TEST_F(LetterGuessingTest, TheAccessoryOfferHoldsTheOpeningAndFreezesRunningTurns) {
-    UIPanel* unlock = nullptr;
-    {
-        engine::BuildScope scope;
-        unlock = MakePanel(canvas->transform(), PanelType::AccessoryUnlock);
-        AddController();
+// The slot machine comes in the closing sequence of a won level, after the
+// chest room and before the outcome; not when every mask is owned (its
+// cooldown still counts), and never after a lost level.
+TEST_F(LetterGuessingTest, TheSlotMachineFollowsTheChestRoomOfAWonLevelOnly) {
+    const std::vector<UIPanel*> panels = RegisterPanels({PanelType::ChestRoom, PanelType::SlotMachine});
+    UIPanel* room = panels[0];
+    UIPanel* slots = panels[1];
+    for (bool male : {true, false}) {
+        auto data = std::make_shared<AccessoryData>();
+        data->masks.resize(2);
+        (male ? GameRefs::resources->accessoryMale : GameRefs::resources->accessoryFemale) = data;
     }
-    runner->Step();
+    struct Case {
+        const char* name;
+        bool playerWins;
+        bool everyMaskOwned;
+        std::vector<std::string> order;
+        int cooldownAfter;  // -1: drawn anew
+    };
+    const Case cases[] = {
+        {"a won level", true, false, {"chest room", "slot machine", "outcome"}, -1},
+        {"every mask owned", true, true, {"chest room", "outcome"}, -1},
+        {"a lost level", false, false, {"chest room", "outcome"}, 1},  // three keys open the room all the same
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameCore::save = std::make_unique<SaveData>();
+        GameCore::save->ResetSave();
+        engine::Random::InitState(11);
+        SetQuestions({"OX"});
+        (c.playerWins ? GameCore::save->scores.player_score : GameCore::save->scores.opponent_score) = 4;
+        GameCore::save->keys = 3;
+        GameCore::save->cooldowns.slot_machine_cooldown = 1;
+        if (c.everyMaskOwned)
+            GameCore::save->progress.unlocked_male_masks = GameCore::save->progress.unlocked_female_masks = {0, 1};
+        events.names.clear();
+        events.Attach();
+        Open();
+        if (c.playerWins) {
+            Tap('O');
+            Tap('X');
+        }
+        std::vector<std::string> order;
+        ASSERT_TRUE(runner->RunUntil(
+            [&] {
+                for (UIPanel* panel : {room, slots})
+                    if (panel->IsOpen()) {
+                        order.push_back(panel == room ? "chest room" : "slot machine");
+                        panel->Hide();
+                    }
+                if (outcomeSeen()) order.push_back("outcome");
+                return outcomeSeen();
+            },
+            60 * 400));
+        EXPECT_EQ(order, c.order);
+        if (c.cooldownAfter >= 0) {
+            EXPECT_EQ(GameCore::save->cooldowns.slot_machine_cooldown, c.cooldownAfter);
+        } else {
+            EXPECT_NE(GameCore::save->cooldowns.slot_machine_cooldown, 0) << "counted down and drawn again";
+        }
+        GameEvents::Reset();
+    }
+}
+
+TEST_F(LetterGuessingTest, TheAccessoryOfferHoldsTheOpeningAndFreezesRunningTurns) {
+    UIPanel* unlock = RegisterPanels({PanelType::AccessoryUnlock})[0];
     GameCore::accessoriesLocked = true;
     GameCore::save->cooldowns.accessory_cooldown = 0;  // due at this stage's start
     stage->Initialise();
@@ -179,6 +231,57 @@ TEST_F(LetterGuessingTest, TheAccessoryOfferHoldsTheOpeningAndFreezesRunningTurn
     unlock->Hide();
     runner->Step();
     EXPECT_TRUE(stage->Started());
+}
+
+// The offer opened in the second between a turn change and the new turn's
+// banner: the turn still comes up, and once the offer closes the player's
+// board takes taps.
+TEST_F(LetterGuessingTest, AnOfferOpenedDuringTheTurnDelayStillHandsTheTurnOver) {
+    UIPanel* unlock = RegisterPanels({PanelType::AccessoryUnlock})[0];
+    Open();
+    GameCore::accessoriesLocked = true;
+    Tap(WrongOption());  // the opponent is on turn
+    ASSERT_TRUE(runner->RunUntil([this] { return stage->IsPlayerTurn(); }, 60 * 10));  // its move missed
+    ASSERT_TRUE(stage->block->activeSelf()) << "the board waits for the turn delay";
+    stage->DebugCheckAccessory();
+    ASSERT_TRUE(unlock->IsOpen());
+    runner->RunSeconds(2);  // the turn delay runs out under the offer
+    EXPECT_TRUE(stage->playerTurnObj->activeSelf());
+    unlock->Hide();
+    runner->RunSeconds(0.6f);
+    ASSERT_TRUE(stage->Started());
+    EXPECT_FALSE(stage->block->activeSelf());
+    const std::size_t hidden = stage->hiddenSlots.size();
+    Tap(stage->hiddenSlots.front().letter);
+    EXPECT_EQ(stage->hiddenSlots.size(), hidden - 1) << "the player's tap counted";
+}
+
+// The debug "next" ends the stage wherever it stands: the side on turn (the
+// player, before any turn) scores, the stage is recorded and closed with its
+// outcome, and an opening cut short never starts the turns.
+TEST_F(LetterGuessingTest, TheDebugNextEndsAStageNotSetUpOrInItsOpeningOnce) {
+    events.Attach();
+    stage->DebugNext();  // stage 0, before the HUD set the stage up
+    EXPECT_EQ(GameCore::save->scores.player_score, 1);
+    EXPECT_EQ(GameCore::save->stage, 1);
+    EXPECT_EQ(GameCore::save->modes.PlayCount(HintMode::Question), 1) << "the kind the stage would have played";
+    EXPECT_EQ(stage->outcome, StageOutcome::StageWon);
+    ASSERT_TRUE(UntilOutcome());
+    stage->DebugNext();  // ended already: nothing more
+    EXPECT_EQ(GameCore::save->scores.player_score, 1);
+
+    events.names.clear();
+    stage->Initialise();
+    runner->Step();  // the opening's first frame: the stage is not built yet
+    ASSERT_TRUE(stage->InOpening());
+    stage->DebugNext();
+    EXPECT_EQ(GameCore::save->scores.player_score, 2);
+    EXPECT_EQ(GameCore::save->stage, 2);
+    EXPECT_EQ(GameCore::save->completions, 2);
+    ASSERT_TRUE(UntilOutcome());
+    runner->RunSeconds(3);
+    EXPECT_FALSE(stage->Started()) << "the turns of an ended stage never start";
+    EXPECT_EQ(events.names, (std::vector<std::string>{"StageEnded", "StageCompleted player", "Outcome StageWon"}));
 }
 
 TEST_F(LetterGuessingTest, TapsDuringTheOpeningDoNothing) {

@@ -198,6 +198,19 @@ protected:
         stage->correctText = caption->gameObject()->AddComponent<WavyText>();
     }
 
+    // Panels of these kinds under the canvas, closed, with the panel switcher
+    // that knows them; in the order given.
+    std::vector<UIPanel*> RegisterPanels(std::initializer_list<PanelType> kinds) {
+        std::vector<UIPanel*> panels;
+        {
+            engine::BuildScope scope;
+            for (PanelType kind : kinds) panels.push_back(MakePanel(canvas->transform(), kind));
+            AddController();
+        }
+        runner->Step();
+        return panels;
+    }
+
     // Initialise and run the opening until the turns start.
     void Open() {
         stage->started = false;  // a test may open a new stage over a running one

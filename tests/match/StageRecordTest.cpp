@@ -53,22 +53,30 @@ TEST_F(LetterGuessingTest, ADrawingThatCannotBeShownIsNoStage) {
     EXPECT_TRUE(LetterGuessing::IsPlayable(*words, broken, &why));
 }
 
-TEST_F(LetterGuessingTest, UnplayableRecordsArePassedOverInOrderAndNotCounted) {
+TEST_F(LetterGuessingTest, UnplayableRecordsArePassedOverInOrderAndCounted) {
     SetQuestions({"ABCDEFGHIJKLMNOP", "-", "CAT", "DOG"});
     Open();
     EXPECT_EQ(stage->answer->answer, "CAT");
     EXPECT_TRUE(Logged("Skipped Question record 0 \"ABCDEFGHIJKLMNOP\": more letters than the board holds"));
     EXPECT_TRUE(Logged("Skipped Question record 1 \"-\": no character is left to guess"));
-    EXPECT_EQ(GameCore::save->modes.PlayCount(HintMode::Question), 0);
+    // The kind's data index names the record played.
+    EXPECT_EQ(GameCore::save->modes.PlayCount(HintMode::Question), 2);
     EXPECT_EQ(stage->hiddenSlots.size(), 3u);
+}
 
-    // From the end of the set the search wraps to its start.
-    for (int i = 0; i < 3; ++i) GameCore::save->modes.RecordCompletion(HintMode::Question);
-    Open();
-    EXPECT_EQ(stage->answer->answer, "DOG");
-    SetQuestions({"ABCDEFGHIJKLMNOP", "CAT", "-"});
-    Open();  // index 3 wraps to 0, which is skipped
-    EXPECT_EQ(stage->answer->answer, "CAT");
+TEST_F(LetterGuessingTest, AfterAPassedOverRecordEachStageOfTheKindPlaysTheNextAnswer) {
+    SetQuestions({"ABCDEFGHIJKLMNOP", "CAT", "DOG", "EMU"});
+    std::vector<std::string> answers;
+    std::vector<int> indexes;
+    for (int n = 0; n < 4; ++n) {
+        Open();
+        answers.push_back(stage->answer->answer);
+        indexes.push_back(GameCore::save->modes.PlayCount(HintMode::Question));
+        GameCore::save->CompleteStage(HintMode::Question);  // what the stage's end records
+    }
+    // From the end of the set the search wraps to its start, passing record 0 again.
+    EXPECT_EQ(answers, (std::vector<std::string>{"CAT", "DOG", "EMU", "CAT"}));
+    EXPECT_EQ(indexes, (std::vector<int>{1, 2, 3, 5}));
 }
 
 struct FallbackCase {

@@ -6,6 +6,7 @@
 
 
 #include "engine/core/Settings.h"
+#include "engine/core/Time.h"
 #include "engine/io/TextFile.h"
 #include "sdk/ImpressionRevenueStore.h"
 #include "sdk/PlovikKit.h"
@@ -119,6 +120,30 @@ TEST_F(ConversionManagerTest, AnAnswerSwitchingThePingOnStartsTheTimerAndOffStop
     EXPECT_FALSE(manager().timerRunning());
     EXPECT_LE(server.targets().size(), 5u);
     EXPECT_EQ(Log(), R"({"config":{"enabled":0,"timer":15},"skadValues":[]})");  // a config alone is not written
+}
+
+// Off in the answer to a periodic ping, then on again before the period is
+// over: the periodic ping goes on at once, and keeps its period after.
+TEST_F(ConversionManagerTest, SwitchedOffAndOnWithinOnePeriodThePeriodicPingGoesOn) {
+    WriteData(ConversionManager::kLogFileName, R"({"config":{"enabled":1,"timer":3},"skadValues":[]})");
+    TestHttpServer server;
+    server.Set("/live/ping", {200, R"({"config":{"enabled":0,"timer":3}})"});
+    StartWith(server);
+    ASSERT_TRUE(RunRealtimeUntil([&] { return !server.targets().empty(); }));
+    ASSERT_TRUE(RunRealtimeUntil([&] { return manager().data()->config.enabled == 0; }));
+    runner->RunFrames(5);  // the routine has read the "off" and waits out its period
+    server.Set("/live/ping", {200, "{}"});
+    PlovikKitInternal::ConversionResponseData on;
+    on.config = PlovikKitInternal::ConversionConfig{1, 3};
+    manager().AnalyzeConversionData(on);  // as an advert's ping could bring it
+    const float switchedOn = engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(RunRealtimeUntil([&] { return server.targets().size() >= 2; })) << "the periodic ping stayed off";
+    EXPECT_LT(engine::Time::realtimeSinceStartup() - switchedOn, 1.f) << "not at once";
+    EXPECT_NE(server.targets()[1].find("&kind=timer"), std::string::npos);
+    EXPECT_TRUE(manager().timerRunning());
+    const float second = engine::Time::realtimeSinceStartup();
+    ASSERT_TRUE(RunRealtimeUntil([&] { return server.targets().size() >= 3; }));
+    EXPECT_GE(engine::Time::realtimeSinceStartup() - second, 2.9f) << "one routine, on its period";
 }
 
 TEST_F(ConversionManagerTest, AStoredSwitchedOnRecordStartsThePeriodicPingAtStart) {

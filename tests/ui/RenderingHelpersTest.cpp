@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/CameraDepthTextureMode.h"
+#include "core/GameRefs.h"
 #include "ui/ChildToggle.h"
 #include "ui/CutoutMask.h"
 #include "ui/ScaleTiling.h"
@@ -90,6 +91,25 @@ protected:
     }
     BlurSource* source = nullptr;
 };
+
+// The registry holds the last source made; an earlier one going (a scene
+// unloading after the next one came) leaves the live one registered.
+TEST_F(BlurTest, DestroyingAnEarlierSourceKeepsTheLaterOneRegistered) {
+    TranslucentSource* first = GameRefs::translucentSource.get();
+    ASSERT_NE(first, nullptr);
+    TranslucentSource* second = nullptr;
+    {
+        engine::BuildScope scope;
+        auto* go = GameObject::Create("Next scene's source");
+        go->AddComponent<BlurSource>();
+        second = go->AddComponent<TranslucentSource>();
+    }
+    EXPECT_EQ(GameRefs::translucentSource.get(), second);
+    GameObject::DestroyImmediate(first->gameObject());
+    EXPECT_EQ(GameRefs::translucentSource.get(), second);
+    GameObject::DestroyImmediate(second->gameObject());
+    EXPECT_EQ(GameRefs::translucentSource.get(), nullptr);
+}
 
 TEST_F(BlurTest, OpeningWhilePausedEasesTheBlurToFullInAQuarterSecond) {
     engine::Time::SetTimeScale(0);

@@ -76,6 +76,21 @@ TEST_F(UIRotatingElementTest, LimitsHoldTheAnglesOnEitherSideOfZero) {
     EXPECT_LT(OffBy({-15, -30, 0}), 0.01f);
 }
 
+// Angles read back lie in 0..360: a cube tilted above its horizon reads 333
+// for -27, and grabbing it again moves it by the drag, not to the bound.
+TEST_F(UIRotatingElementTest, AnObjectTurnedBelowZeroIsBoundFromWhereItStands) {
+    target->SetLocalEulerAngles({-27, -40, 0});
+    UIRotatingElement* e = MakeElement([](UIRotatingElement& r) {
+        r.limitHorizontal = 60;
+        r.limitVertical = 60;
+    });
+    e->BeginDrag();
+    e->Drag({1, -1});  // x turns by +1, y by -1
+    EXPECT_LT(OffBy({-26, -41, 0}), 0.01f);
+    for (int i = 0; i < 100; ++i) e->Drag({1, 1});
+    EXPECT_LT(OffBy({-60, -60, 0}), 0.01f) << "the far side of the bounds still holds";
+}
+
 TEST_F(UIRotatingElementTest, AReleaseCoastsByTheLastMovementAndThenSettlesBackToRest) {
     UIRotatingElement* e = MakeElement([](UIRotatingElement& r) {
         r.allowVertical = false;
