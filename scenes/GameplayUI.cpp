@@ -237,7 +237,8 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     });
     ui.howToPlay = BuildHowToPlay(canvas->transform(), ui.controller, blur);
 
-    Stretched(UIController::kTrashBinName, canvas->transform());
+    // The letter-pick marks are pooled here: over the letter board, under the panels.
+    UILayer::Set(Stretched(UIController::kTrashBinName, canvas->transform())->gameObject(), UILayer::Order::Hud);
 
     // From the second load on, the faders of the first live on and these
     // copies remove themselves when they wake.

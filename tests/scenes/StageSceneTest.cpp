@@ -230,6 +230,29 @@ TEST_F(StageSceneTest, TheGamesClockStandsUnderAFullScreenAdvertAndUnderTheHelpC
     }
 }
 
+TEST_F(StageSceneTest, TheWrongMarkPopsOverItsTileWhileTheBoardShowsAndLeavesWithTheBoard) {
+    LoadGame();
+    StartFromMenu();
+    const LetterGuessing::Entry wrong = Option(false);
+    ASSERT_TRUE(wrong);
+    LetterOption* option = wrong->button->GetComponent<LetterOption>();
+    TapOption(wrong);
+    runner->RunSeconds(0.5f);
+    engine::GameObject* mark = option->feedbackObject.get();
+    ASSERT_NE(mark, nullptr) << "the option keeps its mark";
+    EXPECT_EQ(mark, GameRefs::resources->wrongs.objects()[0].get());
+    EXPECT_TRUE(mark->activeInHierarchy());
+    EXPECT_NEAR(mark->transform()->localScale().x, 1, 1e-3f) << "popped in";
+    const engine::Vec3 at = option->marker->transform()->position();
+    EXPECT_NEAR(glm::length(mark->transform()->position() - at), 0, 1e-3f) << "on its tile";
+    EXPECT_GT(DrawIndex(mark->transform()), DrawIndex(Find("LetterGuessing"))) << "drawn over the board";
+    EXPECT_LT(DrawIndex(mark->transform()), DrawIndex(Find("Pause"))) << "and under the panels";
+
+    ASSERT_NO_FATAL_FAILURE(PlayToAWonStagesEnd());
+    for (const LetterPool* pool : {&GameRefs::resources->wrongs, &GameRefs::resources->corrects})
+        for (const auto& object : pool->objects()) EXPECT_FALSE(object->activeSelf()) << object->name() << " stayed";
+}
+
 TEST_F(StageSceneTest, AStageMidPlay) {
     auto backend = testing_support::OpenOffscreenBackend(270, 480);
     ASSERT_TRUE(backend);
