@@ -222,4 +222,5 @@ private:
 
     engine::Ref<engine::CanvasGroup> group_;
     bool opening_ = false;
+    bool keyWon_ = false;  // the stage's end gave the player a key
 };

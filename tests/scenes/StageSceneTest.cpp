@@ -253,6 +253,36 @@ TEST_F(StageSceneTest, TheWrongMarkPopsOverItsTileWhileTheBoardShowsAndLeavesWit
         for (const auto& object : pool->objects()) EXPECT_FALSE(object->activeSelf()) << object->name() << " stayed";
 }
 
+TEST_F(StageSceneTest, TheKeyOfAWonStageIsSavedWithItsScore) {
+    LoadGame();
+    GameCore::save->keys = 0;
+    GameCore::save->cooldowns.keys_cooldown = 1;  // this stage's win earns a key
+    LetterGuessing* stage = Stage();
+    StartFromMenu();
+    while (!stage->hiddenSlots.empty()) {
+        ASSERT_TRUE(stage->IsPlayerTurn());
+        TapOption(Option(true));
+        runner->Step();
+    }
+    // The player leaves the moment the last letter shows: the app is sent away and saves.
+    engine::Application::NotifyPause(true);
+    engine::Application::NotifyPause(false);
+    SaveData saved;
+    GameCore::ParseJson<SaveData>(engine::PlayerPrefs::GetString(GameCore::kSaveKey),
+                                  [&saved](bool ok, SaveData data) {
+                                      EXPECT_TRUE(ok);
+                                      saved = std::move(data);
+                                  });
+    EXPECT_EQ(saved.scores.player_score, 1);
+    EXPECT_EQ(saved.keys, 1) << "the key is saved with the score";
+
+    events.Attach();
+    ASSERT_TRUE(runner->RunUntil([this] { return events.Has("Outcome StageWon"); }, 60 * 30));
+    EXPECT_EQ(GameCore::save->keys, 1) << "the closing shows the key, it gives no second one";
+    engine::Transform* slot = stage->progress->keys->transform()->GetChild(0);
+    EXPECT_TRUE(slot->GetChild(0)->gameObject()->activeSelf()) << "the key landed in the first slot";
+}
+
 TEST_F(StageSceneTest, AStageMidPlay) {
     auto backend = testing_support::OpenOffscreenBackend(270, 480);
     ASSERT_TRUE(backend);
