@@ -283,6 +283,33 @@ TEST_F(StageSceneTest, TheKeyOfAWonStageIsSavedWithItsScore) {
     EXPECT_TRUE(slot->GetChild(0)->gameObject()->activeSelf()) << "the key landed in the first slot";
 }
 
+TEST_F(StageSceneTest, NoLetterIsPickedByAPointerThatWasDownOrRestingWhenTheBoardCame) {
+    LoadGame();
+    LetterGuessing* stage = Stage();
+    // Where the middle letter of the board stands once it has slid in.
+    engine::RectTransform* bottom = stage->bottom.get();
+    const engine::Vec2 out = bottom->anchoredPosition();
+    bottom->SetAnchoredPosition({out.x, 0});
+    const engine::Vec2 spot = CentreOf(stage->options.get());
+    bottom->SetAnchoredPosition(out);
+
+    TapOn("Menu/Bottom/Play");
+    runner->PointerDown(spot);  // held from before the board exists...
+    ASSERT_TRUE(runner->RunUntil([&] { return stage->Started(); }, 60 * 10));
+    runner->RunSeconds(1.5f);
+    ASSERT_EQ(stage->options->childCount(), 15);
+    EXPECT_LT(glm::length(CentreOf(stage->options->GetChild(7)) - spot), 1.f) << "a letter stands under the pointer";
+    runner->PointerUp(spot);  // ...and let go over a letter of the new board
+    runner->RunSeconds(3);    // then resting there
+    EXPECT_EQ(stage->openOptions.size(), 15u);
+    EXPECT_TRUE(stage->usedOptions.empty());
+    EXPECT_TRUE(stage->IsPlayerTurn());
+
+    runner->Tap(spot);  // a tap of its own picks it
+    runner->Step();
+    EXPECT_EQ(stage->openOptions.size(), 14u);
+}
+
 TEST_F(StageSceneTest, AStageMidPlay) {
     auto backend = testing_support::OpenOffscreenBackend(270, 480);
     ASSERT_TRUE(backend);
