@@ -50,11 +50,12 @@ void LetterOption::OnSelection(bool correct) {
                                   .SetLink(this);
         }
         if (resources) feedback = resources->corrects.TakeNext();
-        feedbackObject = feedback;
     } else {
         DropLetter();
         if (resources) feedback = resources->wrongs.TakeNext();
     }
+    // Kept either way, so that Kill takes it away with the board at the stage's end.
+    feedbackObject = feedback;
     if (feedback) {
         feedback->SetActive(true);
         PlaceMarker(feedback);

@@ -66,6 +66,7 @@ void UIProgress::Init() {
         engine::Log::Warning("match", engine::Str("Remote win_requirement ", required, " is no stage count; the rows get one bulb"));
         required = 1;
     }
+    keysAtInit_ = save.keys;
     if (levelText) levelText->SetText(engine::Str("LEVEL ", save.level));
     if (playerStageBulbHolder) bulbWidth = playerStageBulbHolder->rect().width / static_cast<float>(required);
     if (opponentName) opponentName->SetText(save.OpponentName());
@@ -175,8 +176,9 @@ void UIProgress::OnReceiveKey(engine::RectTransform* from) {
         engine::Log::Warning("match", "A key can't fly: its bulb, the key row or the saved game is missing");
         return;
     }
-    // The stage adds the new key after the score has moved, so this is the count before it.
-    const int c = GameCore::save->keys;
+    // The slot the key lands in: the keys held when the stage began, since the
+    // key it flies for was saved with the stage's score.
+    const int c = keysAtInit_;
     engine::RectTransform* target = keys.get();
     const auto& slots = keys->gameObject()->children();
     for (std::size_t i = 0; i < slots.size(); ++i) {
