@@ -146,13 +146,26 @@ bool RemoteConfigManager::AcceptDownloaded(const std::string& body, const std::s
         if (error) *error = "rejected (" + why + ", " + Digest(body) + ")";
         return false;
     }
+    if (!RemoteConfig::HasFieldTypes(body, &why)) {
+        // Every such field would keep its default: not an answer to keep.
+        if (error) *error = "rejected (" + why + ", " + Digest(body) + ")";
+        return false;
+    }
     AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "network");
-    auto parsed = RemoteConfig::Parse(body, &why);
+    bool adjusted = false;
+    auto parsed = RemoteConfig::Parse(body, &why, &adjusted);
     if (!parsed) {
         if (error) *error = "not read (" + why + ")";
         return false;
     }
     PutInForce(std::move(*parsed));
+    if (adjusted) {
+        // Used this once with its values brought into range; the last good
+        // cache stays for the next start.
+        engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded configuration has game settings out of "
+                                          "range; not cached, the last good cache is kept");
+        return true;
+    }
     SdkLog::Log("Saving config to " + cachePath);
     if (!engine::TextFile::Write(cachePath, body))
         engine::Log::Error("PlovikKit", "RemoteConfigManager: cannot write the cache " + cachePath);

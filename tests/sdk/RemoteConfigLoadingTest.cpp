@@ -151,6 +151,10 @@ TEST_F(RemoteConfigLoadingTest, JsonThatIsNotAConfigurationNeverReplacesTheLastG
         R"({"runtime":[1],"game_settings":{"win_requirement":9}})",  // a section of the wrong kind
         R"({"ads_places":{"place":"x"}})",
         R"({"game_messages":"hello"})",
+        // Every field of the wrong type: a lenient read would keep the defaults.
+        R"({"game_settings":{"win_requirement":"9","player_turn":"x","chestroom_rewards":5,"taptic_enabled":[]}})",
+        R"({"runtime":{"debug":"1"},"game_settings":{"win_requirement":3}})",
+        R"({"game_settings":{"win_requirement":3},"ads_places":[{"place":7}]})",
     };
     for (const char* body : answers) {
         SCOPED_TRACE(body);
@@ -170,6 +174,33 @@ TEST_F(RemoteConfigLoadingTest, JsonThatIsNotAConfigurationNeverReplacesTheLastG
     server.Set("/config/zentrka", {200, R"({"game_settings":{"win_requirement":3}})"});
     StartWithServer(server);
     EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 3);
+}
+
+TEST_F(RemoteConfigLoadingTest, AnswerWithValuesOutOfRangeIsUsedInRangeButNeverReplacesTheLastGoodCache) {
+    const std::string cached = R"({"game_settings":{"win_requirement":2}})";
+    struct Case {
+        const char* body;
+        int used;
+    };
+    for (const Case& c : {Case{R"({"game_settings":{"win_requirement":1000}})", 20},
+                          Case{R"({"game_settings":{"win_requirement":2147483647}})", 20},
+                          Case{R"({"game_settings":{"win_requirement":-5}})", 1},
+                          Case{R"({"game_settings":{"win_requirement":3,"puzzle_mode_resolution":100000}})", 3}}) {
+        SCOPED_TRACE(c.body);
+        Restart();
+        WriteData(kName, cached);
+        TestHttpServer server;
+        server.Set("/config/zentrka", {200, c.body});
+        StartWithServer(server);
+        EXPECT_EQ(PlovikKit::gameConfig().win_requirement, c.used);
+        EXPECT_EQ(engine::TextFile::Read(DataPath(kName)).value_or(""), cached);
+        EXPECT_TRUE(Logged("not cached, the last good cache is kept"));
+    }
+    // A cache written with such values (by an older build) is read in range too.
+    Restart();
+    WriteData(kName, R"({"game_settings":{"win_requirement":100000}})");
+    RemoteConfigManager::initLocal("zentrka", "1.0.0");
+    EXPECT_EQ(RemoteConfigManager::config()->game_settings.win_requirement, 20);
 }
 
 TEST_F(RemoteConfigLoadingTest, OversizedOrRedirectedAnswersAreRejectedAndTheCacheStaysWithinTheLimit) {
