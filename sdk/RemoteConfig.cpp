@@ -30,6 +30,7 @@ bool RemoteConfig::ReadsAsConfiguration(const std::string& text, std::string* wh
         if (why) *why = std::move(reason);
         return false;
     };
+    if (!engine::JsonNestingWithin(text)) return fail("nested too deep");
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
     struct Section {

@@ -65,6 +65,14 @@ namespace engine {
 
 enum class JsonStrictness { Lenient, Strict };
 
+// No file or answer the game reads nests anywhere near this deep; deeper text
+// is refused before it is parsed, so nothing read can make a later write (or
+// any other walk over the values) recurse without bound.
+constexpr int kMaxJsonNesting = 256;
+// Whether the arrays and objects of `text` nest at most `limit` levels deep
+// (brackets inside strings do not count). Works on any text, JSON or not.
+bool JsonNestingWithin(std::string_view text, int limit = kMaxJsonNesting);
+
 template <class T, class Enable = void>
 struct JsonCodec;
 
@@ -105,7 +113,8 @@ bool ReadInteger(const JsonIn& in, T& value) {
     return false;
 }
 
-// Parses text that must hold one JSON object; nullopt (and a reason) otherwise.
+// Parses text that must hold one JSON object; nullopt (and a reason) otherwise,
+// also for text nested deeper than kMaxJsonNesting.
 std::optional<JsonIn> ParseObject(std::string_view text, std::string* error);
 std::string Dump(const JsonOut& value);
 }  // namespace json_detail
