@@ -15,6 +15,7 @@
 #include "engine/core/Core.h"
 #include "engine/core/FramePacer.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
 #include "scenes/Scenes.h"
 #include "sdk/PlovikKitApp.h"
 #include "ui/Look.h"
@@ -105,7 +106,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The player's data folder (--data-dir, XDG, or a fresh one for headless runs).
-    DataFolder::Init(headless);
+    if (const std::string why = DataFolder::Init(headless); !why.empty()) {
+        std::fprintf(stderr, "quizstage: %s\n", why.c_str());
+        return 2;
+    }
+    // A saved game that is there but cannot be read is not replaced by a fresh one.
+    if (const std::string why = PlayerPrefs::ReadError(); !why.empty()) {
+        std::fprintf(stderr, "quizstage: %s; nothing was changed\n", why.c_str());
+        return 1;
+    }
     const int frames = Settings::GetInt("frames", -1);
     const bool fast = Settings::Flag("fast");
     scenes::RegisterAll();
