@@ -471,10 +471,10 @@ void LetterGuessing::EndMode() {
     SetTurnIndicators(false, false);
     SaveData& save = *GameCore::save;
     if (isPlayerTurn) {
-        ++save.scores.player_score;
+        save.scores.AddStage(true);
         save.cooldowns.CountStageWon();
     } else {
-        ++save.scores.opponent_score;
+        save.scores.AddStage(false);
     }
     save.CompleteStage(gameType);
     GameMode::EndMode();

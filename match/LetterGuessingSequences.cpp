@@ -209,7 +209,7 @@ Routine LetterGuessing::EndStageSequence() {
     co_await ProgressUpdateScore(score, isPlayerTurn, 0.5f).WaitForCompletion();
 
     if (isPlayerTurn && RemoteConfig::Get().chestroom_enabled == 1 && save.cooldowns.KeysDue()) {
-        save.keys = std::min(save.keys + 1, 3);
+        save.AddKey();
         co_await WaitForSeconds{1.5f};
     }
     if (score >= RemoteConfig::Get().win_requirement) co_await ProgressTweenToCrown(isPlayerTurn).WaitForCompletion();
