@@ -77,6 +77,8 @@ template <class T, class Enable = void>
 struct JsonCodec;
 
 namespace json_detail {
+std::string Dump(const JsonOut& value);
+
 template <class T>
 JsonOut Write(const T& value) {
     return JsonCodec<T>::Write(value);
@@ -84,7 +86,8 @@ JsonOut Write(const T& value) {
 
 template <class T>
 void Read(const JsonIn& in, T& value, RecordReader& reader) {
-    if (!JsonCodec<T>::Read(in, value, reader)) reader.Problem(std::string("is not ") + JsonCodec<T>::kExpected);
+    if (!JsonCodec<T>::Read(in, value, reader))
+        reader.Problem(std::string("is not ") + JsonCodec<T>::kExpected, Dump(JsonCodec<T>::Write(value)));
 }
 
 template <class T>

@@ -145,6 +145,11 @@ float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, NumberText::FloatAsDouble(value)); }
 
+std::string PlayerPrefs::JsonText(const std::string& key) {
+    const Json* v = Find(key);
+    return v ? v->dump(-1, ' ', false, Json::error_handler_t::replace) : std::string();
+}
+
 void PlayerPrefs::DeleteKey(const std::string& key) {
     State& s = Store();
     if (s.values.erase(key) == 0 && !s.dirty) return;

@@ -32,6 +32,9 @@ public:
     static void SetInt(const std::string& key, int value);
     static float GetFloat(const std::string& key, float fallback = 0.f);
     static void SetFloat(const std::string& key, float value);
+    // The stored value as JSON text, whatever its kind ("\"text\"", "12",
+    // "{...}"); empty when the key is missing.
+    static std::string JsonText(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes the file when an earlier write failed; true when it is on disk.
