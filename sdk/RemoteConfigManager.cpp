@@ -22,6 +22,7 @@ namespace {
 struct State {
     bool isReady = false;
     bool needsLocal = true;
+    bool lateAnswerCachedOnly = false;
     std::shared_ptr<RemoteConfig> config = std::make_shared<RemoteConfig>();
 };
 State& S() {
@@ -61,6 +62,7 @@ std::string RemoteConfigManager::ConfigName(const std::string& appKey, const std
 
 const std::shared_ptr<RemoteConfig>& RemoteConfigManager::config() { return S().config; }
 bool RemoteConfigManager::isReady() { return S().isReady; }
+void RemoteConfigManager::KeepLateAnswerForNextStart() { S().lateAnswerCachedOnly = true; }
 bool RemoteConfigManager::needsLocal() { return S().needsLocal; }
 
 std::string RemoteConfigManager::Digest(const std::string& text) {
@@ -158,7 +160,11 @@ bool RemoteConfigManager::AcceptDownloaded(const std::string& body, const std::s
         if (error) *error = "not read (" + why + ")";
         return false;
     }
-    PutInForce(std::move(*parsed));
+    if (S().lateAnswerCachedOnly) {
+        SdkLog::Log("Configuration came after start-up went on; it is used from the next start");
+    } else {
+        PutInForce(std::move(*parsed));
+    }
     if (adjusted) {
         // Used this once with its values brought into range; the last good
         // cache stays for the next start.

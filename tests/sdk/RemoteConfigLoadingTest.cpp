@@ -257,6 +257,23 @@ TEST_F(RemoteConfigLoadingTest, SlowAnswerTimesOutInWallClockTimeAndStartUpStill
     EXPECT_FALSE(CacheExists());
 }
 
+TEST_F(RemoteConfigLoadingTest, AnAnswerAfterStartUpWentOnIsCachedForTheNextStartNotPutInForce) {
+    TestHttpServer server;
+    server.Set("/config/zentrka", {200, kGood, std::chrono::milliseconds(600), {}});
+    server.Set("/runtime", {200, "{}"});
+    engine::Settings::Set("config-timeout-ms", "20000");
+    EXPECT_FLOAT_EQ(PlovikKit::startupWaitSeconds(), 21.f);
+    engine::Settings::Set("config-host", server.host());
+    PlovikKitApp_Init();
+    PlovikKit::goOnWithoutWaiting();  // the loading screen stopped waiting
+    ASSERT_TRUE(RunRealtimeUntil([] { return PlovikKit::isInitialized(); }));
+    EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 4);
+    EXPECT_EQ(engine::TextFile::Read(DataPath(kName)).value_or(""), kGood);
+    Restart();
+    RemoteConfigManager::initLocal("zentrka", "1.0.0");
+    EXPECT_EQ(RemoteConfigManager::config()->game_settings.win_requirement, 3);
+}
+
 TEST_F(RemoteConfigLoadingTest, RequestCarriesItsQueryKeysInOrderWithEscapedValues) {
     WriteData("plovikkit.json", R"({"idfv":"a&b c=d"})");
     TestHttpServer server;
