@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/GameOptions.h"
+#include "app/StartChecks.h"
 #include "engine/audio/Haptics.h"
 #include "engine/backend/desktop/DesktopAudio.h"
 #include "engine/backend/desktop/DesktopBackend.h"
@@ -104,6 +105,17 @@ int main(int argc, char** argv) {
     if (headless && !screenshot.empty()) {
         std::fputs("quizstage: --screenshot needs a window; it cannot be used with --headless\n", stderr);
         return 2;
+    }
+    if (const std::string why = app::CheckFolders(); !why.empty()) {
+        std::fprintf(stderr, "quizstage: %s\n", why.c_str());
+        return 2;
+    }
+    if (!headless && !app::DisplayFound()) {
+        // SDL would fall back to its offscreen driver and play unseen.
+        std::fputs("quizstage: no display was found (DISPLAY and WAYLAND_DISPLAY are not set); run with --headless, "
+                   "or set SDL_VIDEODRIVER to choose a video driver\n",
+                   stderr);
+        return 1;
     }
     // The player's data folder (--data-dir, XDG, or a fresh one for headless runs).
     if (const std::string why = DataFolder::Init(headless); !why.empty()) {

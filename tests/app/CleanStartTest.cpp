@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -150,6 +151,71 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
             << "the game was saved on the way out, signal " << sig;
         std::filesystem::remove_all(dir);
     }
+}
+
+TEST(CleanStartTest, UnusableOptionsAndSettingsStopTheGameWithAMessageNamingThem) {
+    const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-refusals");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    { std::ofstream(dir / "file") << "a file"; }
+    ASSERT_EQ(::mkfifo((dir / "data" / "prefs.json").c_str(), 0600), 0);
+    const std::string data = (dir / "data").string();
+    struct Case {
+        std::string arguments, environment;
+        int exitCode;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"--headless --frames 5 --config-host 'http://[::1'", "", 2, "--config-host: 'http://[::1'"},
+        {"--headless --frames 5 --config-host http://127.0.0.1:99999", "", 2, "--config-host"},
+        {"--headless --frames 5 --store-url 'http://a.example/x y'", "", 2, "--store-url"},
+        {"--frames 5", "QUIZSTAGE_HEADLESS=banana", 2, "QUIZSTAGE_HEADLESS: 'banana'"},
+        {"--headless --frames 5 --data-dir /dev/null", "", 2, "--data-dir: /dev/null is not a folder"},
+        {"--headless --frames 5 --data-dir " + (dir / "file").string(), "", 2, "--data-dir:"},
+        {"--headless --frames 5 --assets-dir /nonexistent", "", 2, "--assets-dir: /nonexistent"},
+        {"--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 1, "no display was found"},
+        // A FIFO in place of the saved game: refused at once, never waited on, left as it is.
+        {"--headless --frames 5 --data-dir " + data, "", 1, "prefs.json cannot be read"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = RunGame(c.arguments, c.environment);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << Joined(run.lines);
+        EXPECT_NE(Joined(run.lines).find(c.said), std::string::npos) << c.arguments << "\n" << Joined(run.lines);
+    }
+    EXPECT_EQ(std::filesystem::status(dir / "data" / "prefs.json").type(), std::filesystem::file_type::fifo);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CleanStartTest, ASecondGameOnTheSameDataFolderIsRefusedBeforeTouchingIt) {
+    const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-two-games");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string dataDir = dir.string();
+    std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, 1, 2);
+    pid_t first = 0;
+    ASSERT_EQ(posix_spawn(&first, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    for (int i = 0; i < 600 && !std::filesystem::exists(dir / "prefs.json"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const GameRun second = RunGame("--headless --frames 5 --data-dir " + dataDir);
+    ::kill(first, SIGTERM);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_EQ(second.exitCode, 2) << Joined(second.lines);
+    EXPECT_NE(Joined(second.lines).find("in use by another game or simulator"), std::string::npos)
+        << Joined(second.lines);
+    EXPECT_EQ(second.lines.size(), 1u) << "refused before anything else:\n" << Joined(second.lines);
+    // Once the first has ended, the folder is free again.
+    const GameRun third = RunGame("--headless --frames 5 --fast --data-dir " + dataDir);
+    EXPECT_EQ(third.exitCode, 0) << Joined(third.lines);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
