@@ -66,6 +66,22 @@ std::vector<std::string> Complaints(const GameRun& run) {
     return out;
 }
 
+// A headless game on `dataDir` left running, its output to `logPath`; its pid, or -1.
+pid_t StartHeadlessGame(const std::string& dataDir, const std::string& logPath) {
+    std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&quiet, 1, 2);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    return rc == 0 ? pid : -1;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += l + "\n";
@@ -115,21 +131,12 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
         const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-signal-" + std::to_string(sig));
         std::filesystem::remove_all(dir);
         const std::string dataDir = dir.string();
-        std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
         // The game's log goes to a file beside the data, so the test can see the
         // game scene load its saved game however long a loaded machine takes.
         std::filesystem::create_directories(dir);
         const std::string logPath = (dir / "run.log").string();
-        posix_spawn_file_actions_addopen(&quiet, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&quiet, 1, 2);
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&quiet);
+        const pid_t pid = StartHeadlessGame(dataDir, logPath);
+        ASSERT_GT(pid, 0);
         const auto inTheGame = [&] {
             std::ifstream in(logPath);
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -191,17 +198,8 @@ TEST(CleanStartTest, ASecondGameOnTheSameDataFolderIsRefusedBeforeTouchingIt) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string dataDir = dir.string();
-    std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&quiet, 1, 2);
-    pid_t first = 0;
-    ASSERT_EQ(posix_spawn(&first, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&quiet);
+    const pid_t first = StartHeadlessGame(dataDir, "/dev/null");
+    ASSERT_GT(first, 0);
     for (int i = 0; i < 600 && !std::filesystem::exists(dir / "prefs.json"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const GameRun second = RunGame("--headless --frames 5 --data-dir " + dataDir);
