@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <sys/stat.h>
 #include <thread>
 
 #include "engine/core/Core.h"
@@ -92,6 +94,15 @@ TEST_F(RemoteConfigLoadingTest, LocalCopyComesFromCacheThenEmbeddedThenDefaults)
             EXPECT_EQ(native->Last("rcm_initLocal_exception")->extra, "no data");
         }
     }
+}
+
+TEST_F(RemoteConfigLoadingTest, ACacheThatIsAFifoIsPassedOverAtOnceForTheEmbeddedCopy) {
+    std::remove(DataPath(kName).c_str());
+    ASSERT_EQ(::mkfifo(DataPath(kName).c_str(), 0600), 0);
+    RemoteConfigManager::initLocal("zentrka", "1.0.0");  // a blocking open would wait here for ever
+    EXPECT_EQ(RemoteConfigManager::config()->game_settings.win_requirement, 4);
+    EXPECT_TRUE(Logged("cache is not a configuration"));
+    std::remove(DataPath(kName).c_str());
 }
 
 TEST_F(RemoteConfigLoadingTest, LocalLoadCopiesTheRuntimeDebugFlagIntoThePreference) {
