@@ -58,6 +58,10 @@ public:
     }
 
     static void RefreshProgressFlags();
+    // Why a saved game that reads is still not usable as it stands (a field of
+    // the wrong type, a level below 1, a negative stage), bringing `record`
+    // into shape; empty when it is used as it stands.
+    static std::string UnusableParts(std::string_view text, SaveData& record);
 
     // [SECTION] Scene, time and randomness
     // Kills every tween, saves, and loads the active scene again.

@@ -489,16 +489,16 @@ void LetterGuessing::EndMode() {
     SaveData& save = *GameCore::save;
     keyWon_ = false;
     if (isPlayerTurn) {
-        ++save.scores.player_score;
+        save.scores.AddStage(true);
         save.cooldowns.CountStageWon();
         // The key is saved with the score it comes with; the closing only shows it,
         // so a game left during the closing keeps it.
         if (RemoteConfig::Get().chestroom_enabled == 1 && save.cooldowns.KeysDue()) {
-            save.keys = std::min(save.keys + 1, 3);
+            save.AddKey();
             keyWon_ = true;
         }
     } else {
-        ++save.scores.opponent_score;
+        save.scores.AddStage(false);
     }
     save.CompleteStage(gameType);
     GameMode::EndMode();

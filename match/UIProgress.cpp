@@ -9,6 +9,7 @@
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
 #include "core/RemoteConfig.h"
+#include "engine/core/Saturating.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -107,7 +108,7 @@ void UIProgress::BuildBulbs() {
                 keyBulb = true;
                 // An unreadable remote list is answered with the built-in one (logged).
                 n = RemoteConfig::IntAt(&PlovikKitGameConfig::chestroom_keys_cooldown, "chestroom_keys_cooldown",
-                                        save.cooldowns.keys_index + k);
+                                        engine::SaturatingAdd(save.cooldowns.keys_index, k));
                 ++k;
             }
         }

@@ -23,6 +23,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/TextFile.h"
 #include "match/LetterGuessing.h"
 #include "scenes/Scenes.h"
@@ -100,7 +101,14 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     if (!options.dataDir.empty()) settings = {"--data-dir", options.dataDir};
     engine::Settings::Init(settings);
     engine::Settings::Set("config-host", "");  // no network: the run must repeat
-    DataFolder::Init(true);
+    if (const std::string why = DataFolder::Init(true); !why.empty()) {
+        err << "quizstage-sim: " << why << "\n";
+        return kExitBadInput;
+    }
+    if (const std::string why = PlayerPrefs::ReadError(); !why.empty()) {
+        err << "quizstage-sim: " << why << "; nothing was changed\n";
+        return kExitIoError;
+    }
     scenes::RegisterAll();
     FrameRate::SetTarget(kFps);
 
