@@ -184,9 +184,13 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     letters->SetChildControlHeight(false);
     letters->SetChildForceExpandWidth(false);
     letters->SetChildForceExpandHeight(false);
-    letters->SetSpacing(-12);
+    letters->SetSpacing(-2);
     auto* wavy = caption->gameObject()->AddComponent<WavyText>();
-    wavy->fontSizeMax = 110;
+    // Bold with a dark outline, as the game's titles, to read over the stands.
+    wavy->bold = true;
+    wavy->outlineWidth = 7;
+    wavy->outlineColor = look::kInk;
+    wavy->fontSizeMax = 120;
     wavy->fontSizeMin = 60;
     wavy->amplitude = 12;
     wavy->speed = 6;
