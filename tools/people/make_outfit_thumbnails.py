@@ -24,8 +24,8 @@ ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 PEOPLE = os.path.join(ASSETS, "data", "people", "people.json")
 CATALOGUES = [os.path.join(ASSETS, "data", "catalogues", f"outfits_{who}.json") for who in ("male", "female", "host")]
 
-SIZE = 128          # the picture's side in pixels
-SUPER = 3           # samples per pixel along each side
+WIDTH, HEIGHT = 160, 256  # the picture in pixels: the standing figure fills its height
+SUPER = 2           # samples per pixel along each side
 TOP, BOTTOM = 1.62, 0.02  # the body's height range drawn, in metres (neck to soles)
 OUTLINE = (0.16, 0.08, 0.26)
 
@@ -74,12 +74,12 @@ def reach(shape, sx, sy):
 
 
 def render(parts, bones):
-    n = SIZE * SUPER
-    scale = n / (TOP - BOTTOM) * 0.92  # metres to samples, with a margin
-    cx, cy = n / 2, n / 2
+    nw, nh = WIDTH * SUPER, HEIGHT * SUPER
+    scale = nh / (TOP - BOTTOM) * 0.92  # metres to samples, with a margin
+    cx, cy = nw / 2, nh / 2
     mid = (TOP + BOTTOM) / 2
-    colour = [None] * (n * n)
-    depth = [math.inf] * (n * n)
+    colour = [None] * (nw * nh)
+    depth = [math.inf] * (nw * nh)
     for p in parts:
         bx, by, bz = bones.get(p.get("bone", ""), (0.0, 0.0, 0.0))
         px, py, pz = bx + p["pos"][0], by + p["pos"][1], bz + p["pos"][2]
@@ -91,46 +91,46 @@ def render(parts, bones):
         x0, x1 = int(cx + (px - r) * scale), int(cx + (px + r) * scale) + 1
         y0, y1 = int(cy - (py + r - mid) * scale), int(cy - (py - r - mid) * scale) + 1
         rgb = tuple(p["color"][:3])
-        for j in range(max(0, y0), min(n, y1)):
+        for j in range(max(0, y0), min(nh, y1)):
             wy = mid - (j + 0.5 - cy) / scale - py
-            for i in range(max(0, x0), min(n, x1)):
+            for i in range(max(0, x0), min(nw, x1)):
                 wx = (i + 0.5 - cx) / scale - px
                 # Into the part's own frame (its turn about the view axis undone).
                 lx, ly = ca * wx + sa * wy, -sa * wx + ca * wy
-                k = j * n + i
+                k = j * nw + i
                 if front < depth[k] and inside(p["shape"], lx, ly, sx, sy):
                     depth[k], colour[k] = front, rgb
-    # A dark outline around the figure, two samples wide.
+    # A dark outline around the figure, three pixels wide.
     covered = [c is not None for c in colour]
-    edge = SUPER * 2
+    edge = SUPER * 3
     out = list(colour)
-    for j in range(n):
-        for i in range(n):
-            if covered[j * n + i]:
+    for j in range(nh):
+        for i in range(nw):
+            if covered[j * nw + i]:
                 continue
             near = False
             for dj in range(-edge, edge + 1):
                 jj = j + dj
-                if jj < 0 or jj >= n:
+                if jj < 0 or jj >= nh:
                     continue
                 for di in range(-edge, edge + 1):
                     ii = i + di
-                    if 0 <= ii < n and covered[jj * n + ii] and di * di + dj * dj <= edge * edge:
+                    if 0 <= ii < nw and covered[jj * nw + ii] and di * di + dj * dj <= edge * edge:
                         near = True
                         break
                 if near:
                     break
             if near:
-                out[j * n + i] = OUTLINE
+                out[j * nw + i] = OUTLINE
     # Down to the picture's size, averaging the samples (alpha-weighted).
     rows = []
-    for y in range(SIZE):
+    for y in range(HEIGHT):
         row = bytearray([0])
-        for x in range(SIZE):
+        for x in range(WIDTH):
             r = g = b = a = 0.0
             for j in range(y * SUPER, (y + 1) * SUPER):
                 for i in range(x * SUPER, (x + 1) * SUPER):
-                    c = out[j * n + i]
+                    c = out[j * nw + i]
                     if c is not None:
                         r, g, b, a = r + c[0], g + c[1], b + c[2], a + 1
             if a:
@@ -139,7 +139,7 @@ def render(parts, bones):
             else:
                 row += bytes(4)
         rows.append(bytes(row))
-    return png(SIZE, SIZE, b"".join(rows))
+    return png(WIDTH, HEIGHT, b"".join(rows))
 
 
 def png(width, height, raw):
