@@ -92,6 +92,7 @@ private:
 }  // namespace engine
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 
 namespace engine {
 
@@ -112,7 +113,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
 }
 
@@ -120,7 +121,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) out.push_back(t);
     return out;
 }
 
@@ -150,7 +151,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
     std::vector<T*> out;
     Visit(includeInactive, [&](const GameObject* go) {
         for (const auto& c : go->components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) out.push_back(t);
         return true;
     });
     return out;

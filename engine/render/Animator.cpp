@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 namespace engine {
 namespace {
 constexpr const char* kModule = "Animator";
+bool IsTransformProperty(AnimatedProperty p) { return p <= AnimatedProperty::ScaleZ; }
 constexpr int kMaxTransitionsPerUpdate = 8;  // a ring of instant transitions must not hang a frame
 constexpr int kMaxLoopsPerUpdate = 64;       // event passes of a looping clip within one update
 
@@ -554,11 +556,54 @@ void Animator::Sample(int layer, int state, double time, std::vector<float>& val
     }
 }
 
+namespace {
+bool gTransformsPosed = true;
+}  // namespace
+
+void Animator::SetTransformsPosed(bool on) { gTransformsPosed = on; }
+bool Animator::TransformsPosed() { return gTransformsPosed; }
+
+bool Animator::AllUnseen() {
+    // A bone is a bare transform below the animator: an object with nothing
+    // on it but its transform. Nothing reads it but the skinning that draws
+    // it. The animator's own object, and any object that carries components,
+    // may be read by game code and is always posed.
+    bool all = true;
+    for (Binding& b : bindings_) {
+        const Transform* t = IsTransformProperty(b.what.property) ? Resolve(b) : nullptr;
+        b.unseen = t && t != transform() && t->gameObject()->components().size() == 1 && typeid(*t) == typeid(Transform);
+        all = all && b.unseen;
+    }
+    return all;
+}
+
 void Animator::ApplyPose() {
     const std::size_t n = bindings_.size();
     if (n == 0) return;
-    std::vector<float> pose(n, 0.f), layerValues(n), fadeValues(n);
-    std::vector<char> posed(n, 0), layerHas(n), fadeHas(n);
+    const bool poseAll = gTransformsPosed || alwaysPoseTransforms;
+    if (!poseAll && AllUnseen()) return;
+    // The scratch rows are kept between frames; a pose applied from inside a
+    // write (a hook that advances this animator again) uses rows of its own.
+    PoseScratch local;
+    PoseScratch& sc = applying_ ? local : scratch_;
+    struct Busy {
+        bool& flag;
+        bool was;
+        ~Busy() { flag = was; }
+    } busy{applying_, applying_};
+    applying_ = true;
+    std::vector<float>& pose = sc.pose;
+    std::vector<float>& layerValues = sc.layerValues;
+    std::vector<float>& fadeValues = sc.fadeValues;
+    std::vector<char>& posed = sc.posed;
+    std::vector<char>& layerHas = sc.layerHas;
+    std::vector<char>& fadeHas = sc.fadeHas;
+    pose.assign(n, 0.f);
+    posed.assign(n, 0);
+    layerValues.resize(n);
+    fadeValues.resize(n);
+    layerHas.resize(n);
+    fadeHas.resize(n);
     auto base = [&](std::size_t b) { return posed[b] ? pose[b] : Read(bindings_[b]); };
     for (int li = 0; li < layerCount(); ++li) {
         const LayerRun& run = layers_[static_cast<std::size_t>(li)];
@@ -572,6 +617,7 @@ void Animator::ApplyPose() {
             const float f = run.blendTotal > 0.f ? std::clamp(run.blendElapsed / run.blendTotal, 0.f, 1.f) : 1.f;
             for (std::size_t b = 0; b < n; ++b) {
                 if (!fadeHas[b] && !layerHas[b]) continue;
+                if (!poseAll && bindings_[b].unseen) continue;
                 const float from = fadeHas[b] ? fadeValues[b] : base(b);
                 const float to = layerHas[b] ? layerValues[b] : base(b);
                 layerValues[b] = math::LerpUnclamped(from, to, f);
@@ -580,6 +626,7 @@ void Animator::ApplyPose() {
         }
         for (std::size_t b = 0; b < n; ++b) {
             if (!layerHas[b]) continue;
+            if (!poseAll && bindings_[b].unseen) continue;
             pose[b] = w >= 1.f ? layerValues[b] : math::LerpUnclamped(base(b), layerValues[b], w);
             posed[b] = 1;
         }
@@ -600,6 +647,7 @@ void Animator::ApplyPose() {
             if (b >= 0 && !t) t = Resolve(bindings_[static_cast<std::size_t>(b)]);
         }
         if (!any || !t) continue;
+        if (!poseAll && bindings_[static_cast<std::size_t>(g.binding[0] >= 0 ? g.binding[0] : g.binding[1] >= 0 ? g.binding[1] : g.binding[2])].unseen) continue;
         Vec3 e = all ? Vec3(0) : t->localEulerAngles();
         for (int k = 0; k < 3; ++k)
             if (g.binding[k] >= 0 && posed[static_cast<std::size_t>(g.binding[k])]) e[k] = pose[static_cast<std::size_t>(g.binding[k])];
