@@ -77,6 +77,19 @@ void Animator::SetController(AnimatorControllerPtr controller) {
         for (std::size_t s = 0; s < def.states.size(); ++s)
             for (const std::string& name : def.states[s].behaviours)
                 if (auto b = StateMachineBehaviour::Create(name)) run.behaviours[s].push_back(std::move(b));
+        // The transitions each state can take, any-state ones first, each in asset order.
+        run.transitionsFrom.assign(def.states.size(), {});
+        for (std::size_t s = 0; s < def.states.size(); ++s) {
+            for (int pass = 0; pass < 2; ++pass) {
+                for (std::size_t i = 0; i < def.transitions.size(); ++i) {
+                    const AnimatorTransition& t = def.transitions[i];
+                    const bool any = t.from == AnimatorTransition::kAnyState;
+                    if (pass == 0 ? !any : t.from != static_cast<int>(s)) continue;
+                    if (any && t.to == static_cast<int>(s) && !t.canTransitionToSelf) continue;
+                    run.transitionsFrom[s].push_back(static_cast<int>(i));
+                }
+            }
+        }
     }
     Bind();
     Rebind();
@@ -298,16 +311,12 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
 int Animator::FindTransition(int layer) const {
     const AnimatorLayer& def = *LayerDef(layer);
     const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < def.transitions.size(); ++i) {
-            const AnimatorTransition& t = def.transitions[i];
-            const bool any = t.from == AnimatorTransition::kAnyState;
-            if (pass == 0 ? !any : t.from != run.state) continue;
-            if (any && t.to == run.state && !t.canTransitionToSelf) continue;
-            if (t.hasExitTime && NormalizedTime(layer) < t.exitTime) continue;
-            if (std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) { return ConditionHolds(c); }))
-                return static_cast<int>(i);
-        }
+    if (run.state < 0 || static_cast<std::size_t>(run.state) >= run.transitionsFrom.size()) return -1;
+    for (const int i : run.transitionsFrom[static_cast<std::size_t>(run.state)]) {
+        const AnimatorTransition& t = def.transitions[static_cast<std::size_t>(i)];
+        if (t.hasExitTime && NormalizedTime(layer) < t.exitTime) continue;
+        if (std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) { return ConditionHolds(c); }))
+            return i;
     }
     return -1;
 }

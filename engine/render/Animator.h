@@ -117,6 +117,7 @@ private:
         float blendTotal = 0, blendElapsed = 0;
         float weight = 1;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
+        std::vector<std::vector<int>> transitionsFrom;  // per state, in the order they are tried
     };
     struct Binding {
         AnimationBinding what;
