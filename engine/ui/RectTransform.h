@@ -38,7 +38,8 @@ struct LayoutParts {
 
 class RectTransform : public Transform {
 public:
-    RectTransform() { isRect_ = true; }
+    RectTransform();
+    ~RectTransform() override;
 
     // The transform as a rect transform, or null when it is a plain one.
     static RectTransform* Of(Transform* t) { return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr; }
@@ -121,6 +122,10 @@ private:
     Vec2 anchoredPosition_{0, 0};
     Vec2 sizeDelta_{100, 100};
     unsigned version_ = 0;
+    // The last rect worked out, good while no rect anywhere has changed size
+    // or parent since (see RectTransform.cpp).
+    mutable Rect cachedRect_;
+    mutable std::uint64_t cachedEpoch_ = 0;
     mutable bool synced_ = false;
     mutable const Transform* knownParent_ = nullptr;
     bool applying_ = false;
