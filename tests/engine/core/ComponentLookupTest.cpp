@@ -49,3 +49,44 @@ TEST_F(ComponentLookupTest, LookupsByBaseInterfaceAndMissStayRightWhenAskedAgain
 }
 
 }  // namespace
+
+namespace {
+
+// The frame leaves out only the hooks a type does not override: an override
+// in the class itself, in a base between it and Component, or a private
+// one, is called every frame.
+int gCalls[4] = {};
+struct Nothing : Component {};
+struct Own : Component {
+    void Update() override { ++gCalls[0]; }
+};
+struct MiddleUpdates : Component {
+    void LateUpdate() override { ++gCalls[1]; }
+};
+struct Inherits : MiddleUpdates {};
+class Hidden : public Component {
+    void FixedUpdate() override { ++gCalls[2]; }
+    void Update() override { ++gCalls[3]; }
+};
+
+TEST_F(ComponentLookupTest, OnlyTheHooksATypeLeavesAloneAreLeftOut) {
+    EXPECT_EQ(Component::SkippedHooks<Nothing>(),
+              Component::kSkipsFixedUpdate | Component::kSkipsUpdate | Component::kSkipsLateUpdate);
+    EXPECT_EQ(Component::SkippedHooks<Own>(), Component::kSkipsFixedUpdate | Component::kSkipsLateUpdate);
+    EXPECT_EQ(Component::SkippedHooks<Inherits>(), Component::kSkipsFixedUpdate | Component::kSkipsUpdate);
+    EXPECT_EQ(Component::SkippedHooks<Hidden>(), Component::kSkipsLateUpdate);
+
+    LoadEmptyScene();
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Nothing>();
+    go->AddComponent<Own>();
+    go->AddComponent<Inherits>();
+    go->AddComponent<Hidden>();
+    runner->RunSeconds(0.5f);
+    EXPECT_EQ(gCalls[0], 30);
+    EXPECT_EQ(gCalls[1], 30);
+    EXPECT_GT(gCalls[2], 0);
+    EXPECT_EQ(gCalls[3], 30);
+}
+
+}  // namespace
