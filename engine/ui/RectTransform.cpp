@@ -50,7 +50,7 @@ Vec2 RectTransform::AnchorReference() const {
 // A rect transform that replaced a plain transform keeps its placement: the
 // first time it is looked at, its anchored position is read from the local
 // position. After that, a change of parent keeps the anchored position.
-void RectTransform::Sync() const {
+void RectTransform::SyncNow() const {
     auto* self = const_cast<RectTransform*>(this);
     if (!synced_) {
         synced_ = true;

@@ -108,7 +108,12 @@ private:
     friend class LayoutRebuilder;
     // The placement in the parent moved: a layout group on the parent drives it.
     void PlacementChanged();
-    void Sync() const;
+    // Cheap when nothing moved it: every getter asks.
+    void Sync() const {
+        const GameObject* p = gameObject()->parentObject();
+        if (!synced_ || knownParent_ != (p ? p->transform() : nullptr)) SyncNow();
+    }
+    void SyncNow() const;
     void ApplyLocalPosition();
     void DeriveAnchoredPosition();
     void RectChanged(bool sizeMayChange);
