@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -580,7 +579,7 @@ bool Animator::AllUnseen() {
     bool all = true;
     for (Binding& b : bindings_) {
         const Transform* t = IsTransformProperty(b.what.property) ? Resolve(b) : nullptr;
-        b.unseen = t && t != transform() && t->gameObject()->components().size() == 1 && typeid(*t) == typeid(Transform);
+        b.unseen = t && t != transform() && t->gameObject()->components().size() == 1 && !t->isRect();
         all = all && b.unseen;
     }
     return all;
