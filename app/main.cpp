@@ -13,6 +13,7 @@
 #include "engine/backend/desktop/GLRenderer.h"
 #include "engine/backend/desktop/LoadedLibraries.h"
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/render/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/core/FramePacer.h"
 #include "engine/io/DataFolder.h"
@@ -35,6 +36,7 @@ constexpr int kTargetFps = 60;
 void RunHeadless(int frames, bool fast) {
     using namespace engine;
     HeadlessRunner runner(1.f / kTargetFps);
+    Animator::SetTransformsPosed(false);  // nothing draws the bones
     PlovikKitApp::Init();  // the publisher SDK starts with the game, before the first scene
     SceneManager::LoadSceneNow(scenes::kStartupScene);
     SystemClock wall;

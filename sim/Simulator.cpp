@@ -16,6 +16,7 @@
 #include "core/HintMode.h"
 #include "core/SaveData.h"
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/render/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -118,6 +119,11 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     Random::InitState(options.seed);
     Guid::UseSeededSource(static_cast<std::uint64_t>(static_cast<std::uint32_t>(options.seed)) * 0x100000001B3ull + 1);
     HeadlessRunner runner(1.f / kFps);
+    // Nothing draws the bones; the clips' events and states run all the same.
+    Animator::SetTransformsPosed(false);
+    struct PoseAgain {
+        ~PoseAgain() { Animator::SetTransformsPosed(true); }
+    } poseAgain;
     PlovikKitApp::Init();
 
     if (!options.config.empty()) {

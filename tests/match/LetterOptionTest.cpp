@@ -197,6 +197,15 @@ TEST_F(LetterOptionTest, ExplodeBlowsTheLetterAwayFromTheBoardOnce) {
     EXPECT_GE(scale, 0.75f);
     EXPECT_LE(scale, 1.f);
 
+    // Long fallen out of sight, it is hidden, and physics stops moving it.
+    Seconds(4.3f);
+    EXPECT_TRUE(option->letter->gameObject()->activeSelf());
+    Seconds(0.2f);
+    EXPECT_FALSE(option->letter->gameObject()->activeSelf());
+    const engine::Vec3 gone = option->letter->position();
+    Seconds(0.5f);
+    EXPECT_EQ(option->letter->position(), gone);
+
     // An inactive letter is left alone.
     LetterOption* hidden = MakeOption("B");
     hidden->letter->gameObject()->SetActive(false);
