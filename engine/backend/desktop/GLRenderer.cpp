@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/BillboardRenderer.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -153,6 +154,21 @@ bool IsLit(const Material* m) {
 
 Vec4 V4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
+// True when every corner of the box is beyond one and the same side of the
+// view volume in clip space, so that nothing of it can show.
+bool OutsideView(const Mat4& viewProj, const Bounds& b) {
+    unsigned all = 0x3F;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner = b.center + b.extents * Vec3(i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f);
+        const Vec4 c = viewProj * Vec4(corner, 1.f);
+        const unsigned out = (c.x < -c.w ? 1u : 0u) | (c.x > c.w ? 2u : 0u) | (c.y < -c.w ? 4u : 0u) |
+                             (c.y > c.w ? 8u : 0u) | (c.z < -c.w ? 16u : 0u) | (c.z > c.w ? 32u : 0u);
+        all &= out;
+        if (!all) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // [SECTION] frame
@@ -244,16 +260,62 @@ void GLRenderer::Draw(int width, int height) {
     auto cameras = RenderRegistry::cameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
     canvases_ = Canvas::ActiveCanvases();
-    for (Camera* c : cameras)
-        if (c && c->isActiveAndEnabled()) DrawCamera(*c, width, height);
+    cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c || !c->isActiveAndEnabled(); }),
+                  cameras.end());
+    FindCover(cameras, width, height);
+    // Cameras drawing to the screen under the cover are skipped: all they draw is hidden.
+    bool hidden = cover_.canvas != nullptr;
+    for (Camera* c : cameras) {
+        if (c == cover_.firstShown) hidden = false;
+        if (!hidden || c->targetTexture) DrawCamera(*c, width, height);
+    }
     // Overlays last, over every camera, in their sorting order.
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, width, height);
     const GLCanvasRenderer::Pass overlay = GLCanvasRenderer::OverlayPass(width, height);
-    for (Canvas* c : canvases_)
-        if (c->renderMode != Canvas::RenderMode::WorldSpace && !CanvasCamera(*c)) canvas_->DrawCanvas(*c, overlay, textureFor_);
+    bool overlayHidden = cover_.canvas && !cover_.firstShown;
+    for (Canvas* c : canvases_) {
+        if (c->renderMode == Canvas::RenderMode::WorldSpace || CanvasCamera(*c)) continue;
+        if (c == cover_.canvas) {
+            overlayHidden = false;
+            canvas_->DrawCanvas(*c, overlay, textureFor_, &cover_.items, cover_.index);
+        } else if (!overlayHidden) {
+            canvas_->DrawCanvas(*c, overlay, textureFor_);
+        }
+    }
     canvases_.clear();
+    cover_ = {};
     if (++frame_ % 300 == 0) res_.Collect();
+}
+
+void GLRenderer::FindCover(const std::vector<Camera*>& cameras, int width, int height) {
+    cover_ = {};
+    auto search = [&](Canvas& canvas) {
+        std::vector<UIDrawItem> items = canvas.BuildDrawList();
+        const int k = GLCanvasRenderer::CoverIndex(canvas, items, width, height);
+        if (k < 0) return false;
+        cover_.canvas = &canvas;
+        cover_.items = std::move(items);
+        cover_.index = static_cast<std::size_t>(k);
+        return true;
+    };
+    // The last overlay with one hides every camera's picture.
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
+        if ((*it)->renderMode != Canvas::RenderMode::WorldSpace && !CanvasCamera(**it) && search(**it)) return;
+    // Else the last camera drawing the whole screen afresh (its depth cleared,
+    // so that nothing drawn before tests against its canvas) with one in a
+    // canvas of its own hides the cameras before it.
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        Camera& cam = **it;
+        if (cam.targetTexture || cam.clearFlags == CameraClearFlags::Nothing) continue;
+        const Rect px = cam.pixelRect();
+        if (px.x > 0.f || px.y > 0.f || px.x + px.width < float(width) || px.y + px.height < float(height)) continue;
+        for (Canvas* c : canvases_)
+            if (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && CanvasCamera(*c) == &cam && search(*c)) {
+                cover_.firstShown = &cam;
+                return;
+            }
+    }
 }
 
 void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
@@ -311,8 +373,11 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     std::vector<Item>& transparent = transparent_;
     opaque.clear();
     transparent.clear();
+    const Mat4 viewProj = proj_ * view_;
     for (Renderer* r : RenderRegistry::RenderersFor(camera)) {
         if (!r || !r->isVisible()) continue;
+        // Meshes wholly outside the view cost the rasteriser their vertices for nothing.
+        if (dynamic_cast<MeshRenderer*>(r) && OutsideView(viewProj, r->bounds())) continue;
         const float d = glm::length(r->bounds().center - eye_);
         const MaterialPtr m = r->sharedMaterial();
         Item item{r, nullptr, d, IsTransparent(*r), m ? m->renderQueue() : 2000, r->sortingOrder, nullptr, {}};
@@ -384,7 +449,8 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
             // Only 3D is held back by it; canvases after it go by sorting order.
             const bool later = particles || std::any_of(transparent.begin() + std::ptrdiff_t(k) + 1, transparent.end(),
                                                         [](const Item& t) { return t.canvas == nullptr; });
-            DrawCameraCanvas(*i.canvas, depthHeld, later);
+            if (i.canvas == cover_.canvas) DrawCameraCanvas(*i.canvas, depthHeld, later, &cover_.items, cover_.index);
+            else DrawCameraCanvas(*i.canvas, depthHeld, later);
             depthHeld = depthHeld || later;
             continue;
         }
@@ -400,7 +466,8 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void GLRenderer::DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth) {
+void GLRenderer::DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth, const std::vector<UIDrawItem>* items,
+                                  std::size_t from) {
     GLCanvasRenderer::Pass pass;
     pass.viewProj = proj_ * view_;
     pass.depthTest = depthTest;
@@ -411,7 +478,7 @@ void GLRenderer::DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDept
         pass.flat = true;
         pass.planeZ = clip.w != 0.f ? clip.z / clip.w : 0.f;
     }
-    canvas_->DrawCanvas(canvas, pass, textureFor_);
+    canvas_->DrawCanvas(canvas, pass, textureFor_, items, from);
     // Back to the state of the transparent pass.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -14,6 +14,7 @@
 #include "engine/backend/desktop/GLResources.h"
 #include "engine/backend/desktop/GLShader.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UIDrawItem.h"
 
 namespace engine {
 
@@ -64,11 +65,15 @@ private:
     void DrawInstanced(const std::vector<Item>& items, std::size_t begin, std::size_t end);
     void SetCulling(const Renderer& r, int materialIndex);
     void DrawCamera(Camera& camera, int screenW, int screenH);
+    // An opaque element over the whole screen hides what is drawn before it:
+    // finds the last one, so that cameras and elements under it are skipped.
+    void FindCover(const std::vector<Camera*>& cameras, int width, int height);
     // The camera's view, projection and lights into a mesh variant.
     void ApplyCamera(int variant);
     // A mesh variant, built (with the camera's values) on its first draw.
     GLShader& MeshVariant(int variant);
-    void DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth);
+    void DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth,
+                          const std::vector<UIDrawItem>* items = nullptr, std::size_t from = 0);
     void DrawWorldText(const WorldText& text);
     // Unlit, textured, tinted: particles and world texts.
     void ApplyPlain(const Color& color, unsigned texture, const Mat4& model);
@@ -92,6 +97,15 @@ private:
     std::function<unsigned(const std::shared_ptr<Texture>&)> textureFor_;
     std::vector<Item> opaque_, transparent_;  // a camera's things, reused
     std::vector<Canvas*> canvases_;  // this frame's root canvases, in drawing order
+    // This frame's cover: its canvas (null: none), the draw list it was found
+    // in, its place there, and the first camera drawn to the screen that is
+    // not hidden (null: every one, under an overlay).
+    struct Cover {
+        Canvas* canvas = nullptr;
+        std::vector<UIDrawItem> items;
+        std::size_t index = 0;
+        Camera* firstShown = nullptr;
+    } cover_;
     std::unordered_map<const Texture*, Target> targets_;  // render textures, by their texture
     Mat4 view_{1.f}, proj_{1.f};
     Vec4 lightPos_[4]{}, lightColor_[4]{};

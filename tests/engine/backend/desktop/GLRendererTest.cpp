@@ -213,6 +213,91 @@ TEST_F(GLRendererTest, WhatDidNotChangeIsNotUploadedAgain) {
     EXPECT_EQ(renderer->canvasRenderer().atlasUploads(), glyphUploads + 1) << "one upload for the new glyph";
 }
 
+// An opaque element over the whole screen hides everything drawn before it:
+// the 3D under it is never drawn (its mesh never reaches the driver), nor are
+// elements wholly faded out; what lies over it still shows. Anything that lets
+// a pixel of what is under it through keeps the 3D drawn.
+TEST_F(GLRendererTest, WhatAWholeScreenCoverHidesIsNotDrawn) {
+    auto* renderer = dynamic_cast<GLRenderer*>(backend->renderer());
+    ASSERT_TRUE(renderer);
+    struct Case {
+        const char* name;
+        bool overlay;        // else in a canvas of a second camera
+        Vec2 min, max;       // anchors
+        float alpha;
+        float turn;          // degrees
+        bool hidden;         // the cube is not drawn
+    };
+    const Case cases[] = {
+        {"overlay over all", true, {0, 0}, {1, 1}, 1.f, 0.f, true},
+        {"camera canvas over all", false, {0, 0}, {1, 1}, 1.f, 0.f, true},
+        {"larger than the screen", true, {-0.2f, -0.2f}, {1.2f, 1.2f}, 1.f, 0.f, true},
+        {"nearly opaque", true, {0, 0}, {1, 1}, 0.99f, 0.f, false},
+        {"a row short", true, {0, 0}, {1, 0.99f}, 1.f, 0.f, false},
+        {"turned", true, {-0.2f, -0.2f}, {1.2f, 1.2f}, 1.f, 10.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadEmptyScene();
+        Camera* cam = StageCamera();
+        // A mesh of its own, uploaded when (and only when) it is drawn.
+        auto* filter = Shape(PrimitiveType::Cube, {0, 0, 5}, "Unlit/Color", Color(1, 0, 0, 1))->GetComponent<MeshFilter>();
+        filter->SetSharedMesh(std::make_shared<Mesh>(*filter->mesh()));
+        Canvas* canvas = Canvas::Create("Canvas");
+        if (!c.overlay) {
+            GameObject* uiGo = GameObject::Create("UICamera");
+            auto* ui = uiGo->AddComponent<Camera>();
+            ui->depth = cam->depth + 1;
+            ui->clearFlags = CameraClearFlags::Depth;
+            ui->cullingMask = 0;
+            canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+            canvas->SetWorldCamera(ui);
+        }
+        Box(canvas->transform(), "Faded", {0, 0}, {1, 1}, Color(1, 1, 1, 0));
+        Box(canvas->transform(), "Cover", c.min, c.max, Color(0, 0, 1, c.alpha))->SetLocalEulerAngles({0, 0, c.turn});
+        Box(canvas->transform(), "Card", {0.4f, 0.4f}, {0.6f, 0.6f}, Color(0, 1, 0, 1));
+        const std::uint64_t meshes = renderer->resources().meshUploads();
+        const std::uint64_t streamed = renderer->resources().streamUploads();
+        std::vector<std::uint8_t> px;
+        int w = 0;
+        backend->ReadNextFrame([&](int width, int, std::vector<std::uint8_t> rgba) {
+            w = width;
+            px = std::move(rgba);
+        });
+        Engine::Frame(1.f / 60.f);
+        ASSERT_FALSE(px.empty());
+        EXPECT_EQ(renderer->resources().meshUploads() == meshes, c.hidden);
+        // One draw: the cover and the card together; the faded element adds none.
+        if (c.hidden) EXPECT_EQ(renderer->resources().streamUploads(), streamed + 1);
+        const auto at = [&](int x, int y) { return px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4 + 2]; };
+        EXPECT_GT(at(5, 5), 200) << "the cover shows";
+        EXPECT_EQ(at(w / 2, 240), 0) << "the card over it shows";
+    }
+}
+
+// A mesh wholly outside a camera's view is not drawn by it; one crossing the
+// edge of the view is.
+TEST_F(GLRendererTest, MeshesOutsideTheViewAreNotDrawn) {
+    auto* renderer = dynamic_cast<GLRenderer*>(backend->renderer());
+    ASSERT_TRUE(renderer);
+    const struct {
+        const char* name;
+        Vec3 at;
+        bool drawn;
+    } cases[] = {{"in front", {0, 0, 5}, true}, {"behind", {0, 0, -5}, false},
+                 {"far to the side", {40, 0, 5}, false}, {"across the edge", {1.9f, 0, 5}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadEmptyScene();
+        StageCamera();
+        auto* filter = Shape(PrimitiveType::Cube, c.at, "Unlit/Color", Color(1, 0, 0, 1))->GetComponent<MeshFilter>();
+        filter->SetSharedMesh(std::make_shared<Mesh>(*filter->mesh()));
+        const std::uint64_t meshes = renderer->resources().meshUploads();
+        Engine::Frame(1.f / 60.f);
+        EXPECT_EQ(renderer->resources().meshUploads() > meshes, c.drawn);
+    }
+}
+
 // A mask with a round sprite shows its children through a round window.
 TEST_F(GLRendererTest, RoundMaskClipsByTheSpriteAlpha) {
     Canvas* canvas = Canvas::Create("Canvas");
