@@ -33,7 +33,12 @@ namespace {
 
 // [SECTION] shaders
 
-// INSTANCED: each instance brings its own model matrix.
+// INSTANCED: each instance brings its own model matrix. SKINNED: each vertex
+// follows up to four bones (u_bones: from the mesh's bind space to the
+// renderer's space), weighed as the CPU's skinning does: bones past
+// u_boneCount do not count, the rest are scaled to a whole, none leaves the
+// vertex where it is; the normal is normalised per vertex, and the mesh's
+// vertex colours are not used.
 constexpr const char* kMeshVS = R"(
 in vec3 a_pos; in vec3 a_normal; in vec2 a_uv; in vec4 a_color;
 #ifdef INSTANCED
@@ -43,14 +48,38 @@ in mat4 a_model;
 uniform mat4 u_model;
 #define MODEL u_model
 #endif
+#ifdef SKINNED
+in vec4 a_bones; in vec4 a_weights;
+uniform mat4 u_bones[MAX_BONES]; uniform int u_boneCount;
+#endif
 uniform mat4 u_view; uniform mat4 u_proj; uniform vec4 u_mainST;
 out vec3 v_world; out vec3 v_normal; out vec2 v_uv; out vec4 v_color;
 void main() {
-    vec4 w = MODEL * vec4(a_pos, 1.0);
-    v_world = w.xyz;
-    v_normal = mat3(MODEL) * a_normal;
-    v_uv = a_uv * u_mainST.xy + u_mainST.zw;
+    vec3 pos = a_pos;
+    vec3 normal = a_normal;
     v_color = a_color;
+#ifdef SKINNED
+    mat4 skin = mat4(0.0);
+    float total = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        int b = int(a_bones[k] + 0.5);
+        float wt = a_weights[k];
+        if (wt <= 0.0 || b < 0 || b >= u_boneCount) continue;
+        skin += u_bones[b] * wt;
+        total += wt;
+    }
+    if (total > 0.0) {
+        skin = skin * (1.0 / total);
+        pos = (skin * vec4(a_pos, 1.0)).xyz;
+        vec3 n = mat3(skin) * a_normal;
+        if (length(n) > 1e-12) normal = normalize(n);
+    }
+    v_color = vec4(1.0);
+#endif
+    vec4 w = MODEL * vec4(pos, 1.0);
+    v_world = w.xyz;
+    v_normal = mat3(MODEL) * normal;
+    v_uv = a_uv * u_mainST.xy + u_mainST.zw;
     gl_Position = u_proj * u_view * w;
 }
 )";
@@ -200,8 +229,10 @@ bool GLRenderer::Init() {
     // interface alone shows without waiting for them.
     decal_.Defer("decal", kDecalVS, kDecalFS);
     for (int v = 0; v < kMeshVariants; ++v) {
-        const std::string defines = std::string((v & 1) ? "#define LIT\n" : "") + ((v & 2) ? "#define CLIP\n" : "") +
-                                    ((v & 4) ? "#define INSTANCED\n" : "");
+        const std::string defines =
+            std::string((v & 1) ? "#define LIT\n" : "") + ((v & 2) ? "#define CLIP\n" : "") +
+            ((v & 4) ? "#define INSTANCED\n" : "") +
+            ((v & 8) ? "#define SKINNED\n#define MAX_BONES " + std::to_string(kMaxBones) + "\n" : "");
         meshVariants_[v].Defer("mesh", kMeshVS, kMeshFS, defines);
     }
     canvas_ = std::make_unique<GLCanvasRenderer>(res_);
@@ -602,15 +633,21 @@ void GLRenderer::DrawInstanced(const std::vector<Item>& items, std::size_t begin
 
 // [SECTION] drawing one renderer
 
-void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model, bool instanced) {
+void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model, bool instanced,
+                               const std::vector<Mat4>* skin, bool skinned) {
     const auto& mats = r.sharedMaterials();
     const Material* m = mats.empty() ? nullptr : mats[static_cast<std::size_t>(std::min<int>(index, static_cast<int>(mats.size()) - 1))].get();
     const int mi = mats.empty() ? 0 : std::min<int>(index, static_cast<int>(mats.size()) - 1);
     const auto cutoff = r.ResolveFloat("_WorldYCutoff", mi);
     const bool transparent = IsTransparent(r);
-    GLShader& sh = MeshVariant((IsLit(m) ? 1 : 0) | ((transparent || cutoff) ? 2 : 0) | (instanced ? 4 : 0));
+    GLShader& sh =
+        MeshVariant((IsLit(m) ? 1 : 0) | ((transparent || cutoff) ? 2 : 0) | (instanced ? 4 : 0) | (skin ? 8 : 0));
     sh.Use();
     if (!instanced) sh.Set("u_model", model);
+    if (skin) {
+        sh.Set("u_bones", skin->data(), static_cast<int>(skin->size()));
+        sh.Set("u_boneCount", skinned ? static_cast<int>(skin->size()) : 0);
+    }
     Color color = r.ResolveColor("_Color", mi).value_or(Color::White());
     if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r)) color = Color(color.r * sr->color.r, color.g * sr->color.g, color.b * sr->color.b, color.a * sr->color.a);
     // "Studio/Tinted" (the studio set and its people) multiplies by _Tint, so
@@ -634,6 +671,23 @@ void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model, 
     if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r); sr && sr->sprite) tex = sr->sprite->texture();
     glBindTexture(GL_TEXTURE_2D, TextureFor(tex));
     sh.Set("u_tex", 0);
+}
+
+bool GLRenderer::SkinMatrices(const SkinnedMeshRenderer& sk, std::vector<Mat4>& out) {
+    const Mesh& m = *sk.sharedMesh();
+    const auto& poses = m.bindposes();
+    // Bones without a bind pose do not count, as on the CPU; a missing one
+    // among those that do is left to the CPU's skinning.
+    const std::size_t count = std::min(sk.bones.size(), poses.size());
+    if (count > static_cast<std::size_t>(kMaxBones)) return false;
+    out.resize(count);
+    // The same product as SkinnedMeshRenderer::BakeMesh, so that the bones are the same drawn.
+    const Mat4 toLocal = sk.transform()->worldToLocalMatrix();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!sk.bones[i]) return false;
+        out[i] = toLocal * sk.bones[i]->localToWorldMatrix() * poses[i];
+    }
+    return true;
 }
 
 void GLRenderer::DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, const Mat4& model) {
@@ -664,7 +718,22 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
     } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
         glDisable(GL_CULL_FACE);
         if (!sk->sharedMesh()) return;
-        // Skinned on the CPU: a few characters with small meshes.
+        // Skinned by the vertex shader, from the mesh as uploaded once.
+        if (SkinMatrices(*sk, skin_)) {
+            const GLMesh* gm = res_.MeshFor(sk->sharedMesh());
+            if (!gm) return;
+            glBindVertexArray(gm->vao);
+            for (std::size_t s = 0; s < gm->subMeshes.size(); ++s) {
+                if (gm->subMeshes[s].second == 0) continue;
+                ApplyMaterial(r, static_cast<int>(s), model, false, &skin_, gm->skinVbo != 0);
+                glDrawElements(GL_TRIANGLES, gm->subMeshes[s].second, GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(gm->subMeshes[s].first) *
+                                                       sizeof(std::uint32_t)));
+            }
+            glBindVertexArray(0);
+            return;
+        }
+        // On the CPU where the shader cannot: a missing bone, or more than it holds.
         auto baked = std::make_shared<Mesh>("baked");
         sk->BakeMesh(*baked);
         const auto& pos = baked->vertices();

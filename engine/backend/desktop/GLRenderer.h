@@ -27,6 +27,7 @@ class Mesh;
 class GLCanvasRenderer;
 class Canvas;
 class WorldText;
+class SkinnedMeshRenderer;
 
 class GLRenderer : public FrameRenderer {
 public:
@@ -59,7 +60,8 @@ private:
         WorldText* text;  // or a text in the scene
         InstanceBatch batch;
     };
-    static constexpr int kMeshVariants = 8;  // bit 1: lit, 2: clipped, 4: instanced
+    static constexpr int kMeshVariants = 16;  // bit 1: lit, 2: clipped, 4: instanced, 8: skinned
+    static constexpr int kMaxBones = 48;      // within the uniforms OpenGL ES 3 promises a vertex shader
     static constexpr std::size_t kMinInstances = 4;
     static InstanceBatch InstanceKey(const Renderer& r);
     void DrawInstanced(const std::vector<Item>& items, std::size_t begin, std::size_t end);
@@ -81,7 +83,13 @@ private:
     void DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, const Mat4& model);
     void DrawStreamed(const Renderer& r, int materialIndex, const std::vector<GLVertex>& v,
                       const std::vector<std::uint32_t>& i, const Mat4& model);
-    void ApplyMaterial(const Renderer& r, int materialIndex, const Mat4& model, bool instanced = false);
+    // `skin`: the bones of a skinned mesh drawn by the SKINNED variant
+    // (`skinned` false: the mesh has no weights, so none moves it).
+    void ApplyMaterial(const Renderer& r, int materialIndex, const Mat4& model, bool instanced = false,
+                       const std::vector<Mat4>* skin = nullptr, bool skinned = false);
+    // Each bone's matrix from the mesh's bind space to the renderer's space
+    // now; false when the shader cannot skin it (a missing bone, too many).
+    static bool SkinMatrices(const SkinnedMeshRenderer& sk, std::vector<Mat4>& out);
     void DrawLines(const Renderer& r, const Camera& camera);
     void DrawParticles(const Camera& camera);
     void DrawDecals(const std::vector<Item>& opaque, const Camera& camera);
@@ -92,6 +100,7 @@ private:
     GLShader meshVariants_[kMeshVariants];
     unsigned instanceVbo_ = 0;
     std::vector<Mat4> instanceModels_;
+    std::vector<Mat4> skin_;  // a skinned renderer's bones, reused
     GLShader decal_;
     std::unique_ptr<GLCanvasRenderer> canvas_;
     std::function<unsigned(const std::shared_ptr<Texture>&)> textureFor_;
