@@ -146,11 +146,7 @@ int RunWindow(double memorySeconds, const Floor& floor) {
     if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Log::SetQuiet(true);
     DesktopBackend backend;
-    backend.SetRenderer(std::make_unique<GLRenderer>());
-    DesktopBackend::Options o;
-    o.canvasWidth = 1080;  // as the game opens it
-    o.canvasHeight = 1920;
-    if (!backend.Open(o)) {
+    if (!bench_support::OpenGameWindow(backend)) {
         std::printf("window: no OpenGL context, skipped\n");
         return 0;
     }

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "match/LetterGuessing.h"
+#include "sdk/PlovikKitUI.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
 
@@ -101,6 +102,22 @@ bool ScriptedPlayer::ChooseGender(int gender) {
 
 bool ScriptedPlayer::PressPlay() {
     return TapWhenReady("Menu/Bottom/Play", 60 * 10);
+}
+
+bool ScriptedPlayer::ReachMenu(int maxFrames) {
+    int look = 0;
+    return runner_.RunUntil(
+        [this, &look] {
+            if (PlovikKitUI::isOpen()) {
+                engine::Button* accept = PlovikKitUI::Instance().acceptButton();
+                if (accept && accept->IsInteractable() && ++look % 12 == 0) Tap(accept->transform());
+                return false;
+            }
+            LetterGuessing* stage = Stage();
+            return PanelOpen(PanelType::CharacterSelection) || WaitUntilReady("Menu/Bottom/Play", 1) ||
+                   (stage && stage->Started());
+        },
+        maxFrames);
 }
 
 bool ScriptedPlayer::AnswerRewardScreens() {
