@@ -13,6 +13,7 @@
 #include "core/RemoteConfig.h"
 #include "engine/core/Settings.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempPath.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(ContentTest, CataloguesCoverTheBuiltInUnlockOrders) {
 }
 
 TEST_F(ContentTest, ABrokenAssetFileIsNamedAndTheRestStillLoads) {
-    const auto dir = std::filesystem::temp_directory_path() / "qs-content-test";
+    const auto dir = testing_support::OwnTempPath("qs-content-test");
     std::filesystem::create_directories(dir / "data" / "words");
     std::ofstream(dir / "data" / "words" / "questions.json") << "{\"hints\": [ {\"answer\": ";
     std::ofstream(dir / "data" / "words" / "descriptions.json") << R"({"hints":[{"answer":"SUN","text":"Hot, Bright, Up"}]})";
