@@ -7,7 +7,7 @@ ARGS ?=
 CMAKE_ARGS ?=
 SANITIZE_DIR ?= build-sanitize
 
-.PHONY: run test test-sanitize build deps configure bench clean fuzz soak
+.PHONY: run test test-sanitize build deps configure bench clean fuzz soak format format-check
 
 # The game alone: no test or benchmark is built first.
 run: configure
@@ -51,6 +51,15 @@ configure: deps
 
 deps:
 	@scripts/install-deps.sh
+
+# .clang-format over our own C++ sources (not assets/, nothing third-party).
+CLANG_FORMAT ?= clang-format
+FORMAT_FILES = git ls-files -z '*.cpp' '*.h' ':!:assets/*'
+format:
+	$(FORMAT_FILES) | xargs -0 -P $(JOBS) -n 20 $(CLANG_FORMAT) -i
+# Fails, naming the files, when a source is not formatted.
+format-check:
+	$(FORMAT_FILES) | xargs -0 -P $(JOBS) -n 20 $(CLANG_FORMAT) --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
