@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameCoreJson.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/QualitySettings.h"
