@@ -92,8 +92,7 @@ std::optional<FrameDiff> CompareFrameWithReference(engine::DesktopBackend& backe
     else diff = Compare(a, b);
     if (a) SDL_FreeSurface(a);
     if (b) SDL_FreeSurface(b);
-    // A frame off the usual tolerance stays in the temporary folder to be looked at.
-    if (diff && diff->mean < kUsualMean && diff->shareOff < kUsualShareOff) std::filesystem::remove(got);
+    std::filesystem::remove(got);
     return diff;
 }
 

@@ -24,7 +24,6 @@ std::unique_ptr<engine::DesktopBackend> OpenOffscreenBackend(int width, int heig
 // Captures the frame that `step` renders and compares it with
 // tests/data/<reference> (a path such as "render/studio_scene.png"). Writes the
 // reference instead when it is missing (a failure) or when updating (nullopt).
-// A frame off the usual tolerance is kept as temp/quizstage_frame_<name>-<pid>.png.
 std::optional<FrameDiff> CompareFrameWithReference(engine::DesktopBackend& backend, const std::function<void()>& step,
                                                    const std::string& reference);
 
