@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameCoreJson.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
 #include "core/Progress.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
