@@ -61,6 +61,15 @@ void SetTileText(GameObject* tile, char c) {
     }
 }
 
+void SetOptionText(GameObject* made, char c) {
+    const std::string text(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    if (auto* option = made->GetComponent<LetterOption>(); option && option->text) {
+        option->text->SetText(text);
+    } else if (auto* label = made->GetComponentInChildren<Text>(true)) {
+        label->SetText(text);
+    }
+}
+
 void ShrinkAndHide(GameObject* banner) {
     if (!banner) return;
     Ref<GameObject> target(banner);
@@ -241,19 +250,6 @@ void LetterGuessing::RevealLetter(GameObject* tile, int index) {
         .SetEase(Ease::OutBack)
         .SetDelay(static_cast<float>(index) * 0.25f);
 }
-
-namespace {
-
-void SetOptionText(GameObject* made, char c) {
-    const std::string text(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    if (auto* option = made->GetComponent<LetterOption>(); option && option->text) {
-        option->text->SetText(text);
-    } else if (auto* label = made->GetComponentInChildren<Text>(true)) {
-        label->SetText(text);
-    }
-}
-
-}  // namespace
 
 Button* LetterGuessing::CreateOptionButton(char c) {
     GameObject* made = Templates::Instantiate(optionTemplate, options.get());
