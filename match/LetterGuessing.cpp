@@ -146,18 +146,13 @@ const Answer* LetterGuessing::GetAnswer() {
     // A record that cannot make a stage is passed over for the next one in
     // the set's order, and counted: the kind's data index then names the
     // record played, and the next stage of the kind starts after it.
-    for (int k = 0; k < count; ++k) {
-        const Answer* record = GetAnswer(*words, gameType, start + k);
-        std::string why;
-        if (record && IsPlayable(*words, *record, &why)) {
-            if (GameCore::save) GameCore::save->modes.PassOverRecords(gameType, k);
-            return record;
-        }
-        if (record)
-            Log::Warning(kLog, Str("Skipped ", ToText(gameType), " record ", (start + k) % count, " \"", record->answer,
-                                   "\": ", why));
-    }
-    return nullptr;
+    const HintMode kind = gameType;
+    const StageRules::RecordPick pick = StageRules::PickRecord(
+        *words, kind, start, StageRules::CurrentSettings(), [kind](int index, const Answer& record, const std::string& why) {
+            Log::Warning(kLog, Str("Skipped ", ToText(kind), " record ", index, " \"", record.answer, "\": ", why));
+        });
+    if (pick.record && GameCore::save) GameCore::save->modes.PassOverRecords(gameType, pick.passedOver);
+    return pick.record;
 }
 
 bool LetterGuessing::IsPlayable(const WordsData& words, const Answer& record, std::string* why) {

@@ -125,6 +125,18 @@ bool StageRules::IsPlayable(const WordsData& words, const Answer& record, const 
     return true;
 }
 
+StageRules::RecordPick StageRules::PickRecord(const WordsData& words, HintMode kind, int start,
+                                              const Settings& settings, const SkipFn& onSkip) {
+    const int count = words.GetLevelCount(kind);
+    for (int k = 0; k < count; ++k) {
+        const Answer* record = words.RecordAt(kind, start + k);
+        std::string why;
+        if (record && IsPlayable(words, *record, settings, &why)) return {record, k};
+        if (record && onSkip) onSkip((start + k) % count, *record, why);
+    }
+    return {nullptr, 0};
+}
+
 // [SECTION] One stage
 
 StageRules::StageRules(const Settings& settings, std::vector<char> letters, const std::vector<char>& alphabet)

@@ -3,7 +3,8 @@
 // board of letter options, which characters are still hidden and which
 // options are still open; it answers a guess with what it revealed and
 // whether the stage is over, says when the clue steps, what the opponent may
-// pick, and scores a stage into the saved game with its rewards and outcome.
+// pick, which record of a kind can make a stage, and scores a stage into the
+// saved game with its rewards and outcome.
 // The LetterGuessing component owns one per stage and turns its results into
 // tiles, sounds, sequences and studio calls; the turn clock stays in GameMode.
 //
@@ -15,6 +16,7 @@
 // Every tunable comes in through Settings, filled from the remote
 // configuration in CurrentSettings() alone.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,17 @@ public:
     // option and one at least is left to guess; `why` says what is wrong.
     static bool IsPlayable(const WordsData& words, const Answer& record, const Settings& settings,
                            std::string* why = nullptr);
+
+    // The first record of `kind` from data index `start` on (wrapping) that
+    // can make a stage; those before it are passed over, each told to `onSkip`
+    // with its index in the set and why. No record when none can.
+    struct RecordPick {
+        const Answer* record = nullptr;
+        int passedOver = 0;
+    };
+    using SkipFn = std::function<void(int index, const Answer& record, const std::string& why)>;
+    static RecordPick PickRecord(const WordsData& words, HintMode kind, int start, const Settings& settings,
+                                 const SkipFn& onSkip = {});
 
     // [SECTION] One stage
     StageRules() = default;

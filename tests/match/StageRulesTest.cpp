@@ -172,6 +172,41 @@ TEST(StageRules, ARecordIsPlayableWhenTheBoardHoldsEveryLetterAndOneIsLeft) {
     }
 }
 
+TEST(StageRules, RecordsThatCannotMakeAStageArePassedOverInOrderAndCounted) {
+    WordsData words;
+    words.alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    for (const char* a : {"ABCDEFGHIJKLMNOP", "-", "CAT", "DOG"}) {
+        TextHintData record;
+        record.answer = a;
+        words.questions.hints.push_back(record);
+    }
+    struct Case {
+        int start;
+        const char* played;
+        int passedOver;
+        std::vector<std::string> skipped;  // "index: why"
+    };
+    const Case cases[] = {
+        {0, "CAT", 2, {"0: more letters than the board holds", "1: no character is left to guess"}},
+        {1, "CAT", 1, {"1: no character is left to guess"}},
+        {3, "DOG", 0, {}},
+        {4, "CAT", 2, {"0: more letters than the board holds", "1: no character is left to guess"}},  // wrapped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        std::vector<std::string> skipped;
+        const StageRules::RecordPick pick = StageRules::PickRecord(
+            words, HintMode::Question, c.start, Settings{},
+            [&](int index, const Answer&, const std::string& why) { skipped.push_back(std::to_string(index) + ": " + why); });
+        ASSERT_NE(pick.record, nullptr);
+        EXPECT_EQ(pick.record->answer, c.played);
+        EXPECT_EQ(pick.passedOver, c.passedOver);
+        EXPECT_EQ(skipped, c.skipped);
+    }
+    words.questions.hints.resize(2);  // no playable record left
+    EXPECT_EQ(StageRules::PickRecord(words, HintMode::Question, 0, Settings{}).record, nullptr);
+}
+
 TEST(StageRules, TheClueStepsAtEveryNthTurnChangeAndNeverForZero) {
     struct Case {
         int hintAfterTurns;
