@@ -1,12 +1,12 @@
 #include "match/GameMode.h"
 
 #include "core/GameEvents.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 void GameMode::ResetTurnTimers(bool afterCorrect) {
-    turnTime = RemoteConfig::Get().player_turn;
+    turnTime = GameTunables::Get().player_turn;
     timeLeft = GetTurnTime();
     botMoveTimer = GetBotMoveTime(afterCorrect);
     StopBlinking();
@@ -18,7 +18,7 @@ void GameMode::StartMode() {
     turnChanges = 0;
     botMoves = 0;
     // The first turn of a stage is the long one.
-    const float initial = RemoteConfig::Get().initial_turn_time;
+    const float initial = GameTunables::Get().initial_turn_time;
     turnTime = initial;
     timeLeft = initial;
     isPlayerTurn = true;
@@ -54,7 +54,7 @@ void GameMode::Guess(bool correct) {
 float GameMode::GetTurnTime() { return turnTime; }
 
 float GameMode::GetBotMoveTime(bool afterCorrect) {
-    const PlovikKitGameConfig& config = RemoteConfig::Get();
+    const GameTunables& config = GameTunables::Get();
     const float r = engine::Random::Range(config.bot_turn_min, config.bot_turn_max);
     return afterCorrect ? r : r + config.turn_delay;
 }
@@ -78,7 +78,7 @@ void GameMode::Tick() {
     timeLeft -= dt;
     if (timeLeft <= 0) {
         ChangePlayer();  // time-out: the turn passes, nothing else is reported
-    } else if (!blinking && timeLeft < RemoteConfig::Get().blinking_turn_time) {
+    } else if (!blinking && timeLeft < GameTunables::Get().blinking_turn_time) {
         StartBlinking();
     }
 }
