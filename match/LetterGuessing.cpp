@@ -12,8 +12,8 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/GameTunables.h"
 #include "core/HintRecords.h"
-#include "core/RemoteConfig.h"
 #include "core/TransformExtensions.h"
 #include "core/UISlicedProgress.h"
 #include "core/WavyText.h"
@@ -52,7 +52,7 @@ std::vector<char> Playable(const std::vector<char>& letters, const std::vector<c
     return playable;
 }
 
-bool UniqueLetters() { return RemoteConfig::Get().gameplay_unique_letters == 1; }
+bool UniqueLetters() { return GameTunables::Get().gameplay_unique_letters == 1; }
 
 // The last resort when no data set gives a playable record.
 const TextHintData& BuiltInQuestion() {
@@ -227,7 +227,7 @@ void LetterGuessing::LoadWords(const WordsData& words) {
 
 int LetterGuessing::OptionCount(int letters, int alphabetLength) {
     int c = 2 * letters + 2;
-    const int minimum = RemoteConfig::Get().game_min_letters;
+    const int minimum = GameTunables::Get().game_min_letters;
     if (c < minimum)
         c = minimum;
     else if (c > 15)
@@ -411,7 +411,7 @@ void LetterGuessing::OnPlayerChange() {
     ShrinkAndHide(opponentTurnObj.get());
     Ref<LetterGuessing> self(this);
     const int stageNumber = stageNumber_;
-    tween::DelayedCall(RemoteConfig::Get().turn_delay,
+    tween::DelayedCall(GameTunables::Get().turn_delay,
                        [self, stageNumber] {
                            // A stage that ended meanwhile keeps its controls locked; one
                            // held by the accessory offer shows the turn all the same.
@@ -493,7 +493,7 @@ void LetterGuessing::EndMode() {
         save.cooldowns.CountStageWon();
         // The key is saved with the score it comes with; the closing only shows it,
         // so a game left during the closing keeps it.
-        if (RemoteConfig::Get().chestroom_enabled == 1 && save.cooldowns.KeysDue()) {
+        if (GameTunables::Get().chestroom_enabled == 1 && save.cooldowns.KeysDue()) {
             save.AddKey();
             keyWon_ = true;
         }
@@ -506,7 +506,7 @@ void LetterGuessing::EndMode() {
     stageEndScores = save.scores;
     StudioUpdateScore();
 
-    const int win = RemoteConfig::Get().win_requirement;
+    const int win = GameTunables::Get().win_requirement;
     if (save.scores.player_score >= win) {
         outcome = StageOutcome::LevelWon;
         GameEvents::onLevelCompleted();

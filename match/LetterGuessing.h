@@ -40,7 +40,7 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 class Hint;
-class PlovikKitGameConfig;
+class GameTunables;
 class LetterOption;
 class Stage;
 class UIProgress;
@@ -156,9 +156,9 @@ public:
     };
     enum class BotPick { Correct, CorrectForced, Wrong, Random };
     // The smart logic's rule table, for one uniform draw r in [0, 1].
-    static BotPick SmartPick(const BotView& view, float r, const PlovikKitGameConfig& config);
+    static BotPick SmartPick(const BotView& view, float r, const GameTunables& config);
     // The miss rule, for one uniform draw r in [0, 1].
-    static bool MissRule(const BotView& view, float r, const PlovikKitGameConfig& config);
+    static bool MissRule(const BotView& view, float r, const GameTunables& config);
     BotView MakeBotView() const;
     void ChooseBotGuess();
     void BasicBotGuess();

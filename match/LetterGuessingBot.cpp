@@ -5,13 +5,13 @@
 
 #include "core/CollectionExtensions.h"
 #include "core/GameCore.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "match/LetterGuessing.h"
 
 void LetterGuessing::ChooseBotGuess() {
-    if (RemoteConfig::Get().opponent_difficulty_basic_logic_level < GameCore::save->level)
+    if (GameTunables::Get().opponent_difficulty_basic_logic_level < GameCore::save->level)
         SmartBotGuess();
     else
         BasicBotGuess();
@@ -39,7 +39,7 @@ LetterGuessing::BotView LetterGuessing::MakeBotView() const {
     return view;
 }
 
-LetterGuessing::BotPick LetterGuessing::SmartPick(const BotView& v, float r, const PlovikKitGameConfig& config) {
+LetterGuessing::BotPick LetterGuessing::SmartPick(const BotView& v, float r, const GameTunables& config) {
     if (v.hidden == 1 && config.opponent_difficulty_always_guess_last_enabled == 1) return BotPick::CorrectForced;
     const float bonus = std::min(static_cast<float>(v.moves) * 0.05f, 0.3f);
     const float share =
@@ -55,7 +55,7 @@ LetterGuessing::BotPick LetterGuessing::SmartPick(const BotView& v, float r, con
 
 void LetterGuessing::SmartBotGuess() {
     const BotView view = MakeBotView();
-    const PlovikKitGameConfig& config = RemoteConfig::Get();
+    const GameTunables& config = GameTunables::Get();
     // The draw is made only when the last-character shortcut does not apply.
     const bool forced = view.hidden == 1 && config.opponent_difficulty_always_guess_last_enabled == 1;
     const float r = forced ? 0.f : engine::Random::value();
@@ -67,7 +67,7 @@ void LetterGuessing::SmartBotGuess() {
     }
 }
 
-bool LetterGuessing::MissRule(const BotView& v, float r, const PlovikKitGameConfig& config) {
+bool LetterGuessing::MissRule(const BotView& v, float r, const GameTunables& config) {
     const bool playerLeads = v.playerScore > v.opponentScore;
     const bool lastMiss =
         config.opponent_difficulty_last_letter_mistake_enabled == 1 && (playerLeads ? r > 0.5f : r < 0.2f);
@@ -77,7 +77,7 @@ bool LetterGuessing::MissRule(const BotView& v, float r, const PlovikKitGameConf
 
 bool LetterGuessing::ShouldMiss() {
     const float r = engine::Random::value();  // drawn at every call
-    return MissRule(MakeBotView(), r, RemoteConfig::Get());
+    return MissRule(MakeBotView(), r, GameTunables::Get());
 }
 
 std::vector<LetterGuessing::Entry> LetterGuessing::OptionsWhere(bool matching) const {

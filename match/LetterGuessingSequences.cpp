@@ -11,7 +11,7 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "core/WavyText.h"
 #include "core/WordsData.h"
 #include "engine/core/GameObject.h"
@@ -38,21 +38,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kLog = "match";
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : text) {
-        if (c == ',') {
-            parts.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    parts.push_back(current);
-    return parts;
-}
 
 }  // namespace
 
@@ -165,8 +150,7 @@ void LetterGuessing::ExplodeOptions() {
         if (used) used->Kill();
     if (correctText) {
         correctText->gameObject()->SetActive(true);
-        const auto texts = SplitAtCommas(RemoteConfig::Get().stage_complete_text);
-        correctText->SetupText(CollectionExtensions::RandomElement(texts));
+        correctText->SetupText(CollectionExtensions::RandomElement(GameTunables::Get().stage_complete_text));
     }
     openOptions.clear();
 }
@@ -212,7 +196,7 @@ Routine LetterGuessing::EndStageSequence() {
     co_await ProgressUpdateScore(score, isPlayerTurn, 0.5f).WaitForCompletion();
 
     if (keyWon_) co_await WaitForSeconds{1.5f};  // the key won with the score flies in
-    if (score >= RemoteConfig::Get().win_requirement) co_await ProgressTweenToCrown(isPlayerTurn).WaitForCompletion();
+    if (score >= GameTunables::Get().win_requirement) co_await ProgressTweenToCrown(isPlayerTurn).WaitForCompletion();
     if (outcome == StageOutcome::LevelWon) StudioPlayConfetti();
     co_await WaitForSeconds{1.25f};
 
@@ -233,7 +217,7 @@ Routine LetterGuessing::EndStageSequence() {
 }
 
 Routine LetterGuessing::RunChestRoom() {
-    if (GameCore::save->keys < 3 || RemoteConfig::Get().chestroom_enabled != 1) co_return;
+    if (GameCore::save->keys < 3 || GameTunables::Get().chestroom_enabled != 1) co_return;
     co_await ShowPanelAndWait(PanelType::ChestRoom, "chest room");
     co_await WaitForSeconds{0.5f};
 }

@@ -2,6 +2,7 @@
 // then its moves in a live stage, which go through the same pick as a tap.
 #include <gtest/gtest.h>
 
+#include "core/GameTunables.h"
 #include "tests/match/StageFixture.h"
 
 namespace stage_test {
@@ -43,7 +44,7 @@ TEST(OpponentRules, TheSmartLogicTakesTheFirstRowThatMatches) {
         PlovikKitGameConfig config;
         config.opponent_difficulty = c.difficulty;
         config.opponent_difficulty_always_guess_last_enabled = c.alwaysLast;
-        EXPECT_EQ(LetterGuessing::SmartPick(c.view, c.r, config), c.pick) << c.name;
+        EXPECT_EQ(LetterGuessing::SmartPick(c.view, c.r, GameTunables(config)), c.pick) << c.name;
     }
 }
 
@@ -73,7 +74,7 @@ TEST(OpponentRules, TheMissRuleCapsStreaksAndSometimesSparesTheLastLetter) {
         PlovikKitGameConfig config;
         config.opponent_difficulty_last_letter_mistake_enabled = c.lastMistake;
         config.opponent_difficulty_max_consecutive_corrects = c.maxCorrects;
-        EXPECT_EQ(LetterGuessing::MissRule(c.view, c.r, config), c.miss) << c.name;
+        EXPECT_EQ(LetterGuessing::MissRule(c.view, c.r, GameTunables(config)), c.miss) << c.name;
     }
 }
 
