@@ -11,6 +11,7 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/GameTunables.h"
 #include "core/HintRecords.h"
 #include "core/TransformExtensions.h"
 #include "core/UISlicedProgress.h"

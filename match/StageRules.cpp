@@ -6,7 +6,7 @@
 #include "clue/Hint.h"
 #include "core/Answer.h"
 #include "core/CollectionExtensions.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "core/SaveData.h"
 #include "core/WordsData.h"
 
@@ -14,26 +14,11 @@ namespace {
 
 bool Contains(const std::vector<char>& set, char c) { return std::find(set.begin(), set.end(), c) != set.end(); }
 
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : text) {
-        if (c == ',') {
-            parts.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    parts.push_back(current);
-    return parts;
-}
-
 }  // namespace
 
 // [SECTION] Tunables
 
-StageRules::Settings StageRules::Settings::FromConfig(const PlovikKitGameConfig& c) {
+StageRules::Settings StageRules::Settings::FromConfig(const GameTunables& c) {
     Settings s;
     s.playerTurn = c.player_turn;
     s.initialTurnTime = c.initial_turn_time;
@@ -55,9 +40,9 @@ StageRules::Settings StageRules::Settings::FromConfig(const PlovikKitGameConfig&
     return s;
 }
 
-StageRules::Settings StageRules::CurrentSettings() { return Settings::FromConfig(RemoteConfig::Get()); }
+StageRules::Settings StageRules::CurrentSettings() { return Settings::FromConfig(GameTunables::Get()); }
 
-std::vector<std::string> StageRules::PraiseTexts() { return SplitAtCommas(RemoteConfig::Get().stage_complete_text); }
+const std::vector<std::string>& StageRules::PraiseTexts() { return GameTunables::Get().stage_complete_text; }
 
 // [SECTION] Records and boards
 

@@ -25,7 +25,7 @@
 #include "core/StageOutcome.h"
 
 struct Answer;
-class PlovikKitGameConfig;
+class GameTunables;
 struct SaveData;
 class WordsData;
 
@@ -54,12 +54,12 @@ public:
         bool lastLetterMistake = true;
         bool alwaysGuessLast = false;
 
-        static Settings FromConfig(const PlovikKitGameConfig& config);
+        static Settings FromConfig(const GameTunables& config);
     };
     // The settings of the configuration in effect; read anew at every use.
     static Settings CurrentSettings();
     // The praise captions of a won stage's closing, from the same configuration.
-    static std::vector<std::string> PraiseTexts();
+    static const std::vector<std::string>& PraiseTexts();
 
     // [SECTION] Records and boards
     // The characters of `letters` that are in `alphabet`, in order, with

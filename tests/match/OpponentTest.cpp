@@ -2,6 +2,7 @@
 // pick as a tap (its rules' tables are in StageRulesTest.cpp).
 #include <gtest/gtest.h>
 
+#include "core/GameTunables.h"
 #include "tests/match/StageFixture.h"
 
 namespace stage_test {
