@@ -93,6 +93,8 @@ private:
         bool operator==(const Look&) const = default;
     };
     static Look LookOf(const Graphic& g);
+    // Whether a look needs none of the backdrop, tint and grey (the plain shader serves).
+    static bool IsPlain(const Look& look);
     // The blending, depth and shader state of the current pass.
     void BeginState();
     void Emit(const std::vector<GLVertex>& v, const std::vector<std::uint32_t>& idx, const Look& look);
@@ -103,6 +105,7 @@ private:
 
     GLResources& res_;
     GLShader shader_;
+    GLShader plain_;
     std::unique_ptr<GLBlur> blur_;
     Pass pass_;
     std::shared_ptr<Texture> atlas_;
