@@ -48,7 +48,8 @@ void main() {
 // write no depth or (in a mask) no stencil. PLAIN leaves out the backdrop,
 // tint and grey: a software rasteriser runs every path of a shader for every
 // fragment, and most elements use none of them (with none, both give the same
-// colour).
+// colour). UNTEXTURED also leaves out the white texture's fetch, and OPAQUE the
+// drop, for a cover whose every fragment is opaque (drawn without blending).
 constexpr const char* kUiFS = R"(
 in vec2 v_uv; in vec4 v_color;
 uniform sampler2D u_tex; uniform int u_alphaOnly; uniform float u_alpha; uniform float u_alphaClip;
@@ -59,7 +60,11 @@ uniform vec4 u_backdropTone; uniform float u_backdropVisible;
 #endif
 out vec4 o_color;
 void main() {
+#ifdef UNTEXTURED
+    vec4 t = vec4(1.0);
+#else
     vec4 t = texture(u_tex, v_uv);
+#endif
     if (u_alphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.a);
     vec4 c = t * v_color;
 #ifndef PLAIN
@@ -73,7 +78,9 @@ void main() {
     c.rgb = mix(c.rgb, vec3(grey) * 0.7, clamp(u_effect, 0.0, 1.0));
 #endif
     c.a *= u_alpha;
+#ifndef OPAQUE
     if (c.a <= u_alphaClip) discard;
+#endif
     o_color = c;
 }
 )";
@@ -124,7 +131,9 @@ unsigned GLCanvasRenderer::AtlasTexture() {
 bool GLCanvasRenderer::Init() {
     atlas_ = std::make_shared<Texture>("glyph atlas", kAtlasSize, kAtlasSize);
     blur_ = std::make_unique<GLBlur>(res_);
-    return shader_.Build("ui", kUiVS, kUiFS) && plain_.Build("ui plain", kUiVS, kUiFS, "#define PLAIN\n") &&
+    return shader_.Build("ui", kUiVS, kUiFS) && plain_[0].Build("ui plain", kUiVS, kUiFS, "#define PLAIN\n") &&
+           plain_[1].Build("ui untextured", kUiVS, kUiFS, "#define PLAIN\n#define UNTEXTURED\n") &&
+           plain_[2].Build("ui cover", kUiVS, kUiFS, "#define PLAIN\n#define UNTEXTURED\n#define OPAQUE\n") &&
            blur_->Init();
 }
 
@@ -161,7 +170,7 @@ void GLCanvasRenderer::BeginState() {
         glDisable(GL_DEPTH_TEST);
     }
     glDepthMask(pass.flat && pass.writeDepth ? GL_TRUE : GL_FALSE);
-    for (GLShader* shader : {&plain_, &shader_}) {
+    for (GLShader* shader : {&plain_[0], &plain_[1], &plain_[2], &shader_}) {
         shader->Use();
         shader->Set("u_viewProj", pass.viewProj);
         shader->Set("u_flat", pass.flat ? 1 : 0);
@@ -240,6 +249,7 @@ void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const Textur
     glDisable(GL_SCISSOR_TEST);
     activeStencils_.clear();
     glDisable(GL_STENCIL_TEST);
+    const bool given = items != nullptr;
     std::vector<UIDrawItem> built;
     if (!items) {
         built = canvas.BuildDrawList();
@@ -265,9 +275,13 @@ void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const Textur
             SetClip(false, 0, 0, 0, 0);
         }
         ApplyStencil(canvas, item, textureFor);
+        // The cover (CoverIndex's, when the caller passed its list): wholly
+        // opaque, so nothing under it shows through a blend.
+        coverNext_ = given && k == from;
         if (auto* text = dynamic_cast<Text*>(item.graphic)) DrawText(canvas, item, *text);
         else DrawGraphic(canvas, item, textureFor);
     }
+    coverNext_ = false;
     Flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -293,7 +307,9 @@ void GLCanvasRenderer::SetClip(bool clipped, int x, int y, int w, int h) {
 void GLCanvasRenderer::Flush() {
     if (batchI_.empty()) return;
     const bool plain = IsPlain(batch_);
-    GLShader& shader = plain ? plain_ : shader_;
+    const bool untextured = batch_.texture == res_.WhiteTexture();
+    const bool opaque = plain && untextured && batch_.opaque;
+    GLShader& shader = plain ? plain_[opaque ? 2 : untextured ? 1 : 0] : shader_;
     shader.Use();
     shader.Set("u_alphaOnly", batch_.alphaOnly ? 1 : 0);
     shader.Set("u_alpha", batch_.alpha);
@@ -317,7 +333,9 @@ void GLCanvasRenderer::Flush() {
     // Glyphs added since the last draw reach the atlas texture once, here.
     if (atlasId_ && batch_.texture == atlasId_) AtlasTexture();
     glBindTexture(GL_TEXTURE_2D, batch_.texture);
+    if (opaque) glDisable(GL_BLEND);
     res_.DrawCachedStream(drawSlot_++, batchV_, batchI_);
+    if (opaque) glEnable(GL_BLEND);
     batchV_.clear();
     batchI_.clear();
 }
@@ -406,6 +424,7 @@ void GLCanvasRenderer::DrawGraphic(Canvas& canvas, const UIDrawItem& item, const
     // visible one. (A backdrop's opacity does not come from the vertices.)
     if (!backdrop && mostAlpha * look.alpha < kInvisible) return;
     look.texture = tex ? textureFor(tex) : res_.WhiteTexture();
+    look.opaque = coverNext_ && !maskPass_;
     if (const float strength = backdrop ? item.graphic->backdropBlur() : 0.f; strength > 0.f) {
         // What is drawn so far is the backdrop: blur it, then draw over it.
         Flush();
