@@ -235,7 +235,7 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     });
     ui.howToPlay = BuildHowToPlay(canvas->transform(), ui.controller, blur);
 
-    Stretched(UIController::kTrashBinName, canvas->transform());
+    ui.controller->trashBin = Stretched(UIController::kTrashBinName, canvas->transform());
 
     // From the second load on, the faders of the first live on and these
     // copies remove themselves when they wake.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "clue/GridTile.h"
+#include "clue/HintArrow.h"
 #include "clue/FlipperHint.h"
 #include "clue/PanelOcclusion.h"
 #include "clue/PuzzleHint.h"
@@ -153,6 +155,7 @@ void BuildTile(GameObject& root, bool corner) {
     GameObject* body = GameObject::Create("Body", root.transform());
     body->SetLayer(engine::Layers::kUI);
     body->transform()->SetLocalScale({0.97f, 0.97f, 1});
+    root.AddComponent<GridTile>()->body = body->transform();
     const engine::MeshPtr shape = corner ? CornerMesh() : engine::Primitives::Quad();
     MeshPart("Face", body->transform(), shape, FaceMaterial(), {0, 0, -0.02f});
     MeshPart("Card", body->transform(), shape, CardMaterial(), {0, 0, -0.01f});
@@ -269,7 +272,8 @@ void BuildUnmaskClue(GameObject& root) {
 
 void BuildArrow(GameObject& root) {
     RootRect(root, {110, 110});
-    art::Picture("Pointer", root.transform(), Picture("pictures/clues/pointer.png"), {0, 0}, {110, 104});
+    root.AddComponent<HintArrow>()->bob =
+        art::Picture("Pointer", root.transform(), Picture("pictures/clues/pointer.png"), {0, 0}, {110, 104})->transform();
 }
 
 void BuildWhatsMissingClue(GameObject& root) {

@@ -26,8 +26,9 @@ void FlyingReward(engine::GameObject& root, const engine::SpritePtr& sprite, flo
                   const char* count) {
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetSizeDelta({size, size});
-    Picture("visual", rect, sprite, {0, 0}, {size, size});
+    engine::Image* visual = Picture("visual", rect, sprite, {0, 0}, {size, size});
     auto* flying = root.AddComponent<FlyingCurrency>();
+    flying->visual = visual->transform();
     flying->spawnSfx = SoundAssets::Effect(spawn);
     flying->countSfx = SoundAssets::Effect(count);
 }
