@@ -132,7 +132,7 @@ void BuildGameplayScene(engine::Scene&) {
     parts.progress = progress;
     parts.pause = screens.pauseButton ? screens.pauseButton->gameObject() : nullptr;
     const LetterGuessingUI stage = BuildLetterGuessing(canvas->transform(), parts);
-    hud->modSpot = stage.stage->transform();
+    hud->stage = stage.stage;
     BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
     BuildRewardScreens(canvas->transform(), studio.stage);  // opened by the match between stages and levels
     // Over every screen and panel; reward screens show it.
