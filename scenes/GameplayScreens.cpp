@@ -329,7 +329,7 @@ UIPause* BuildPause(Transform* parent) {
     return panel;
 }
 
-// A row that flips one switch: the name (child 0) and the on and off looks (child 1).
+// A row that flips one switch: its name, and the on and off looks its UISwitchLooks names.
 engine::GameObject* BuildToggle(const std::string& name, Transform* parent, float y, std::function<void()> flip,
                                 const look::Icon* icon = nullptr) {
     const Vec2 size{780, 140};

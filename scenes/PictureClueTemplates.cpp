@@ -149,7 +149,7 @@ GameObject* MeshPart(const char* name, Transform* parent, const engine::MeshPtr&
 // One picture tile: its first renderer shows its cell of the picture over a
 // light card; turned away from the viewer it shows a purple back with a
 // yellow mark (opaque sides are drawn from the front only, so the back faces
-// away). Everything sits on the tile's first child, which the puzzle punches.
+// away). Everything sits on the tile's body (its GridTile), which the puzzle punches.
 void BuildTile(GameObject& root, bool corner) {
     root.SetLayer(engine::Layers::kUI);
     GameObject* body = GameObject::Create("Body", root.transform());

@@ -21,7 +21,7 @@ using engine::RectTransform;
 using engine::Vec2;
 using art::Picture;
 
-// A flying reward: a root that flies and a "visual" child that pops and spins.
+// A flying reward: a root that flies and its picture, which pops and spins.
 void FlyingReward(engine::GameObject& root, const engine::SpritePtr& sprite, float size, const char* spawn,
                   const char* count) {
     auto* rect = root.AddComponent<RectTransform>();

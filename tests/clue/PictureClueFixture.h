@@ -37,7 +37,7 @@ using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
 
-// A tile: the root, its first child (punched by the puzzle) and a quad on it.
+// A tile: the root, its body (punched by the puzzle) and a quad on it.
 inline void BuildTile(GameObject& root) {
     GameObject* body = GameObject::Create("Body", root.transform());
     root.AddComponent<GridTile>()->body = body->transform();
