@@ -77,10 +77,19 @@ engine::CommandLine::Result CheckGameOptions(const std::vector<std::string>& arg
     if (result.exit) return result;
     // Values from the environment are checked the same way; the command line wins.
     for (const auto& option : GameOptions()) {
-        if (option.kind == Kind::Switch) continue;
         const std::string env = engine::Settings::EnvName(option.name);
         const char* value = std::getenv(env.c_str());
         if (!value) continue;
+        if (option.kind == Kind::Switch) {
+            // A switch in the environment that reads as neither on nor off.
+            if (auto e = engine::CommandLine::CheckSwitchValue(env, value); !e.empty()) {
+                result.exit = true;
+                result.exitCode = 2;
+                result.error = engine::Str("quizstage: ", e, "\n");
+                return result;
+            }
+            continue;
+        }
         bool onCommandLine = false;
         for (const auto& a : args)
             onCommandLine |= a == "--" + option.name || a.rfind("--" + option.name + "=", 0) == 0;

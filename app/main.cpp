@@ -6,15 +6,18 @@
 #include <memory>
 
 #include "app/GameOptions.h"
+#include "app/StartChecks.h"
 #include "engine/audio/Haptics.h"
 #include "engine/backend/desktop/DesktopAudio.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/desktop/GLRenderer.h"
 #include "engine/backend/desktop/LoadedLibraries.h"
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/render/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/core/FramePacer.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
 #include "scenes/Scenes.h"
 #include "sdk/PlovikKitApp.h"
 #include "ui/Look.h"
@@ -33,6 +36,7 @@ constexpr int kTargetFps = 60;
 void RunHeadless(int frames, bool fast) {
     using namespace engine;
     HeadlessRunner runner(1.f / kTargetFps);
+    Animator::SetTransformsPosed(false);  // nothing draws the bones
     PlovikKitApp::Init();  // the publisher SDK starts with the game, before the first scene
     SceneManager::LoadSceneNow(scenes::kStartupScene);
     SystemClock wall;
@@ -104,8 +108,27 @@ int main(int argc, char** argv) {
         std::fputs("quizstage: --screenshot needs a window; it cannot be used with --headless\n", stderr);
         return 2;
     }
+    if (const std::string why = app::CheckFolders(); !why.empty()) {
+        std::fprintf(stderr, "quizstage: %s\n", why.c_str());
+        return 2;
+    }
+    if (!headless && !app::DisplayFound()) {
+        // SDL would fall back to its offscreen driver and play unseen.
+        std::fputs("quizstage: no display was found (DISPLAY and WAYLAND_DISPLAY are not set); run with --headless, "
+                   "or set SDL_VIDEODRIVER to choose a video driver\n",
+                   stderr);
+        return 1;
+    }
     // The player's data folder (--data-dir, XDG, or a fresh one for headless runs).
-    DataFolder::Init(headless);
+    if (const std::string why = DataFolder::Init(headless); !why.empty()) {
+        std::fprintf(stderr, "quizstage: %s\n", why.c_str());
+        return 2;
+    }
+    // A saved game that is there but cannot be read is not replaced by a fresh one.
+    if (const std::string why = PlayerPrefs::ReadError(); !why.empty()) {
+        std::fprintf(stderr, "quizstage: %s; nothing was changed\n", why.c_str());
+        return 1;
+    }
     const int frames = Settings::GetInt("frames", -1);
     const bool fast = Settings::Flag("fast");
     scenes::RegisterAll();

@@ -108,6 +108,6 @@ void PuzzlePerspective::SetStep(int step) {
         const Vec3 away = tile->position() - centre;
         const float length = glm::length(away);
         if (length <= 0) continue;
-        tween::PunchPosition(body, away / length, 0.5f, 0, 1).SetEase(Ease::OutCubic);
+        tween::PunchPosition(body, away / length * (kPush * pictureUnit), 0.5f, 0, 1).SetEase(Ease::OutCubic);
     }
 }

@@ -23,14 +23,16 @@ public:
     static constexpr float kDropDuration = 0.35f;
     static constexpr float kDropStagger = 0.01f;
     static constexpr float kTurnDuration = 0.5f;
+    // A step's push outwards, for a picture of five units.
+    static constexpr float kPush = 1;
 
     // The scattered orientation; replaced once by the set-up with its blend
     // towards facing the viewer, from which every step then turns.
     engine::Quat startRotation{1, 0, 0, 0};
     std::int32_t currentStep = 1;
     std::vector<engine::Transform*> pieces;
-    // The tiles' depth scatter, drop-in height and sway are distances in the
-    // group's units, which suit pictures about five units (500 texels) wide.
+    // The tiles' depth scatter, drop-in height, sway and push are distances
+    // in the group's units, which suit pictures about five units (500 texels) wide.
     // A smaller picture sets a smaller unit here, so that its tiles scatter
     // as far for its size and stay over the clue.
     float pictureUnit = 1;

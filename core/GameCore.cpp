@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameCoreJson.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
 #include "core/Progress.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -34,21 +36,52 @@ void GameCore::Reset() {
 void GameCore::LoadGame() {
     if (save) return;  // read once per process; a level restart finds it loaded
     const bool stored = engine::PlayerPrefs::HasKey(kSaveKey);
-    const std::string text = stored ? engine::PlayerPrefs::GetString(kSaveKey) : std::string();
+    const std::string raw = stored ? engine::PlayerPrefs::JsonText(kSaveKey) : std::string();
+    const bool isText = !raw.empty() && raw.front() == '"';
+    const std::string text = isText ? engine::PlayerPrefs::GetString(kSaveKey) : std::string();
+    // Never lose the player's progress silently: whatever is not used as it
+    // stands is kept under kUnreadableSaveKey before anything replaces it.
+    auto keepAside = [](const std::string& kept, const std::string& why, const std::string& instead) {
+        engine::PlayerPrefs::SetString(kUnreadableSaveKey, kept);
+        engine::Log::Warning("core", engine::Str("The saved game ", why, "; it is kept under \"", kUnreadableSaveKey,
+                                                 "\" and ", instead));
+    };
+    if (stored && !isText) {
+        keepAside(raw, "is not a text", "a new game starts");
+        SaveData fresh;
+        fresh.ResetSave();
+        save = std::make_unique<SaveData>(std::move(fresh));
+        return OnGameLoaded();
+    }
     ParseJson<SaveData>(text, [&](bool success, SaveData record) {
         if (!success) {
-            if (!text.empty()) {
-                // Never lose the player's progress silently: keep what could not be read.
-                engine::PlayerPrefs::SetString(kUnreadableSaveKey, text);
-                engine::Log::Warning("core", engine::Str("The saved game could not be read; it is kept under \"",
-                                                         kUnreadableSaveKey, "\" and a new game starts"));
-            }
+            if (!text.empty()) keepAside(text, "could not be read", "a new game starts");
             record = SaveData{};
             record.ResetSave();
+        } else if (std::string why = UnusableParts(text, record); !why.empty()) {
+            keepAside(text, "is not used as it stands (" + why + ")",
+                      engine::Str("it goes on from level ", record.level, " with the values named above"));
         }
         save = std::make_unique<SaveData>(std::move(record));
     });
     OnGameLoaded();
+}
+
+std::string GameCore::UnusableParts(std::string_view text, SaveData& record) {
+    // A field of the wrong type: the lenient read has logged it with the value used instead.
+    std::string why;
+    SaveData strict;
+    if (engine::FromJson(text, strict, engine::JsonStrictness::Strict, &why)) why.clear();
+    auto atLeast = [&](std::int32_t& field, const char* name, std::int32_t low) {
+        if (field >= low) return;
+        engine::Log::Warning("core", engine::Str("'", name, "' ", field, " is below ", low, "; using ", low, " instead"));
+        if (!why.empty()) why += ", ";
+        why += engine::Str("'", name, "' ", field, " is below ", low);
+        field = low;
+    };
+    atLeast(record.level, "level", 1);
+    atLeast(record.stage, "stage", 0);
+    return why;
 }
 
 void GameCore::OnGameLoaded() {

@@ -8,6 +8,8 @@
 void LoadingController::Awake() {
     if (!sdkProgress) sdkProgress = [] { return PlovikKit::initializedProgress(); };
     if (!sdkInitialized) sdkInitialized = [] { return PlovikKit::isInitialized(); };
+    if (!sdkWaitSeconds) sdkWaitSeconds = [] { return PlovikKit::startupWaitSeconds(); };
+    if (!sdkGivenUp) sdkGivenUp = [] { PlovikKit::goOnWithoutWaiting(); };
     elapsed_ = 0;
     engine::FrameRate::SetTarget(60);
     loadOperation_ = engine::SceneManager::LoadSceneAsync(sceneName);
@@ -35,10 +37,13 @@ void LoadingController::Step() {
     if (progressScene > 0.89f && !sceneLoaded && elapsed_ >= min_loading) sceneLoaded = true;
     if (!plovikkitDone) {
         sdkWait_ += dt;
-        if (sdkWait_ > plovikkitMaxLoadTime)
+        if (sdkWait_ > std::max(plovikkitMaxLoadTime, sdkWaitSeconds())) {
             plovikkitDone = true;
-        else
+            if (!givenUp_) sdkGivenUp();
+            givenUp_ = true;
+        } else {
             return;
+        }
     }
     if (sceneLoaded && !(plovikkit_gdpr_ui && plovikkit_gdpr_ui->activeInHierarchy())) {
         loadOperation_->allowSceneActivation = true;

@@ -27,6 +27,11 @@ public:
     // Where the SDK's state is read (the SDK facade unless a test replaces them).
     std::function<float()> sdkProgress;
     std::function<bool()> sdkInitialized;
+    // How long the SDK is waited for at least (its configuration download's
+    // time-out with a margin, so a longer --config-timeout-ms really waits
+    // longer), and what is told when start-up goes on without it.
+    std::function<float()> sdkWaitSeconds;
+    std::function<void()> sdkGivenUp;
 
     void Awake() override;
     void Update() override { Step(); }
@@ -39,5 +44,6 @@ private:
     bool loading_ = false;
     std::shared_ptr<engine::AsyncOperation> loadOperation_;
     float sdkWait_ = 0;
+    bool givenUp_ = false;
     float elapsed_ = 0;
 };

@@ -110,9 +110,8 @@ HintMode Modes::StageKind(int level, int stage, int stages) {
     if (row >= 0 && row < static_cast<int>(sequence.size()) && stage >= 0 &&
         stage < static_cast<int>(sequence[static_cast<std::size_t>(row)].size()))
         return static_cast<HintMode>(sequence[static_cast<std::size_t>(row)][static_cast<std::size_t>(stage)]);
-    if (stage >= 0 && stage < static_cast<int>(current_modes.size()))
-        return current_modes[static_cast<std::size_t>(stage)];
-    GenerateModes(stages);
+    // Generated once for the level: a stage beyond the list plays its last kind.
+    if (current_modes.empty()) GenerateModes(stages);
     return CollectionExtensions::ElementAtClamped(current_modes, stage);
 }
 

@@ -52,7 +52,12 @@ struct SaveData {
     // Debug step back over the last completed stage of this level.
     void StageBack();
 
-    bool HasEnoughCash(std::int32_t amount) const { return cash - amount >= 0; }
+    // In 64 bits: a stored cash or a price at the limit cannot overflow.
+    bool HasEnoughCash(std::int32_t amount) const {
+        return static_cast<std::int64_t>(cash) - static_cast<std::int64_t>(amount) >= 0;
+    }
+    // One chest-room key more, three at most (a stored count at the limit stays within it).
+    void AddKey() { keys = keys >= 3 ? 3 : keys + 1; }
     // Never below 0.
     void AddCash(std::int32_t amount);
     bool IsFemale() const { return characterId == 1; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/QzUtils.h"
+#include "engine/core/GameObject.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -14,23 +15,50 @@
 void WavyText::SetupText(const std::string& text) {
     TransformExtensions::DestroyChildren(transform());
     letters_.clear();
+    fills_.clear();
     // One letter per character (code point): a letter never holds half a sequence.
     const std::u32string characters = engine::utf8::Decode(text);
     const float length = static_cast<float>(characters.size());
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        auto* rect = engine::RectTransform::Create("Letter", nullptr);
-        rect->SetParent(transform(), false);
-        engine::GameObject* letter = rect->gameObject();
-        auto* label = QzUtils::GetOrAddComponent<engine::Text>(letter);
-        label->SetText(engine::utf8::Encode(characters.substr(i, 1)));
+    auto write = [this](engine::Transform* parent, const char* name, const std::string& character, engine::Color color,
+                        engine::Vec2 offset) {
+        auto* rect = engine::RectTransform::Create(name, nullptr);
+        rect->SetParent(parent, false);
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition(offset);
+        auto* label = QzUtils::GetOrAddComponent<engine::Text>(rect->gameObject());
+        label->SetText(character);
+        label->SetFontSize(fontSizeMax);
+        label->SetFontStyle(bold ? engine::Text::FontStyle::Bold : engine::Text::FontStyle::Normal);
         label->SetResizeTextForBestFit(true);
         label->SetResizeTextMinSize(fontSizeMin);
         label->SetResizeTextMaxSize(fontSizeMax);
         label->SetAlignment(engine::TextAnchor::MiddleCenter);
-        label->SetColor(gradient.Evaluate(static_cast<float>(i) / length));
+        label->SetRaycastTarget(false);
+        label->SetColor(color);
         if (fontMaterial) label->SetMaterial(fontMaterial);
-        letters_.emplace_back(letter->transform());
-        if (characters[i] == U' ') letter->AddComponent<engine::LayoutElement>()->SetPreferredWidth(25);
+        return label;
+    };
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        auto* rect = engine::RectTransform::Create("Letter", nullptr);
+        rect->SetParent(transform(), false);
+        const std::string character = engine::utf8::Encode(characters.substr(i, 1));
+        // The outline: copies in its colour around the letter, drawn before it.
+        if (outlineWidth > 0) {
+            constexpr int kCopies = 8;
+            for (int k = 0; k < kCopies; ++k) {
+                const float a = static_cast<float>(k) * 6.2831853f / kCopies;
+                write(rect, "Outline", character, outlineColor,
+                      {outlineWidth * std::cos(a), outlineWidth * std::sin(a)});
+            }
+        }
+        engine::Text* fill = write(rect, "Fill", character, gradient.Evaluate(static_cast<float>(i) / length), {0, 0});
+        // As wide as the character itself, so the letters sit as close as a word's.
+        const float width = characters[i] == U' ' ? 25.f : fill->preferredWidth() + 2 * outlineWidth;
+        rect->SetSizeDelta({width, static_cast<float>(fontSizeMax) * 1.3f + 2 * outlineWidth});
+        letters_.emplace_back(rect);
+        fills_.emplace_back(fill);
+        if (characters[i] == U' ') rect->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredWidth(25);
     }
 }
 

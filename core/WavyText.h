@@ -1,6 +1,7 @@
 // WavyText: a short text spelt as one UI text per character, coloured along a
 // gradient, the characters bobbing in a travelling sine wave (the "CORRECT!"
-// shown when a stage is solved).
+// shown when a stage is solved). Each letter is as wide as its character and
+// may carry an outline: copies of it in the outline colour, drawn behind it.
 #pragma once
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Gradient.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIMaterial.h"
 
 class WavyText : public engine::Component {
@@ -20,6 +22,9 @@ public:
     float amplitude = 1;
     float speed = 1;      // radians per second of game time
     float frequency = 1;  // phase step from one letter to the next, radians
+    bool bold = false;
+    float outlineWidth = 0;  // none at 0
+    engine::Color outlineColor{0, 0, 0, 1};
 
     // Replaces the letters: the old ones are destroyed at the end of the frame.
     void SetupText(const std::string& text);
@@ -30,7 +35,10 @@ public:
     void Update() override;
 
     const std::vector<engine::Ref<engine::Transform>>& letters() const { return letters_; }
+    // The text of each letter that shows it in the gradient's colour.
+    const std::vector<engine::Ref<engine::Text>>& fills() const { return fills_; }
 
 private:
     std::vector<engine::Ref<engine::Transform>> letters_;
+    std::vector<engine::Ref<engine::Text>> fills_;
 };

@@ -5,6 +5,7 @@
 #include "core/CollectionExtensions.h"
 #include "core/DataAsset.h"
 #include "core/GameCore.h"
+#include "core/GameCoreJson.h"
 #include "engine/core/Log.h"
 
 namespace {

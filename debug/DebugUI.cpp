@@ -17,6 +17,7 @@
 #include "debug/Debugger.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Json.h"
 #include "engine/io/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -488,11 +488,18 @@ void LetterGuessing::EndMode() {
     if (pause) pause->SetActive(false);
     SetTurnIndicators(false, false);
     SaveData& save = *GameCore::save;
+    keyWon_ = false;
     if (isPlayerTurn) {
-        ++save.scores.player_score;
+        save.scores.AddStage(true);
         save.cooldowns.CountStageWon();
+        // The key is saved with the score it comes with; the closing only shows it,
+        // so a game left during the closing keeps it.
+        if (RemoteConfig::Get().chestroom_enabled == 1 && save.cooldowns.KeysDue()) {
+            save.AddKey();
+            keyWon_ = true;
+        }
     } else {
-        ++save.scores.opponent_score;
+        save.scores.AddStage(false);
     }
     save.CompleteStage(gameType);
     GameMode::EndMode();

@@ -225,4 +225,5 @@ private:
     bool controlsWanted_ = true;
     engine::RoutineHandle openingRoutine_;
     int stageNumber_ = 0;  // counts Initialise calls, so a late turn call finds its own stage
+    bool keyWon_ = false;  // the stage's end gave the player a key
 };

@@ -211,10 +211,7 @@ Routine LetterGuessing::EndStageSequence() {
     const int score = isPlayerTurn ? stageEndScores.player_score : stageEndScores.opponent_score;
     co_await ProgressUpdateScore(score, isPlayerTurn, 0.5f).WaitForCompletion();
 
-    if (isPlayerTurn && RemoteConfig::Get().chestroom_enabled == 1 && save.cooldowns.KeysDue()) {
-        save.keys = std::min(save.keys + 1, 3);
-        co_await WaitForSeconds{1.5f};
-    }
+    if (keyWon_) co_await WaitForSeconds{1.5f};  // the key won with the score flies in
     if (score >= RemoteConfig::Get().win_requirement) co_await ProgressTweenToCrown(isPlayerTurn).WaitForCompletion();
     if (outcome == StageOutcome::LevelWon) StudioPlayConfetti();
     co_await WaitForSeconds{1.25f};

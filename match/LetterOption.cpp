@@ -50,11 +50,12 @@ void LetterOption::OnSelection(bool correct) {
                                   .SetLink(this);
         }
         if (resources) feedback = resources->corrects.TakeNext();
-        feedbackObject = feedback;
     } else {
         DropLetter();
         if (resources) feedback = resources->wrongs.TakeNext();
     }
+    // Kept either way, so that Kill takes it away with the board at the stage's end.
+    feedbackObject = feedback;
     if (feedback) {
         feedback->SetActive(true);
         PlaceMarker(feedback);
@@ -79,6 +80,11 @@ void LetterOption::DropLetter() {
     const float x = Random::Range(0.f, 0.75f) * (Utilities::CoinFlip() ? 1.f : -1.f);
     body->AddForce({x, Random::Range(4.f, 5.f), 0}, ForceMode::Impulse);
     SpinAway(t);
+    HideLetterLater();
+}
+
+void LetterOption::HideLetterLater() {
+    // Long after it has fallen out of sight, so that physics stops moving it.
     // Hidden on real time, so a paused game still clears it; tied to the option.
     tween::DelayedCall(5.f, [this] { HideLetter(); }, TimeMode::Real).SetTarget(this);
 }
@@ -96,6 +102,7 @@ void LetterOption::Explode() {
     body->AddExplosionForce(static_cast<float>(Random::Range(200, 300)), centre, 200);
     tween::Scale(t, Random::Range(0.75f, 1.f), Random::Range(0.25f, 0.5f)).SetLink(this);
     SpinAway(t);
+    HideLetterLater();
     active = false;
 }
 

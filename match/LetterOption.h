@@ -60,6 +60,7 @@ public:
 private:
     void DropLetter();
     void HideLetter();
+    void HideLetterLater();
     void SpinAway(engine::Transform* t);
     void PlaceMarker(engine::GameObject* feedback);
 

@@ -9,6 +9,7 @@
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
 #include "core/RemoteConfig.h"
+#include "engine/core/Saturating.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,7 @@ void UIProgress::Init() {
         engine::Log::Warning("match", engine::Str("Remote win_requirement ", required, " is no stage count; the rows get one bulb"));
         required = 1;
     }
+    keysAtInit_ = save.keys;
     if (levelText) levelText->SetText(engine::Str("LEVEL ", save.level));
     if (playerStageBulbHolder) bulbWidth = playerStageBulbHolder->rect().width / static_cast<float>(required);
     if (opponentName) opponentName->SetText(save.OpponentName());
@@ -106,7 +108,7 @@ void UIProgress::BuildBulbs() {
                 keyBulb = true;
                 // An unreadable remote list is answered with the built-in one (logged).
                 n = RemoteConfig::IntAt(&PlovikKitGameConfig::chestroom_keys_cooldown, "chestroom_keys_cooldown",
-                                        save.cooldowns.keys_index + k);
+                                        engine::SaturatingAdd(save.cooldowns.keys_index, k));
                 ++k;
             }
         }
@@ -175,8 +177,9 @@ void UIProgress::OnReceiveKey(engine::RectTransform* from) {
         engine::Log::Warning("match", "A key can't fly: its bulb, the key row or the saved game is missing");
         return;
     }
-    // The stage adds the new key after the score has moved, so this is the count before it.
-    const int c = GameCore::save->keys;
+    // The slot the key lands in: the keys held when the stage began, since the
+    // key it flies for was saved with the stage's score.
+    const int c = keysAtInit_;
     engine::RectTransform* target = keys.get();
     engine::Ref<engine::GameObject> landing;
     for (std::size_t i = 0; i < keySlots.size(); ++i) {

@@ -76,4 +76,5 @@ private:
     void LightCrown();
 
     engine::ListenerId keyListener_ = 0;
+    int keysAtInit_ = 0;  // keys held when the stage began
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -88,7 +89,7 @@ engine::SpritePtr CellSprite(const std::string& name, Color fill, Color rim, boo
 
 // A curtain drawn over the screen's sides and top, folds shaded in `color`;
 // the middle stays clear.
-engine::SpritePtr CurtainSprite(const std::string& name, Color color) {
+engine::SpritePtr DrawCurtains(const std::string& name, Color color) {
     constexpr int kW = 270, kH = 480;
     auto texture = std::make_shared<engine::Texture>(name, kW, kH);
     for (int y = 0; y < kH; ++y)
@@ -106,6 +107,15 @@ engine::SpritePtr CurtainSprite(const std::string& name, Color color) {
             texture->SetPixel(x, y, c);
         }
     return engine::Sprite::Create(name, texture);
+}
+
+// Drawn once per run: every level load builds the screen again, and the
+// pixels never change.
+engine::SpritePtr CurtainSprite(const std::string& name, Color color) {
+    static std::map<std::string, engine::SpritePtr> drawn;
+    engine::SpritePtr& sprite = drawn[name];
+    if (!sprite) sprite = DrawCurtains(name, color);
+    return sprite;
 }
 
 engine::SpritePtr Picture(const std::string& path) {

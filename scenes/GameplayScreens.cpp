@@ -186,17 +186,18 @@ UITutorialControl* BuildTutorialControl(Transform* parent) {
     UILayer::Set(holder->gameObject(), UILayer::Order::Hud);
     auto* control = holder->gameObject()->AddComponent<UITutorialControl>();
 
-    // Over the breaker clue: it lets every drag through to the cube.
-    auto* card = Box("BreakerTutorial", holder, {0, 560}, {940, 280});
+    // Below the breaker clue, over the stands, so the cube stays in plain
+    // view; it lets every drag through.
+    auto* card = Box("BreakerTutorial", holder, {0, -250}, {940, 230});
     Paint(card, {0, 0, 0, 0.6f}, false);
     auto* group = card->gameObject()->AddComponent<engine::CanvasGroup>();
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);
     // The control fades the card out and leaves it transparent: it fades itself in again.
     card->gameObject()->AddComponent<UIFadeAnim>()->time = 0.3f;
-    Fitting(Label("Hint", card, "\xE2\x86\xBB  DRAG THE CUBE TO TURN IT", 56, {0, 40}, {900, 110}), 40);  // ↻
+    Fitting(Label("Hint", card, "\xE2\x86\xBB  DRAG THE CUBE TO TURN IT", 56, {0, 45}, {900, 100}), 40);  // ↻
     // A hand swipes to and fro under the line, showing the drag.
-    Label("Hand", card, "\xE2\x98\x9D", 96, {-180, -60}, {120, 120}, palette::kGold, false)  // ☝
+    Label("Hand", card, "\xE2\x98\x9D", 96, {-180, -50}, {120, 120}, palette::kGold, false)  // ☝
         ->gameObject()->AddComponent<BreakerHandMove>();
     card->gameObject()->SetActive(false);
     control->breakerTutorial = card->gameObject();

@@ -27,6 +27,7 @@
 #include "ui/TranslucentSource.h"
 #include "ui/UIBackground.h"
 #include "ui/UIBlurHelper.h"
+#include "ui/UITimeHold.h"
 #include "ui/UIController.h"
 #include "ui/UIFadeAnim.h"
 #include "ui/UIFader.h"
@@ -128,6 +129,7 @@ UIPanel* BuildHowToPlay(engine::Transform* canvas, UIController* controller, Blu
     dim->SetColor(look::kDim);
     dim->source = blur;
     root->gameObject()->AddComponent<UIBlurHelper>();
+    root->gameObject()->AddComponent<UITimeHold>();  // reading the rules costs no turn time
 
     auto* card = look::PaintFace(RectTransform::Create("Card", root), look::kPaper);
     static_cast<RectTransform*>(card->transform())->SetSizeDelta({900, 1100});
@@ -235,7 +237,9 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     });
     ui.howToPlay = BuildHowToPlay(canvas->transform(), ui.controller, blur);
 
+    // The letter-pick marks are pooled here: over the letter board, under the panels.
     ui.controller->trashBin = Stretched(UIController::kTrashBinName, canvas->transform());
+    UILayer::Set(ui.controller->trashBin->gameObject(), UILayer::Order::Hud);
 
     // From the second load on, the faders of the first live on and these
     // copies remove themselves when they wake.

@@ -84,7 +84,7 @@ void BuildAnswerTile(engine::GameObject& root) {
 
 // A turn banner: a pill in the side's colour that pops in when shown.
 engine::GameObject* Banner(const char* name, engine::Transform* parent, float x, Color color, const char* content) {
-    auto* rect = Rect(name, parent, {0.5f, 1}, {0.5f, 1}, {x, -960}, {480, 104});
+    auto* rect = Rect(name, parent, {0.5f, 1}, {0.5f, 1}, {x, -1160}, {420, 96});
     Fill(rect, color, true);
     Caption(Rect("Label", rect, {0, 0}, {1, 1}, {0, 4}, {-30, 0}), content, look::type::kSmall + 6, look::kWhite);
     auto* pop = rect->gameObject()->AddComponent<UIScaleAnim>();
@@ -128,7 +128,7 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     ui.hintSpot = Rect("HintSpot", ui.top, {0.5f, 1}, {0.5f, 1}, {0, -430}, {1000, 420});
     auto* playerBar = TimeBar("PlayerTime", ui.top, -190, kPlayer);
     auto* opponentBar = TimeBar("OpponentTime", ui.top, 190, kOpponent);
-    ui.answers = Rect("Answers", ui.top, {0.5f, 1}, {0.5f, 1}, {0, -810}, {720, 132});
+    ui.answers = Rect("Answers", ui.top, {0.5f, 1}, {0.5f, 1}, {0, -765}, {720, 132});
     auto* fit = ui.answers->gameObject()->AddComponent<AnswerRow>();
     fit->maxWidth = 720;
     fit->spacing = 10;
@@ -185,9 +185,13 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     letters->SetChildControlHeight(false);
     letters->SetChildForceExpandWidth(false);
     letters->SetChildForceExpandHeight(false);
-    letters->SetSpacing(-12);
+    letters->SetSpacing(-2);
     auto* wavy = caption->gameObject()->AddComponent<WavyText>();
-    wavy->fontSizeMax = 110;
+    // Bold with a dark outline, as the game's titles, to read over the stands.
+    wavy->bold = true;
+    wavy->outlineWidth = 7;
+    wavy->outlineColor = look::kInk;
+    wavy->fontSizeMax = 120;
     wavy->fontSizeMin = 60;
     wavy->amplitude = 12;
     wavy->speed = 6;

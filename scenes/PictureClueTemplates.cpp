@@ -52,6 +52,7 @@ constexpr float kClueFit = 0.66f;
 // pictures are 136 texels wide, so this many canvas units to the unit fill
 // the card.
 constexpr float kTileGroupScale = 420;
+constexpr float kPuzzleFit = 0.78f;
 // In front of the canvas plane (towards the interface camera), so the 3D
 // tiles are not hidden by the card they stand on.
 constexpr float kTileGroupDepth = -1000;
@@ -120,7 +121,10 @@ const engine::MeshPtr& CornerMesh() {
         for (const Vec3& v : vertices) uv.push_back({v.x + 0.5f, v.y + 0.5f});
         std::vector<std::uint32_t> triangles;
         const auto n = static_cast<std::uint32_t>(outline.size());
-        for (std::uint32_t i = 0; i < n; ++i) triangles.insert(triangles.end(), {0, 1 + i, 1 + (i + 1) % n});
+        // The outline runs counter-clockwise seen from +z; the tile faces -z
+        // (towards the camera, as the quad does), so each fan triangle is
+        // wound the other way, or the face and card are culled as back faces.
+        for (std::uint32_t i = 0; i < n; ++i) triangles.insert(triangles.end(), {0, 1 + (i + 1) % n, 1 + i});
         auto m = std::make_shared<engine::Mesh>("CornerTile");
         m->SetVertices(std::move(vertices));
         m->SetNormals(std::move(normals));
@@ -187,6 +191,10 @@ void BuildPuzzleClue(GameObject& root) {
     Panel("Card", root.transform(), kClueSize, {0.14f, 0.2f, 0.42f, 1});
     Image* light = Panel("Light", root.transform(), {820, 620}, {1, 0.93f, 0.6f, 1}, Round());
     Transform* group = TileGroup("Puzzle", root.transform());
+    // The scattered tiles sway and are pushed outwards beyond the picture's
+    // edges: the puzzle's picture is drawn smaller than the flipper's, so
+    // that the tiles stay over the card at their farthest.
+    group->SetLocalScale(engine::Vec3(kTileGroupScale * kPuzzleFit));
     auto* puzzle = group->gameObject()->AddComponent<PuzzlePerspective>();
     puzzle->startRotation = engine::math::Euler(28, -40, 12);
     puzzle->pictureUnit = 0.3f;  // the clue pictures are 136 texels wide

@@ -305,10 +305,10 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     replacer->text = Write(replacer->title->transform(), "", look::type::kTitle, {0, 0}, {780, 120}, look::kInk);
 
     // The prize card: the figure that wears it, and the prize on its hanger or the cash prize.
-    auto* cardRect = Centred("Card", root, {0, 380}, {960, 640});
+    auto* cardRect = Centred("Card", root, {0, 405}, {960, 570});
     replacer->card = Fill(cardRect, look::kCard);
     auto target = engine::RenderTexture::Create("Chest Room Preview", 512, 512);
-    PreviewImage("Stage", cardRect, {-180, -10}, {600, 600}, target);
+    PreviewImage("Stage", cardRect, {-180, -10}, {550, 550}, target);
     auto* rig = PreviewRig("Chest Room Preview", kChestRoomRig, target);
     panel->previewRig = rig;
     panel->player = Person("Player", rig->transform(), {-0.55f, 0, 0}, "data/people/contestant_player.json");
@@ -341,12 +341,13 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     inactive->gameObject()->SetActive(false);
 
     // The grid of suitcases on its board.
-    auto* board = Centred("Grid Board", root, {0, -420}, {960, 840});
+    // The grid ends above the key bar and the offer of more keys, which share the bottom.
+    auto* board = Centred("Grid Board", root, {0, -335}, {960, 800});
     replacer->gridBg = Fill(board, look::kRow);
-    auto* gridRect = Centred("Grid", board, {0, 0}, {3 * 280 + 2 * 20, 3 * 250 + 2 * 20});
+    auto* gridRect = Centred("Grid", board, {0, 0}, {3 * 280 + 2 * 20, 3 * 240 + 2 * 15});
     auto* layout = gridRect->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    layout->SetCellSize({280, 250});
-    layout->SetSpacing({20, 20});
+    layout->SetCellSize({280, 240});
+    layout->SetSpacing({20, 15});
     layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
     layout->SetConstraintCount(3);
     panel->grid = gridRect;
@@ -364,13 +365,15 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     }
 
     // More keys for an advert, with a way out; and the all-done line with the exit.
-    auto* ads = Centred("Ads", root, {0, -860}, {1000, 200});
+    auto* ads = Centred("Ads", root, {0, -870}, {1000, 160});
     panel->ads = ads->gameObject();
-    panel->adButton = BuildWatchAdButton("WatchAd", ads, {-150, 0});
-    Write(panel->adButton->transform(), "+3 KEYS", look::type::kSmall, {0, 110}, {400, 50}, look::kGold);
-    LabelledButton("No Thanks", ads, {330, 0}, {260, 140}, "LEAVE", look::kViolet, panel, &UIChestRoom::Close);
+    auto* adHolder = Centred("Advert", ads, {-150, -5}, {640, 170});
+    adHolder->SetLocalScale(Vec3{0.85f});
+    panel->adButton = BuildWatchAdButton("WatchAd", adHolder, {0, 0});
+    Write(panel->adButton->transform(), "+3 KEYS", look::type::kSmall, {0, 100}, {400, 50}, look::kGold);
+    LabelledButton("No Thanks", ads, {330, -5}, {260, 130}, "LEAVE", look::kViolet, panel, &UIChestRoom::Close);
     ads->gameObject()->SetActive(false);
-    panel->allDoneText = Write(root, "", look::type::kHeading, {0, -760}, {900, 90}, look::kGold);
+    panel->allDoneText = Write(root, "", look::type::kHeading, {0, -775}, {900, 70}, look::kGold);
     panel->allDoneText->gameObject()->SetActive(false);
     engine::Button* exit = LabelledButton("Exit", root, {0, -880}, {420, 140}, "EXIT", look::kGold, panel, &UIChestRoom::Close);
     exit->gameObject()->AddComponent<BackButton>()->buttonToCall = exit;
@@ -418,11 +421,14 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
     panel->suitcaseTemplate = engine::Template{"SlotMachine_Suitcase"};
     panel->cellTemplate = engine::Template{"SlotMachine_Cell"};
     panel->notEnoughTemplate = engine::Template{"SlotMachine_NotEnough"};
-    panel->suitcaseEndPos = {0, 620, -150};
+    // The host's suitcase comes to rest on the machine's top edge, clear of
+    // the titles above it (the game's, the progress display's) and of the
+    // machine's own below it.
+    panel->suitcaseEndPos = {0, 545, -150};
     panel->suitcaseEndRot = {10, -20, 0};
-    panel->suitcaseEndScale = {380, 380, 380};
+    panel->suitcaseEndScale = {320, 320, 320};
 
-    auto* machine = Centred("Machine", root, {0, -40}, {1000, 1100});
+    auto* machine = Centred("Machine", root, {0, -120}, {1000, 1100});
     panel->slotMachinePanel = machine->gameObject()->AddComponent<engine::CanvasGroup>();
     auto* rect = Centred("Body", machine, {0, 0}, {1000, 1100});
     panel->slotMachineRect = rect;
@@ -462,7 +468,9 @@ UISlotMachine* BuildSlotMachine(Transform* uiCanvas, Stage* stage, const engine:
     auto* adHolder = Centred("Advert", buttons, {-170, -130}, {640, 170});
     adHolder->SetLocalScale(Vec3{0.7f});
     panel->watchAdButton = BuildWatchAdButton("WatchAd", adHolder, {0, 0});
-    panel->adRewardValueText = Write(adHolder, "+0", look::type::kBody, {0, 125}, {400, 70}, look::kGold);
+    // On the button itself, so the amount goes when the button shrinks away or is put out.
+    panel->adRewardValueText =
+        Write(panel->watchAdButton->transform(), "+0", look::type::kBody, {0, 125}, {400, 70}, look::kGold);
     engine::Button* exit = LabelledButton("Exit", buttons, {260, -130}, {300, 120}, "EXIT", look::kViolet,
                                           static_cast<UIPanel*>(panel), &UIPanel::Hide);
     exit->gameObject()->AddComponent<BackButton>()->buttonToCall = exit;

@@ -80,10 +80,10 @@ engine::Camera* FrameCamera(engine::Camera* camera) {
         camera->cullingMask =
             ~((1u << engine::Layers::kUI) | (1u << engine::Layers::kCharacter) | (1u << engine::Layers::kTopUI));
     }
-    camera->fieldOfView = 40;
+    camera->fieldOfView = 52;
     camera->backgroundColor = {0.12f, 0.05f, 0.3f, 1};
     camera->transform()->SetLocalPosition({0, 2.6f, -9.6f});
-    camera->transform()->SetLocalEulerAngles({6, 0, 0});
+    camera->transform()->SetLocalEulerAngles({4.2f, 0, 0});
     return camera;
 }
 
@@ -151,7 +151,8 @@ Stand* BuildStand(const char* name, engine::Transform* root, float x, bool playe
     contester->green = MarkerSprite("Marker Green", kPlayerColor);
     contester->violet = MarkerSprite("Marker Violet", kOpponentColor);
     auto* marker = engine::GameObject::Create("Turn Marker", spot->transform());
-    marker->transform()->SetLocalPosition({0, 2.2f, -0.1f});
+    // Beside the crown, towards the host: the crown stands over the head.
+    marker->transform()->SetLocalPosition({player ? 0.5f : -0.5f, 2.3f, -0.1f});
     engine::GameObject::Create("Sprite", marker->transform())->AddComponent<engine::SpriteRenderer>();
     marker->SetActive(false);
     contester->turnMarker = marker;

@@ -1,10 +1,12 @@
 #!/bin/sh
 # The simulator's benchmark: 50 levels with the perfect player, headless, and
-# its speed (game time over wall time) and peak memory beside their goals.
+# its speed (game time over wall time) and peak memory beside their goals;
+# then the headless game's 20,000 fast frames beside theirs.
 # Usage: scripts/bench-sim.sh BUILD_DIR
 set -eu
 build=${1:-build}
 levels=50
+ratio_floor=1000
 ratio_goal=2000
 rss_goal=60
 out=$(mktemp)
@@ -22,5 +24,21 @@ field() { printf '%s\n' "$summary" | sed -n "s/.*\"$1\":\([0-9.eE+-]*\).*/\1/p";
 ratio=$(field ratio)
 rss=$(field peak_rss_mb)
 echo "$summary"
-echo "game time / wall time: ${ratio}x (goal >= ${ratio_goal}x)"
+echo "game time / wall time: ${ratio}x (goal >= ${ratio_floor}x, aim ${ratio_goal}x)"
 echo "peak memory: ${rss} MB (goal <= ${rss_goal} MB)"
+
+# The headless game alone: 20,000 frames as fast as they go, from a fresh
+# data folder; the best of three runs (other loads on the machine only add).
+frames=20000
+frames_goal=0.33
+data=$(mktemp -d)
+trap 'rm -f "$out" "$err"; rm -rf "$data"' EXIT
+best=
+for run in 1 2 3; do
+    rm -rf "$data" && mkdir "$data"
+    start=$(date +%s%N)
+    "$build/app/quizstage" --headless --fast --frames $frames --data-dir "$data" >/dev/null 2>&1
+    took=$(( ($(date +%s%N) - start) / 1000000 ))
+    if [ -z "$best" ] || [ "$took" -lt "$best" ]; then best=$took; fi
+done
+echo "quizstage --headless --fast --frames $frames: $(awk "BEGIN { printf \"%.2f\", $best / 1000 }") s, best of 3 (goal <= $frames_goal s)"

@@ -6,12 +6,15 @@
 // run out. Tapping the advert itself counts as a click. The panel survives
 // scene loads; should it be destroyed while open, it reports the advert
 // closed (not watched to the end), so its caller always hears back.
+// While it is open the game's clock stands still, as a phone's would with
+// the app behind a full-screen advert; the countdown runs on real time.
 // LocalAdBanner: the banner strip along the bottom of the screen.
 #pragma once
 #include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 class Button;
@@ -29,6 +32,8 @@ public:
     static LocalAdPanel* instance();
 
     void Update() override;
+    void OnEnable() override { clockHold_.Engage(); }
+    void OnDisable() override { clockHold_.Release(); }
     void OnDestroy() override;
     // The close button's action.
     void Close();
@@ -49,6 +54,7 @@ private:
     engine::Button* advert_ = nullptr;
     engine::Text* countdown_ = nullptr;
     engine::Text* closeLabel_ = nullptr;
+    engine::TimeHold clockHold_;
 };
 
 class LocalAdBanner : public engine::Component {

@@ -121,6 +121,12 @@ void PlovikKit::EnterDone() {
 
 bool PlovikKit::isInitialized() { return S().state == InitState::Done; }
 
+float PlovikKit::startupWaitSeconds() { return RemoteConfigManager::TimeoutSeconds() + 1.f; }
+
+void PlovikKit::goOnWithoutWaiting() {
+    if (S().state != InitState::Done) RemoteConfigManager::KeepLateAnswerForNextStart();
+}
+
 float PlovikKit::initializedProgress() {
     switch (S().state) {
         case InitState::None: return 0.f;

@@ -44,6 +44,13 @@ public:
     static void init(const SdkAppSettings& settings);
     static bool isInitialized();
     static float initializedProgress();
+    // How long the game's start-up should wait for the SDK at least: the
+    // configuration download's time-out and a second more.
+    static float startupWaitSeconds();
+    // Start-up goes on without the SDK: a configuration answer that comes
+    // later is checked and cached for the next start, not put in force in
+    // the middle of play.
+    static void goOnWithoutWaiting();
     static InitState state();
     static std::int32_t GetVersion() { return kVersion; }
     static PlovikKit* GetInstance();

@@ -3,7 +3,6 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -40,9 +39,8 @@ void PlovikKitDesktopNative::Write(const char* cls, const char* method, const Ar
     line["args"] = std::move(list);
     // Appended line by line: a log, not a record, so no whole-file rewrite.
     const std::string path = engine::DataFolder::PathOf(kLogFileName);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << engine::json_detail::Dump(line) << '\n';
-    if (!out) engine::Log::Warning("PlovikKit", engine::Str("cannot append to ", path));
+    if (!log_.Append(path, engine::json_detail::Dump(line)))
+        engine::Log::Warning("PlovikKit", engine::Str("cannot append to ", path));
 }
 
 void PlovikKitDesktopNative::pingSocial() { Write(kMain, "pingSocial"); }

@@ -1,14 +1,20 @@
 // PlovikKitDesktopNative: stands in for the phone's native SDK side. Each
 // call becomes one JSON line in "plovikkit_native.log" in the data folder:
 //   {"class":"by.plovikgames.PlovikKitEvents","method":"trackFull","args":[{...18 values...}]}
+// The file stays open and is capped at kLogCapBytes (one older file kept as
+// "plovikkit_native.log.1"), so a long session cannot fill the disk.
 #pragma once
+#include <cstddef>
 #include <string>
+
+#include "engine/io/CappedLog.h"
 
 #include "sdk/PlovikKitNative.h"
 
 class PlovikKitDesktopNative : public PlovikKitNative {
 public:
     static constexpr const char* kLogFileName = "plovikkit_native.log";
+    static constexpr std::size_t kLogCapBytes = std::size_t{1} << 20;
 
     PlovikKitDesktopNative();
 
@@ -37,4 +43,5 @@ private:
     template <class... Args>
     void Write(const char* cls, const char* method, const Args&... args);
     std::int32_t startTimestamp_;
+    engine::CappedLog log_{kLogCapBytes};
 };

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "engine/io/Record.h"
 
@@ -94,8 +96,23 @@ public:
 
     // A record from the JSON object text: present keys over the defaults.
     // Text that is not a JSON object gives the defaults (and a log line).
+    // Values outside their ranges are brought inside (see KeepInRange).
     static PlovikKitGameConfig FromJson(std::string_view text);
     std::string ToJson() const;
+
+    // The accepted range of one numeric tunable; its default (the record's
+    // initial value) always lies inside. Outside it a value is clamped to the
+    // nearer end, or, for on/off switches and choices, replaced by the default.
+    struct Range {
+        const char* field;
+        std::variant<std::int32_t PlovikKitGameConfig::*, float PlovikKitGameConfig::*> member;
+        double min, max;
+        bool useDefault;  // replaced by the default instead of clamped
+    };
+    static const std::vector<Range>& Ranges();
+    // Brings every numeric tunable into its range; one line per value changed
+    // ("win_requirement 1000 is outside 1..20; using 20"), none when all fit.
+    std::vector<std::string> KeepInRange();
 };
 QS_RECORD(PlovikKitGameConfig, taptic_enabled, debug_enabled, interstitial_min_level, drawing_width,
           player_turn, initial_turn_time, blinking_turn_time, bot_turn_min, bot_turn_max, hint_after_turns,

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Json.h"
 #include "sdk/PlovikKitAndroidBridge.h"
@@ -10,10 +11,18 @@
 
 namespace PlovikKitInternal {
 
-std::optional<RemoteConfig> RemoteConfig::Parse(const std::string& text, std::string* error) {
+std::optional<RemoteConfig> RemoteConfig::Parse(const std::string& text, std::string* error, bool* adjusted) {
     RemoteConfig config;
     if (!engine::FromJson(text, config, engine::JsonStrictness::Lenient, error)) return std::nullopt;
+    const auto lines = config.game_settings.KeepInRange();
+    for (const std::string& line : lines) engine::Log::Warning("PlovikKit", "game setting " + line);
+    if (adjusted) *adjusted = !lines.empty();
     return config;
+}
+
+bool RemoteConfig::HasFieldTypes(const std::string& text, std::string* why) {
+    RemoteConfig config;
+    return engine::FromJson(text, config, engine::JsonStrictness::Strict, why);
 }
 
 bool RemoteConfig::ReadsAsConfiguration(const std::string& text, std::string* why) {
@@ -21,6 +30,7 @@ bool RemoteConfig::ReadsAsConfiguration(const std::string& text, std::string* wh
         if (why) *why = std::move(reason);
         return false;
     };
+    if (!engine::JsonNestingWithin(text)) return fail("nested too deep");
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
     struct Section {

@@ -30,8 +30,15 @@ public:
     std::map<std::string, LocalizedMessage> localizedMessages;  // built, never in JSON
 
     // The text parsed as a configuration; nothing (and the reason) when it is
-    // not a JSON object.
-    static std::optional<RemoteConfig> Parse(const std::string& text, std::string* error = nullptr);
+    // not a JSON object. Game settings outside their ranges are brought inside,
+    // each with a warning; `adjusted`, when given, says whether any was.
+    static std::optional<RemoteConfig> Parse(const std::string& text, std::string* error = nullptr,
+                                             bool* adjusted = nullptr);
+    // Whether every field the SDK and the game read has its type (a number, a
+    // text, an object...); the first that does not goes to why. A lenient
+    // read keeps the defaults for such fields, so an answer made of them must
+    // not be kept as the last good one.
+    static bool HasFieldTypes(const std::string& text, std::string* why = nullptr);
     // Whether a downloaded text reads as a configuration: a JSON object with at
     // least one section the SDK reads, each present of its kind (an object or an
     // array). A portal's or proxy's own JSON answer does not; the reason goes to

@@ -22,6 +22,7 @@ namespace {
 struct State {
     bool isReady = false;
     bool needsLocal = true;
+    bool lateAnswerCachedOnly = false;
     std::shared_ptr<RemoteConfig> config = std::make_shared<RemoteConfig>();
 };
 State& S() {
@@ -61,6 +62,7 @@ std::string RemoteConfigManager::ConfigName(const std::string& appKey, const std
 
 const std::shared_ptr<RemoteConfig>& RemoteConfigManager::config() { return S().config; }
 bool RemoteConfigManager::isReady() { return S().isReady; }
+void RemoteConfigManager::KeepLateAnswerForNextStart() { S().lateAnswerCachedOnly = true; }
 bool RemoteConfigManager::needsLocal() { return S().needsLocal; }
 
 std::string RemoteConfigManager::Digest(const std::string& text) {
@@ -146,13 +148,30 @@ bool RemoteConfigManager::AcceptDownloaded(const std::string& body, const std::s
         if (error) *error = "rejected (" + why + ", " + Digest(body) + ")";
         return false;
     }
+    if (!RemoteConfig::HasFieldTypes(body, &why)) {
+        // Every such field would keep its default: not an answer to keep.
+        if (error) *error = "rejected (" + why + ", " + Digest(body) + ")";
+        return false;
+    }
     AnalyticsEventBridge::TrackEvent("config_loaded", 0, 0, "network");
-    auto parsed = RemoteConfig::Parse(body, &why);
+    bool adjusted = false;
+    auto parsed = RemoteConfig::Parse(body, &why, &adjusted);
     if (!parsed) {
         if (error) *error = "not read (" + why + ")";
         return false;
     }
-    PutInForce(std::move(*parsed));
+    if (S().lateAnswerCachedOnly) {
+        SdkLog::Log("Configuration came after start-up went on; it is used from the next start");
+    } else {
+        PutInForce(std::move(*parsed));
+    }
+    if (adjusted) {
+        // Used this once with its values brought into range; the last good
+        // cache stays for the next start.
+        engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded configuration has game settings out of "
+                                          "range; not cached, the last good cache is kept");
+        return true;
+    }
     SdkLog::Log("Saving config to " + cachePath);
     if (!engine::TextFile::Write(cachePath, body))
         engine::Log::Error("PlovikKit", "RemoteConfigManager: cannot write the cache " + cachePath);

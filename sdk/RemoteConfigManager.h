@@ -32,6 +32,10 @@ public:
     // False, with why in `error`, when it is not used (nothing changes then).
     static bool AcceptDownloaded(const std::string& body, const std::string& cachePath, std::string* error);
 
+    // From now on a downloaded answer is checked and cached for the next start
+    // but not put in force (the game has gone on without it).
+    static void KeepLateAnswerForNextStart();
+
     static const std::shared_ptr<RemoteConfig>& config();
     static bool isReady();
     static bool needsLocal();

@@ -32,11 +32,11 @@ engine::CommandLine::Result ParseSimOptions(const std::vector<std::string>& args
     if (result.exit) {
         if (!result.output.empty())
             result.output +=
-                "\nPrints one JSON line per level: {\"level\", \"won\", \"stages\", \"kinds\", \"tutorials\", "
-                "\"player_score\", \"opponent_score\", \"new_kind_cards\", \"frames\", \"game_seconds\"}, then a "
-                "summary line: {\"levels\", \"won\", \"wall_seconds\", \"game_seconds\", \"ratio\", \"peak_rss_mb\"}. "
-                "Exits with 0; 3 when the game makes no progress for 10 game minutes; 4 on a crash; 2 for a bad "
-                "command line or configuration.\n";
+                "\nPrints one JSON line per level: {\"level\", \"won\", \"stages\", \"kinds\", \"player_score\", "
+                "\"opponent_score\", \"frames\", \"game_seconds\"}, then a summary line: {\"levels\", \"won\", "
+                "\"wall_seconds\", \"game_seconds\", \"ratio\", \"peak_rss_mb\"}. Exits with 0; 3 when the game "
+                "makes no progress for 10 game minutes; 4 on a crash; 2 for a bad command line or configuration, or a data "
+                "folder that cannot be used or is in use by another run; 1 when its saved game cannot be read.\n";
         return result;
     }
     auto value = [&args](const std::string& name) -> std::optional<std::string> {

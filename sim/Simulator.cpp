@@ -16,6 +16,7 @@
 #include "core/HintMode.h"
 #include "core/SaveData.h"
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/render/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -23,13 +24,12 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/TextFile.h"
 #include "match/LetterGuessing.h"
 #include "scenes/Scenes.h"
 #include "sim/ScriptedPlayer.h"
-#include "engine/ui/Button.h"
 #include "sdk/PlovikKitApp.h"
-#include "sdk/PlovikKitUI.h"
 #include "sdk/RemoteConfigManager.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
@@ -100,7 +100,14 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     if (!options.dataDir.empty()) settings = {"--data-dir", options.dataDir};
     engine::Settings::Init(settings);
     engine::Settings::Set("config-host", "");  // no network: the run must repeat
-    DataFolder::Init(true);
+    if (const std::string why = DataFolder::Init(true); !why.empty()) {
+        err << "quizstage-sim: " << why << "\n";
+        return kExitBadInput;
+    }
+    if (const std::string why = PlayerPrefs::ReadError(); !why.empty()) {
+        err << "quizstage-sim: " << why << "; nothing was changed\n";
+        return kExitIoError;
+    }
     scenes::RegisterAll();
     FrameRate::SetTarget(kFps);
 
@@ -110,6 +117,11 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     Random::InitState(options.seed);
     Guid::UseSeededSource(static_cast<std::uint64_t>(static_cast<std::uint32_t>(options.seed)) * 0x100000001B3ull + 1);
     HeadlessRunner runner(1.f / kFps);
+    // Nothing draws the bones; the clips' events and states run all the same.
+    Animator::SetTransformsPosed(false);
+    struct PoseAgain {
+        ~PoseAgain() { Animator::SetTransformsPosed(true); }
+    } poseAgain;
     PlovikKitApp::Init();
 
     if (!options.config.empty()) {
@@ -145,19 +157,7 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     };
 
     SceneManager::LoadSceneNow(scenes::kStartupScene);
-    int look = 0;
-    auto atMenu = [&player, &look] {
-        // The advertising consent asked on a first run: a person answers it (a few frames after it shows).
-        if (PlovikKitUI::isOpen()) {
-            engine::Button* accept = PlovikKitUI::Instance().acceptButton();
-            if (accept && accept->IsInteractable() && ++look % 12 == 0) player.Tap(accept->transform());
-            return false;
-        }
-        LetterGuessing* stage = player.Stage();
-        return player.PanelOpen(PanelType::CharacterSelection) || player.WaitUntilReady("Menu/Bottom/Play", 1) ||
-               (stage && stage->Started());
-    };
-    if (!runner.RunUntil(atMenu, kHangFrames)) hang(0, "start-up never reached the menu");
+    if (!player.ReachMenu(kHangFrames)) hang(0, "start-up never reached the menu");
 
     int won = 0, played = 0;
     double gameSeconds = 0;

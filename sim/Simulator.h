@@ -10,7 +10,8 @@
 namespace sim {
 
 // Exit codes besides 0.
-constexpr int kExitBadInput = 2;  // the command line or the configuration file
+constexpr int kExitIoError = 1;   // the saved game is there but cannot be read
+constexpr int kExitBadInput = 2;  // the command line, the configuration file or the data folder
 constexpr int kExitHang = 3;      // no progress for kHangGameSeconds
 constexpr int kExitCrash = 4;
 

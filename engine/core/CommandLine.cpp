@@ -1,7 +1,12 @@
 #include "engine/core/CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -71,10 +76,7 @@ std::string CommandLine::CheckValue(const OptionDef& s, const std::string& value
             ok = ParseSize(value, s.min, s.max, w, h);
             break;
         }
-        case OptionDef::Kind::Url:
-            ok = value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0;
-            ok = ok && value.size() > value.find("//") + 2;
-            break;
+        case OptionDef::Kind::Url: ok = IsHttpUrl(value); break;
         case OptionDef::Kind::Text: ok = !value.empty(); break;
     }
     if (ok) return "";
@@ -137,8 +139,108 @@ std::string CommandLine::HelpTable(const std::vector<OptionDef>& table) {
     return out;
 }
 
-std::string CommandLine::Usage(const std::string& program, const std::vector<OptionDef>& table) {
-    return Str("Usage: ", program, " [options]\n\n", HelpTable(table));
+bool CommandLine::IsHttpUrl(const std::string& text) {
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    std::size_t start = 0;
+    if (lower(text.substr(0, 7)) == "http://") start = 7;
+    else if (lower(text.substr(0, 8)) == "https://") start = 8;
+    else return false;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    std::string authority = text.substr(start, text.find_first_of("/?#", start) - start);
+    if (const auto at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
+    std::string host, port;
+    if (!authority.empty() && authority.front() == '[') {
+        const auto close = authority.find(']');
+        if (close == std::string::npos || close == 1) return false;
+        host = authority.substr(1, close - 1);
+        for (char c : host)
+            if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return false;
+        const std::string after = authority.substr(close + 1);
+        if (!after.empty()) {
+            if (after.front() != ':') return false;
+            port = after.substr(1);
+            if (port.empty()) return false;
+        }
+    } else {
+        const auto colon = authority.find(':');
+        host = authority.substr(0, colon);
+        if (colon != std::string::npos) {
+            port = authority.substr(colon + 1);
+            if (port.empty()) return false;
+        }
+        if (host.empty()) return false;
+        for (char c : host)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_' && c != '~' && c != '%')
+                return false;
+    }
+    if (!port.empty()) {
+        int number = 0;
+        if (port.size() > 5 || !ParseInt(port, number) || port.front() == '-' || number < 1 || number > 65535)
+            return false;
+    }
+    return true;
+}
+
+std::string CommandLine::CheckSwitchValue(const std::string& envName, const std::string& value) {
+    std::string v = value;
+    for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* ok : {"", "1", "true", "yes", "on", "0", "false", "no", "off"})
+        if (v == ok) return "";
+    return Str(envName, ": '", value, "' is not accepted; it takes 1, true, yes or on, or 0, false, no or off");
+}
+
+int CommandLine::TerminalWidth() {
+    if (const char* columns = std::getenv("COLUMNS")) {
+        int n = 0;
+        if (ParseInt(columns, n) && n > 0) return n;
+    }
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+    return 80;
+}
+
+namespace {
+// Words of `text` (Markdown's backticks left out) in lines of at most `width`
+// columns after `indent`; a word longer than a line stands alone.
+std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width) {
+    std::string plain;
+    for (char c : text)
+        if (c != '`') plain += c;
+    const std::size_t room = width > indent + 20 ? width - indent : 20;
+    std::string out, line;
+    std::size_t pos = 0;
+    while (pos < plain.size()) {
+        const auto end = std::min(plain.find(' ', pos), plain.size());
+        const std::string word = plain.substr(pos, end - pos);
+        pos = end + 1;
+        if (word.empty()) continue;
+        if (!line.empty() && line.size() + 1 + word.size() > room) {
+            out += std::string(indent, ' ') + line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) out += std::string(indent, ' ') + line + "\n";
+    return out;
+}
+}  // namespace
+
+std::string CommandLine::Usage(const std::string& program, const std::vector<OptionDef>& table, int width) {
+    const std::size_t columns = static_cast<std::size_t>(std::max(width > 0 ? width : TerminalWidth(), 20));
+    std::string out = Str("Usage: ", program, " [options]\n\n");
+    auto entry = [&](const std::string& option, const std::string& meaning, const std::string& fallback) {
+        out += Wrapped(option, 2, columns);
+        out += Wrapped(fallback.empty() ? meaning : Str(meaning, " (default: ", fallback, ")"), 6, columns);
+    };
+    for (const auto& s : table)
+        entry(s.argument.empty() ? Str("--", s.name) : Str("--", s.name, " ", s.argument), s.meaning, s.fallback);
+    entry("--help", "print this list and exit", "");
+    entry("--version", "print the version and exit", "");
+    return out;
 }
 
 }  // namespace engine

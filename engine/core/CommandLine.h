@@ -36,7 +36,18 @@ public:
     static std::string CheckValue(const OptionDef& option, const std::string& value);
     // The options table as Markdown: "| option | default | meaning |".
     static std::string HelpTable(const std::vector<OptionDef>& table);
-    static std::string Usage(const std::string& program, const std::vector<OptionDef>& table);
+    // The same options for a terminal: each option on a line of its own, its
+    // meaning and default below it wrapped to `width` columns (0: the
+    // terminal's width, from COLUMNS or the terminal itself, else 80).
+    static std::string Usage(const std::string& program, const std::vector<OptionDef>& table, int width = 0);
+    static int TerminalWidth();
+    // An http:// or https:// address: a host name, an IPv4 address or a
+    // bracketed IPv6 one, an optional port from 1 to 65535, and no spaces or
+    // control characters anywhere.
+    static bool IsHttpUrl(const std::string& text);
+    // A switch given in the environment: 1, true, yes, on, 0, false, no, off
+    // (any case) or empty; empty when fine, else a message naming `envName`.
+    static std::string CheckSwitchValue(const std::string& envName, const std::string& value);
     // "WxH" within [min, max] on each side.
     static bool ParseSize(const std::string& text, int min, int max, int& width, int& height);
 };

@@ -2,7 +2,9 @@
 // frame calls (Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy,
 // application pause, focus and quit) and the routines it owns.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -62,7 +64,28 @@ private:
     bool live_ = false;     // OnEnable called, OnDisable not yet
     bool started_ = false;
     bool hasRoutines_ = false;
+    // The frame hooks the concrete type leaves as Component's empty ones
+    // (kSkips* bits, set by AddComponent): the frame does not call them.
+    std::uint8_t skips_ = 0;
     int slot_ = -1;         // index in the world's live list
+
+public:
+    static constexpr std::uint8_t kSkipsFixedUpdate = 1, kSkipsUpdate = 2, kSkipsLateUpdate = 4;
+    // Which of the three frame hooks T leaves as they are here. A hook declared
+    // anywhere between Component and T, or one that cannot be named from here,
+    // counts as overridden.
+    template <class T>
+    static constexpr std::uint8_t SkippedHooks() {
+        std::uint8_t bits = 0;
+        if constexpr (requires { &T::FixedUpdate; })
+            if constexpr (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) bits |= kSkipsFixedUpdate;
+        if constexpr (requires { &T::Update; })
+            if constexpr (std::is_same_v<decltype(&T::Update), void (Component::*)()>) bits |= kSkipsUpdate;
+        if constexpr (requires { &T::LateUpdate; })
+            if constexpr (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) bits |= kSkipsLateUpdate;
+        return bits;
+    }
+    std::uint8_t skippedHooks() const { return skips_; }
 };
 
 }  // namespace engine

@@ -14,10 +14,16 @@ struct State {
     float timeScale = 1, fixedDelta = 0.02f, maxDelta = 1.f / 3.f;
     long long frame = 0;
     int targetFps = -1;
+    int holds = 0;
 };
 State& S() {
     static State s;
     return s;
+}
+// Bumped by every Reset, so a hold engaged before it is not counted after it.
+long long& Generation() {
+    static long long generation = 0;
+    return generation;
 }
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 in ticks since 0001-01-01
@@ -49,6 +55,7 @@ float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(S().clock->MonotonicSeconds() - S().start); }
 float Time::timeScale() { return S().timeScale; }
 void Time::SetTimeScale(float scale) { S().timeScale = std::max(0.f, scale); }
+bool Time::held() { return S().holds > 0; }
 float Time::fixedDeltaTime() { return S().fixedDelta; }
 void Time::SetFixedDeltaTime(float step) { S().fixedDelta = std::max(1e-4f, step); }
 float Time::fixedTime() { return static_cast<float>(S().fixedTime); }
@@ -77,7 +84,7 @@ void Time::BeginFrame(float unscaledDelta) {
     State& s = S();
     s.frame += 1;
     s.unscaledDelta = std::clamp(unscaledDelta, 0.f, s.maxDelta);
-    s.delta = s.unscaledDelta * s.timeScale;
+    s.delta = s.holds > 0 ? 0.f : s.unscaledDelta * s.timeScale;
     s.unscaledTime += s.unscaledDelta;
     s.time += s.delta;
 }
@@ -90,7 +97,21 @@ void Time::Reset() {
     s = State{};
     s.clock = clock;
     s.start = clock->MonotonicSeconds();
+    ++Generation();
 }
+
+void TimeHold::Engage() {
+    if (engaged()) return;
+    generation_ = Generation();
+    ++S().holds;
+}
+
+void TimeHold::Release() {
+    if (engaged()) --S().holds;
+    generation_ = -1;
+}
+
+bool TimeHold::engaged() const { return generation_ >= 0 && generation_ == Generation(); }
 
 int FrameRate::target() { return S().targetFps; }
 void FrameRate::SetTarget(int fps) { S().targetFps = fps; }

@@ -57,8 +57,11 @@ public:
     // Real seconds since start-up, read from the clock now (not per frame).
     static float realtimeSinceStartup();
 
+    // The scale set; game time also stands still while a TimeHold is engaged.
     static float timeScale();
     static void SetTimeScale(float scale);  // negative values are taken as 0
+    // Some TimeHold is engaged: game time stands still whatever the scale.
+    static bool held();
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float step);
     static float fixedTime();
@@ -79,6 +82,32 @@ public:
     static void BeginFrame(float unscaledDelta);
     static void AdvanceFixed();  // one fixed step of game time for FixedUpdate
     static void Reset();
+};
+
+// Stops game time while engaged, whatever the time scale, which stays as it
+// was set: for whatever covers the whole game the way a phone's putting the
+// app in the background would (a full-screen advert). Holds nest: game time
+// runs again when the last one is released. Unscaled and real time go on, so
+// what is shown over the game still moves. A hold released by its
+// destructor can't be forgotten; one taken before Time::Reset counts no more.
+//
+//   TimeHold hold;
+//   hold.Engage();   // game time stops
+//   hold.Release();  // and runs on (also when `hold` goes)
+class TimeHold {
+public:
+    TimeHold() = default;
+    ~TimeHold() { Release(); }
+    TimeHold(const TimeHold&) = delete;
+    TimeHold& operator=(const TimeHold&) = delete;
+
+    // Each does nothing when the hold is already in that state.
+    void Engage();
+    void Release();
+    bool engaged() const;
+
+private:
+    long long generation_ = -1;  // Time's generation when engaged; -1 when released
 };
 
 // Application-wide frame pacing (target frame rate; -1 means unlimited).

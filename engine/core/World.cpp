@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -233,6 +234,7 @@ void World::BeginBuild() { ++S().buildDepth; }
 
 void World::EndBuild() {
     State& s = S();
+    QS_ASSERT(s.buildDepth > 0, "a build scope ended that was never begun");
     if (--s.buildDepth > 0) return;
     s.buildDepth = 0;
     auto roots = std::move(s.builtRoots);
@@ -263,7 +265,7 @@ void World::RunStart() {
 
 namespace {
 template <class F>
-void ForLive(const char* hook, F&& f) {
+void ForLive(const char* hook, std::uint8_t skip, F&& f) {
     State& s = S();
     if (s.holes > 64 && s.holes * 4 > s.live.size()) {
         std::vector<Component*> packed;
@@ -277,19 +279,19 @@ void ForLive(const char* hook, F&& f) {
     const std::size_t n = s.live.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = s.live[i];
-        if (c && c->IsAlive() && Hooks::Started(c)) Guard(c, hook, [&] { f(c); });
+        if (c && !(c->skippedHooks() & skip) && c->IsAlive() && Hooks::Started(c)) Guard(c, hook, [&] { f(c); });
     }
 }
 }  // namespace
 
 void World::RunFixedUpdate() {
-    ForLive("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
+    ForLive("FixedUpdate", Component::kSkipsFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 void World::RunUpdate() {
-    ForLive("Update", [](Component* c) { c->Update(); });
+    ForLive("Update", Component::kSkipsUpdate, [](Component* c) { c->Update(); });
 }
 void World::RunLateUpdate() {
-    ForLive("LateUpdate", [](Component* c) { c->LateUpdate(); });
+    ForLive("LateUpdate", Component::kSkipsLateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 void World::QueueDestroy(Object* target) {

@@ -1,8 +1,12 @@
 #include "engine/io/DataFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/core/Engine.h"
@@ -19,6 +23,7 @@ struct State {
     bool temporary = false;
     int generation = 0;
     bool listening = false;
+    int lockFd = -1;  // held open (and locked) until the process ends
     // Removes the last temporary folder when the process ends.
     ~State() { DropTemporary(); }
     void DropTemporary() {
@@ -101,24 +106,57 @@ std::string DataFolder::PlayerFolder() {
     return Trimmed(home) + "/.local/share/quizstage";
 }
 
-void DataFolder::Init(bool headless) {
+namespace {
+constexpr const char* kLockName = "quizstage.lock";
+
+// Locks `folder` for this process; empty on success, else why not. The lock
+// file's creation is the proof that the folder can be written to.
+std::string LockFolder(const std::string& folder) {
+    State& s = S();
+    if (s.lockFd >= 0) {
+        ::close(s.lockFd);
+        s.lockFd = -1;
+    }
+    const std::string file = folder + "/" + kLockName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return Str("cannot write in ", folder, " (", std::strerror(errno), ")");
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return Str("the data folder ", folder, " is in use by another game or simulator; only one may use it at a time");
+        return Str("cannot lock the data folder ", folder, " (", std::strerror(error), ")");
+    }
+    s.lockFd = fd;
+    return "";
+}
+}  // namespace
+
+std::string DataFolder::Init(bool headless) {
     ListenForResets();
     const auto chosen = Settings::Find("data-dir");
-    if (headless && (!chosen || chosen->empty())) {
+    const bool given = chosen && !chosen->empty();
+    if (headless && !given) {
         UseTemporary();
         Log::Info("data", Str("headless run: data in the temporary folder ", S().path));
-        return;
+        return "";
     }
     const std::string folder = PlayerFolder();
+    std::error_code ec;
+    if (given && fs::exists(folder, ec) && !fs::is_directory(folder, ec))
+        return Str("--data-dir: ", folder, " is not a folder");
     if (folder.empty() || !MakeFolder(folder)) {
+        if (given) return Str("--data-dir: the folder ", folder, " cannot be made");
         UseTemporary();
         Log::Error("data", Str("progress will not be kept: using the temporary folder ", S().path));
-        return;
+        return "";
     }
+    if (std::string why = LockFolder(folder); !why.empty()) return given ? "--data-dir: " + why : why;
     Use(folder);
     Log::Info("data", Str("data folder ", folder));
     // Saves cut short by a crash or a kill leave their temporary files behind.
     TextFile::RemoveStaleTemporaries(folder);
+    return "";
 }
 
 const std::string& DataFolder::path() {

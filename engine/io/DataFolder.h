@@ -6,8 +6,13 @@
 //   otherwise                               $XDG_DATA_HOME/quizstage, or
 //                                           ~/.local/share/quizstage when that is unset
 // main() calls Init once the settings are read. Before that (tests) the
-// folder is a fresh temporary one. A folder that cannot be created is logged
-// and replaced by a temporary one, so the game still runs.
+// folder is a fresh temporary one. A folder given with --data-dir that cannot
+// be made or written to is an error (progress would silently not be kept); the
+// default folder that cannot be made is logged and replaced by a temporary one.
+//
+// One process per folder: Init locks the folder (flock on "quizstage.lock")
+// for the life of the process, so a second game or simulator on the same
+// folder is refused before it reads or writes anything.
 #pragma once
 #include <string>
 #include <string_view>
@@ -16,7 +21,9 @@ namespace engine {
 
 class DataFolder {
 public:
-    static void Init(bool headless);
+    // Empty on success; otherwise why the folder cannot be used, for the
+    // caller to print before it exits (nothing has been touched then).
+    static std::string Init(bool headless);
     // The folder, without a trailing slash; created on first use.
     static const std::string& path();
     // path() + "/" + name.

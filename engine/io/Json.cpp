@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/io/JsonLibrary.h"
 
 namespace engine {
@@ -118,6 +119,25 @@ JsonIn FromLibraryJson(nlohmann::json value) {
     return JsonIn(node, std::move(owned));
 }
 
+bool JsonNestingWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 namespace json_detail {
 
 std::optional<JsonIn> ParseObject(std::string_view text, std::string* error) {
@@ -126,6 +146,7 @@ std::optional<JsonIn> ParseObject(std::string_view text, std::string* error) {
         return std::nullopt;
     };
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return fail("empty text");
+    if (!JsonNestingWithin(text)) return fail(Str("nested deeper than ", kMaxJsonNesting, " levels"));
     nlohmann::json parsed;
     try {
         parsed = nlohmann::json::parse(text.begin(), text.end());

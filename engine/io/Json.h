@@ -65,10 +65,20 @@ namespace engine {
 
 enum class JsonStrictness { Lenient, Strict };
 
+// No file or answer the game reads nests anywhere near this deep; deeper text
+// is refused before it is parsed, so nothing read can make a later write (or
+// any other walk over the values) recurse without bound.
+constexpr int kMaxJsonNesting = 256;
+// Whether the arrays and objects of `text` nest at most `limit` levels deep
+// (brackets inside strings do not count). Works on any text, JSON or not.
+bool JsonNestingWithin(std::string_view text, int limit = kMaxJsonNesting);
+
 template <class T, class Enable = void>
 struct JsonCodec;
 
 namespace json_detail {
+std::string Dump(const JsonOut& value);
+
 template <class T>
 JsonOut Write(const T& value) {
     return JsonCodec<T>::Write(value);
@@ -76,7 +86,8 @@ JsonOut Write(const T& value) {
 
 template <class T>
 void Read(const JsonIn& in, T& value, RecordReader& reader) {
-    if (!JsonCodec<T>::Read(in, value, reader)) reader.Problem(std::string("is not ") + JsonCodec<T>::kExpected);
+    if (!JsonCodec<T>::Read(in, value, reader))
+        reader.Problem(std::string("is not ") + JsonCodec<T>::kExpected, Dump(JsonCodec<T>::Write(value)));
 }
 
 template <class T>
@@ -105,7 +116,8 @@ bool ReadInteger(const JsonIn& in, T& value) {
     return false;
 }
 
-// Parses text that must hold one JSON object; nullopt (and a reason) otherwise.
+// Parses text that must hold one JSON object; nullopt (and a reason) otherwise,
+// also for text nested deeper than kMaxJsonNesting.
 std::optional<JsonIn> ParseObject(std::string_view text, std::string* error);
 std::string Dump(const JsonOut& value);
 }  // namespace json_detail

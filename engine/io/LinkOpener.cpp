@@ -38,12 +38,28 @@ void ReapChildren() {
             c.end());
 }
 
+}  // namespace
+
+std::vector<std::string> LinkOpener::ChildEnvironment(char** env) {
+    // The game's own settings (the SDK's secret key among them) are not the
+    // browser's business.
+    std::vector<std::string> out;
+    for (char** e = env; e && *e; ++e)
+        if (std::strncmp(*e, "QUIZSTAGE_", 10) != 0) out.emplace_back(*e);
+    return out;
+}
+
+namespace {
 bool Spawn(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    const std::vector<std::string> env = LinkOpener::ChildEnvironment(environ);
+    std::vector<char*> envp;
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    const int rc = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data());
     if (rc != 0) {
         Log::Error("app", Str("cannot start ", args[0], ": ", std::strerror(rc)));
         return false;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/Json.h"
 #include "engine/io/NumberText.h"
 #include "engine/io/TextFile.h"
 
@@ -24,6 +25,7 @@ struct State {
     Json values = Json::object();
     bool dirty = false;
     bool listening = false;
+    std::string readError;  // set while the file is there but cannot be read
 };
 
 State& S() {
@@ -45,9 +47,19 @@ void MoveAside(const std::string& file, const std::string& why) {
 void Load(State& s) {
     s.values = Json::object();
     s.dirty = false;
-    if (!TextFile::Exists(s.file)) return;
-    auto text = TextFile::Read(s.file);
-    if (!text) return MoveAside(s.file, "cannot be read");
+    s.readError.clear();
+    TextFile::ReadError error = TextFile::ReadError::None;
+    std::string reason;
+    auto text = TextFile::Read(s.file, &error, &reason);
+    if (error == TextFile::ReadError::Missing) return;
+    if (!text) {
+        // Not corruption: the file may be perfectly good, so it is neither
+        // moved nor written over.
+        s.readError = Str(s.file, " cannot be read (", reason, ")");
+        Log::Error("prefs", s.readError + "; it is left as it is and nothing is saved");
+        return;
+    }
+    if (!JsonNestingWithin(*text)) return MoveAside(s.file, Str("nests deeper than ", kMaxJsonNesting, " levels"));
     Json parsed = Json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) return MoveAside(s.file, "is not a JSON object");
     s.values = std::move(parsed);
@@ -76,6 +88,10 @@ State& Store() {
 }
 
 bool WriteFile(State& s) {
+    if (!s.readError.empty()) {
+        s.dirty = true;  // never over a file that could not be read
+        return false;
+    }
     const std::string text = s.values.dump(-1, ' ', false, Json::error_handler_t::replace);
     s.dirty = !TextFile::Write(s.file, text);
     if (s.dirty) Log::Error("prefs", "preferences not saved; they stay in memory and are written on the next save");
@@ -129,6 +145,11 @@ float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, NumberText::FloatAsDouble(value)); }
 
+std::string PlayerPrefs::JsonText(const std::string& key) {
+    const Json* v = Find(key);
+    return v ? v->dump(-1, ' ', false, Json::error_handler_t::replace) : std::string();
+}
+
 void PlayerPrefs::DeleteKey(const std::string& key) {
     State& s = Store();
     if (s.values.erase(key) == 0 && !s.dirty) return;
@@ -154,5 +175,7 @@ void PlayerPrefs::Reload() {
 }
 
 std::string PlayerPrefs::FilePath() { return Store().file; }
+
+std::string PlayerPrefs::ReadError() { return Store().readError; }
 
 }  // namespace engine

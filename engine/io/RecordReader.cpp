@@ -20,4 +20,14 @@ void RecordReader::Problem(std::string_view what) {
     if (!strict_) Log::Warning(module_, Str(line, "; keeping its value"));
 }
 
+void RecordReader::Problem(std::string_view what, std::string_view used) {
+    const std::string line = Str("'", Place(), "' ", what);
+    if (!failed_) error_ = line;
+    failed_ = true;
+    constexpr std::size_t kShown = 60;
+    if (!strict_)
+        Log::Warning(module_, Str(line, "; using ", used.substr(0, kShown), used.size() > kShown ? "..." : "",
+                                  " instead"));
+}
+
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
         path_.pop_back();
     }
     void Problem(std::string_view what);
+    // The same, saying what is used instead (the value the field keeps).
+    void Problem(std::string_view what, std::string_view used);
 
 private:
     std::string Place() const;

@@ -47,13 +47,28 @@ void SyncFolder(const std::string& folder) {
 
 void TextFile::SetFaultForTests(Step step) { gFault = step; }
 
-std::optional<std::string> TextFile::Read(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
+std::optional<std::string> TextFile::Read(const std::string& path) { return Read(path, nullptr, nullptr); }
+
+std::optional<std::string> TextFile::Read(const std::string& path, ReadError* error, std::string* reason) {
+    auto fail = [&](ReadError kind, std::string why) -> std::optional<std::string> {
+        if (error) *error = kind;
+        if (reason) *reason = std::move(why);
         return std::nullopt;
+    };
+    if (error) *error = ReadError::None;
+    // O_NONBLOCK: a FIFO opens at once (and is refused below) instead of
+    // waiting for a writer; for a regular file it changes nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return fail(errno == ENOENT || errno == ENOTDIR ? ReadError::Missing : ReadError::Unreadable, Reason());
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const std::string why = Reason();
+        ::close(fd);
+        return fail(ReadError::Unreadable, why);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(ReadError::NotRegular, "not a regular file");
     }
     std::string out;
     out.reserve(static_cast<std::size_t>(st.st_size));
@@ -62,9 +77,10 @@ std::optional<std::string> TextFile::Read(const std::string& path) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Log::Error("file", Str("cannot read ", path, ": ", Reason()));
+            const std::string why = Reason();
+            Log::Error("file", Str("cannot read ", path, ": ", why));
             ::close(fd);
-            return std::nullopt;
+            return fail(ReadError::Unreadable, why);
         }
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));

@@ -11,8 +11,13 @@ namespace engine {
 
 class TextFile {
 public:
-    // The whole file; nullopt when it is missing or cannot be read.
+    // The whole file; nullopt when it is missing or cannot be read. Only a
+    // regular file is read, and opening never waits (a FIFO in the file's
+    // place is refused at once instead of blocking until a writer comes).
     static std::optional<std::string> Read(const std::string& path);
+    enum class ReadError { None, Missing, NotRegular, Unreadable };
+    // The same, saying why not: `error` (and `reason`, the system's words).
+    static std::optional<std::string> Read(const std::string& path, ReadError* error, std::string* reason = nullptr);
     // Creates or replaces the file atomically; false (and a logged error) on
     // failure, with the previous file left as it was.
     static bool Write(const std::string& path, std::string_view text);

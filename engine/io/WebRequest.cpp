@@ -66,28 +66,38 @@ std::size_t WebRequest::DefaultMaxBytes() {
 }
 
 bool WebRequest::RedirectAllowed(const std::string& from, const std::string& to) {
-    auto parts = [](const std::string& url, std::string& scheme, std::string& host) {
+    struct Origin {
+        std::string scheme, host, port;
+    };
+    auto parts = [](const std::string& url, Origin& out) {
         CURLU* u = curl_url();
         bool ok = u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
         char* s = nullptr;
         char* h = nullptr;
+        char* p = nullptr;
         ok = ok && curl_url_get(u, CURLUPART_SCHEME, &s, 0) == CURLUE_OK &&
-             curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK;
+             curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK &&
+             curl_url_get(u, CURLUPART_PORT, &p, CURLU_DEFAULT_PORT) == CURLUE_OK;
         if (ok) {
-            scheme = s;
-            host = h;
-            for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            out.scheme = s;
+            out.host = h;
+            out.port = p;
+            for (char& c : out.host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
         curl_free(s);
         curl_free(h);
+        curl_free(p);
         curl_url_cleanup(u);
         return ok;
     };
-    std::string fromScheme, fromHost, toScheme, toHost;
-    if (!parts(from, fromScheme, fromHost) || !parts(to, toScheme, toHost)) return false;
-    if (toScheme != "http" && toScheme != "https") return false;
-    if (fromScheme == "https" && toScheme != "https") return false;
-    return fromHost == toHost;
+    Origin a, b;
+    if (!parts(from, a) || !parts(to, b)) return false;
+    if (b.scheme != "http" && b.scheme != "https") return false;
+    if (a.host != b.host) return false;
+    // The same origin: scheme, host and port. Besides, a plain http address
+    // may move up to https on the same host, from and to the default ports.
+    if (a.scheme == b.scheme) return a.port == b.port;
+    return a.scheme == "http" && b.scheme == "https" && a.port == "80" && b.port == "443";
 }
 
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, float timeoutSeconds, Headers headers,

@@ -15,6 +15,7 @@
 namespace engine {
 namespace {
 constexpr const char* kModule = "Animator";
+bool IsTransformProperty(AnimatedProperty p) { return p <= AnimatedProperty::ScaleZ; }
 constexpr int kMaxTransitionsPerUpdate = 8;  // a ring of instant transitions must not hang a frame
 constexpr int kMaxLoopsPerUpdate = 64;       // event passes of a looping clip within one update
 
@@ -75,6 +76,19 @@ void Animator::SetController(AnimatorControllerPtr controller) {
         for (std::size_t s = 0; s < def.states.size(); ++s)
             for (const std::string& name : def.states[s].behaviours)
                 if (auto b = StateMachineBehaviour::Create(name)) run.behaviours[s].push_back(std::move(b));
+        // The transitions each state can take, any-state ones first, each in asset order.
+        run.transitionsFrom.assign(def.states.size(), {});
+        for (std::size_t s = 0; s < def.states.size(); ++s) {
+            for (int pass = 0; pass < 2; ++pass) {
+                for (std::size_t i = 0; i < def.transitions.size(); ++i) {
+                    const AnimatorTransition& t = def.transitions[i];
+                    const bool any = t.from == AnimatorTransition::kAnyState;
+                    if (pass == 0 ? !any : t.from != static_cast<int>(s)) continue;
+                    if (any && t.to == static_cast<int>(s) && !t.canTransitionToSelf) continue;
+                    run.transitionsFrom[s].push_back(static_cast<int>(i));
+                }
+            }
+        }
     }
     Bind();
     Rebind();
@@ -296,16 +310,12 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
 int Animator::FindTransition(int layer) const {
     const AnimatorLayer& def = *LayerDef(layer);
     const LayerRun& run = layers_[static_cast<std::size_t>(layer)];
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < def.transitions.size(); ++i) {
-            const AnimatorTransition& t = def.transitions[i];
-            const bool any = t.from == AnimatorTransition::kAnyState;
-            if (pass == 0 ? !any : t.from != run.state) continue;
-            if (any && t.to == run.state && !t.canTransitionToSelf) continue;
-            if (t.hasExitTime && NormalizedTime(layer) < t.exitTime) continue;
-            if (std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) { return ConditionHolds(c); }))
-                return static_cast<int>(i);
-        }
+    if (run.state < 0 || static_cast<std::size_t>(run.state) >= run.transitionsFrom.size()) return -1;
+    for (const int i : run.transitionsFrom[static_cast<std::size_t>(run.state)]) {
+        const AnimatorTransition& t = def.transitions[static_cast<std::size_t>(i)];
+        if (t.hasExitTime && NormalizedTime(layer) < t.exitTime) continue;
+        if (std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) { return ConditionHolds(c); }))
+            return i;
     }
     return -1;
 }
@@ -554,11 +564,54 @@ void Animator::Sample(int layer, int state, double time, std::vector<float>& val
     }
 }
 
+namespace {
+bool gTransformsPosed = true;
+}  // namespace
+
+void Animator::SetTransformsPosed(bool on) { gTransformsPosed = on; }
+bool Animator::TransformsPosed() { return gTransformsPosed; }
+
+bool Animator::AllUnseen() {
+    // A bone is a bare transform below the animator: an object with nothing
+    // on it but its transform. Nothing reads it but the skinning that draws
+    // it. The animator's own object, and any object that carries components,
+    // may be read by game code and is always posed.
+    bool all = true;
+    for (Binding& b : bindings_) {
+        const Transform* t = IsTransformProperty(b.what.property) ? Resolve(b) : nullptr;
+        b.unseen = t && t != transform() && t->gameObject()->components().size() == 1 && !t->isRect();
+        all = all && b.unseen;
+    }
+    return all;
+}
+
 void Animator::ApplyPose() {
     const std::size_t n = bindings_.size();
     if (n == 0) return;
-    std::vector<float> pose(n, 0.f), layerValues(n), fadeValues(n);
-    std::vector<char> posed(n, 0), layerHas(n), fadeHas(n);
+    const bool poseAll = gTransformsPosed || alwaysPoseTransforms;
+    if (!poseAll && AllUnseen()) return;
+    // The scratch rows are kept between frames; a pose applied from inside a
+    // write (a hook that advances this animator again) uses rows of its own.
+    PoseScratch local;
+    PoseScratch& sc = applying_ ? local : scratch_;
+    struct Busy {
+        bool& flag;
+        bool was;
+        ~Busy() { flag = was; }
+    } busy{applying_, applying_};
+    applying_ = true;
+    std::vector<float>& pose = sc.pose;
+    std::vector<float>& layerValues = sc.layerValues;
+    std::vector<float>& fadeValues = sc.fadeValues;
+    std::vector<char>& posed = sc.posed;
+    std::vector<char>& layerHas = sc.layerHas;
+    std::vector<char>& fadeHas = sc.fadeHas;
+    pose.assign(n, 0.f);
+    posed.assign(n, 0);
+    layerValues.resize(n);
+    fadeValues.resize(n);
+    layerHas.resize(n);
+    fadeHas.resize(n);
     auto base = [&](std::size_t b) { return posed[b] ? pose[b] : Read(bindings_[b]); };
     for (int li = 0; li < layerCount(); ++li) {
         const LayerRun& run = layers_[static_cast<std::size_t>(li)];
@@ -572,6 +625,7 @@ void Animator::ApplyPose() {
             const float f = run.blendTotal > 0.f ? std::clamp(run.blendElapsed / run.blendTotal, 0.f, 1.f) : 1.f;
             for (std::size_t b = 0; b < n; ++b) {
                 if (!fadeHas[b] && !layerHas[b]) continue;
+                if (!poseAll && bindings_[b].unseen) continue;
                 const float from = fadeHas[b] ? fadeValues[b] : base(b);
                 const float to = layerHas[b] ? layerValues[b] : base(b);
                 layerValues[b] = math::LerpUnclamped(from, to, f);
@@ -580,6 +634,7 @@ void Animator::ApplyPose() {
         }
         for (std::size_t b = 0; b < n; ++b) {
             if (!layerHas[b]) continue;
+            if (!poseAll && bindings_[b].unseen) continue;
             pose[b] = w >= 1.f ? layerValues[b] : math::LerpUnclamped(base(b), layerValues[b], w);
             posed[b] = 1;
         }
@@ -600,6 +655,7 @@ void Animator::ApplyPose() {
             if (b >= 0 && !t) t = Resolve(bindings_[static_cast<std::size_t>(b)]);
         }
         if (!any || !t) continue;
+        if (!poseAll && bindings_[static_cast<std::size_t>(g.binding[0] >= 0 ? g.binding[0] : g.binding[1] >= 0 ? g.binding[1] : g.binding[2])].unseen) continue;
         Vec3 e = all ? Vec3(0) : t->localEulerAngles();
         for (int k = 0; k < 3; ++k)
             if (g.binding[k] >= 0 && posed[static_cast<std::size_t>(g.binding[k])]) e[k] = pose[static_cast<std::size_t>(g.binding[k])];

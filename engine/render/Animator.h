@@ -90,6 +90,17 @@ public:
 
     static void StepAll();
 
+    // Whether animators move the bones they animate. On by default; a run
+    // that draws nothing (the headless game) turns it off: states,
+    // transitions, clip events, active flags, material values and the
+    // placement of every object that carries components (the animator's own
+    // included) go on exactly as before; only bare bones, which nothing but
+    // the skinning reads, stay where they are. An animator whose bare bones
+    // game code reads sets alwaysPoseTransforms.
+    static void SetTransformsPosed(bool on);
+    static bool TransformsPosed();
+    bool alwaysPoseTransforms = false;
+
 private:
     struct Value {
         float f = 0;
@@ -106,12 +117,14 @@ private:
         float blendTotal = 0, blendElapsed = 0;
         float weight = 1;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;  // per state
+        std::vector<std::vector<int>> transitionsFrom;  // per state, in the order they are tried
     };
     struct Binding {
         AnimationBinding what;
         Ref<Transform> target;
         bool missingLogged = false;
         int channel = 0;  // 0..2 for the per-axis kinds
+        bool unseen = false;  // a bare bone while nothing draws (see AllUnseen)
     };
     struct RotationGroup {
         int binding[3] = {-1, -1, -1};
@@ -137,6 +150,7 @@ private:
     void Write(Binding& b, float v);
     void Sample(int layer, int state, double time, std::vector<float>& values, std::vector<char>& has);
     void ApplyPose();
+    bool AllUnseen();
     void WarnOnce(const std::string& key, const std::string& message) const;
 
     AnimatorControllerPtr controller_;
@@ -146,6 +160,12 @@ private:
     std::vector<std::vector<int>> clipBindings_;  // per clip, per curve
     std::vector<RotationGroup> rotationGroups_;
     std::vector<int> rotationGroupOf_;  // per binding, -1 when not a rotation
+    struct PoseScratch {
+        std::vector<float> pose, layerValues, fadeValues;
+        std::vector<char> posed, layerHas, fadeHas;
+    };
+    PoseScratch scratch_;
+    bool applying_ = false;
     bool needsRebind_ = false;
     mutable std::set<std::string> warned_;
 };

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <filesystem>
 #include <limits>
-#include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/render/AssetText.h"
@@ -60,7 +60,19 @@ struct Parser {
     std::vector<Vec3> outV, outN;
     std::vector<Vec2> outUV;
     std::vector<std::vector<std::uint32_t>> subs{1};
-    std::map<std::tuple<long, long, long>, std::uint32_t> corners;  // shared corners keep the mesh small
+    // Shared corners keep the mesh small. Hashed: a large model has tens of
+    // thousands of them, and the order of the output never depends on this.
+    struct CornerHash {
+        std::size_t operator()(const std::tuple<long, long, long>& k) const {
+            const auto [p, t, n] = k;
+            std::uint64_t h = static_cast<std::uint64_t>(p) * 0x9E3779B97F4A7C15ull;
+            h ^= static_cast<std::uint64_t>(t) + 0x7F4A7C15ull + (h << 6) + (h >> 2);
+            h ^= static_cast<std::uint64_t>(n) + 0x9E3779B9ull + (h << 6) + (h >> 2);
+            return static_cast<std::size_t>(h);
+        }
+    };
+    std::unordered_map<std::tuple<long, long, long>, std::uint32_t, CornerHash> corners;
+    std::vector<std::uint32_t> faceCorners;  // one face's, reused from face to face
     bool anyNormal = false, anyUV = false;
 
     void Bad(int line, std::string_view why) {
@@ -103,7 +115,8 @@ struct Parser {
     }
 
     void Face(std::string_view rest, int line) {
-        std::vector<std::uint32_t> idx;
+        std::vector<std::uint32_t>& idx = faceCorners;
+        idx.clear();
         for (std::string_view w = NextWord(rest); !w.empty(); w = NextWord(rest)) {
             std::uint32_t i;
             if (!Corner(w, i)) return Bad(line, Str("face corner '", w, "' is not a known vertex"));
@@ -146,6 +159,7 @@ MeshPtr ObjLoader::Load(const std::string& path) {
 
 MeshPtr ObjLoader::Parse(std::string_view text, const std::string& name) {
     Parser p{name};
+    p.corners.reserve(text.size() / 64);  // about one corner to a few lines
     int line = 0;
     while (!text.empty()) {
         ++line;

@@ -1,5 +1,5 @@
 // Button: runs its click listeners when a press and release land on it
-// while it is interactable (its groups included).
+// while it is interactable (its groups included), the press included.
 #pragma once
 #include "engine/core/Event.h"
 #include "engine/ui/Selectable.h"

@@ -149,10 +149,29 @@ std::vector<UIDrawItem> Canvas::BuildDrawList() {
     return out;
 }
 
-void Canvas::Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawItem& inherited) {
+std::vector<UIDrawItem> Canvas::BuildRaycastList() {
+    std::vector<UIDrawItem> out;
+    if (!gameObject()->activeInHierarchy()) return out;
+    rootInverse_ = transform()->worldToLocalMatrix();
+    RaycastOrder order;
+    Collect(gameObject(), out, UIDrawItem{}, &order);
+    // The depths BuildDrawList gives: hierarchy order, or, when any item is on
+    // the TopUI layer, the others first and the TopUI ones after them.
+    if (order.top > 0) {
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const auto [place, top] = order.of[i];
+            out[i].depth = top ? order.all - order.top + place : place;
+        }
+        std::sort(out.begin(), out.end(), [](const UIDrawItem& a, const UIDrawItem& b) { return a.depth < b.depth; });
+    }
+    return out;
+}
+
+void Canvas::Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawItem& inherited, RaycastOrder* ray) {
     UIDrawItem state = inherited;
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    for (const auto& c : go->components()) {
+        CanvasGroup* g = ComponentCast<CanvasGroup>(c.get());
+        if (!g || !g->IsAlive() || !g->enabled()) continue;
         if (g->ignoreParentGroups()) {
             state.groupAlpha = 1.f;
             state.blocksRaycasts = state.interactable = true;
@@ -163,15 +182,32 @@ void Canvas::Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawI
     }
 
     Graphic* graphic = nullptr;
-    for (Graphic* g : go->GetComponents<Graphic>())
-        if (g->enabled()) {
+    for (const auto& c : go->components())
+        if (Graphic* g = ComponentCast<Graphic>(c.get()); g && g->IsAlive() && g->enabled()) {
             graphic = g;
             break;
         }
     const Mask* mask = go->GetComponent<Mask>();
     if (mask && !mask->enabled()) mask = nullptr;
 
-    if (graphic) {
+    if (graphic && ray) {
+        if (const RectTransform* rt = graphic->rectTransform()) {
+            const bool top = go->layer() == Layers::kTopUI;
+            const int place = top ? ray->top : ray->all - ray->top;
+            if (state.blocksRaycasts && graphic->raycastTarget()) {
+                UIDrawItem item = state;
+                item.graphic = graphic;
+                item.canvas = this;
+                item.depth = ray->all;
+                item.localToWorld = rt->localToWorldMatrix();
+                item.rect = rt->rect();
+                out.push_back(std::move(item));
+                ray->of.emplace_back(place, top ? 1 : 0);
+            }
+            ++ray->all;
+            if (top) ++ray->top;
+        }
+    } else if (graphic) {
         if (const RectTransform* rt = graphic->rectTransform()) {
             UIDrawItem item = state;
             item.graphic = graphic;
@@ -211,7 +247,7 @@ void Canvas::Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawI
 
     for (std::size_t i = 0; i < go->children().size(); ++i) {
         GameObject* child = go->children()[i].get();
-        if (child->IsAlive() && child->activeSelf()) Collect(child, out, state);
+        if (child->IsAlive() && child->activeSelf()) Collect(child, out, state, ray);
     }
 }
 

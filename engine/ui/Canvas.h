@@ -47,6 +47,11 @@ public:
     void UpdateRoot();
     // Elements in drawing order; those on the "TopUI" layer come last.
     std::vector<UIDrawItem> BuildDrawList();
+    // The items of BuildDrawList a pointer can hit (raycast targets under
+    // groups that block raycasts), with the same depths, rects, matrices,
+    // clips and stencils; the colours, world corners and culling that only
+    // drawing needs are left out.
+    std::vector<UIDrawItem> BuildRaycastList();
     // A ray for a screen point in world space; false when the canvas cannot
     // be reached by pointers (a world canvas without a camera).
     bool ScreenRay(const Vec2& screen, Vec3& origin, Vec3& direction) const;
@@ -72,7 +77,12 @@ public:
     void OnDisable() override;
 
 private:
-    void Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawItem& inherited);
+    // For a raycast list: the items' places in the whole drawing order.
+    struct RaycastOrder {
+        int all = 0, top = 0;                // items seen, and those on the TopUI layer
+        std::vector<std::pair<int, int>> of;  // per kept item: its place among its kind, and its kind (1: TopUI)
+    };
+    void Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawItem& inherited, RaycastOrder* ray = nullptr);
     Ref<Component> worldCamera_;
     Mat4 rootInverse_{1.f};
     float scaleFactor_ = 1.f;

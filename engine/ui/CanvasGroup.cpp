@@ -11,8 +11,9 @@ template <class Fn>
 void ForEachGroup(const GameObject* go, Fn fn) {
     for (; go; go = go->parentObject()) {
         bool stop = false;
-        for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : go->components()) {
+            CanvasGroup* g = ComponentCast<CanvasGroup>(c.get());
+            if (!g || !g->IsAlive() || !g->enabled()) continue;
             if (!fn(*g)) return;
             stop = stop || g->ignoreParentGroups();
         }

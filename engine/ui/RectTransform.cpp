@@ -20,6 +20,23 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 
 RectTransform* RectTransform::parentRect() const { return Of(parent()); }
 
+namespace {
+// A rect's size depends on its own anchors, pivot and size and on its
+// parents' rects up to the first plain transform. Rather than walk them on
+// every call, each rect keeps the last one it worked out, tagged with this
+// count, which goes up whenever any rect changes size, anchors, pivot or
+// parent, or a rect transform comes or goes.
+std::uint64_t gRectEpoch = 1;
+void RectsChanged() { ++gRectEpoch; }
+}  // namespace
+
+RectTransform::RectTransform() {
+    isRect_ = true;
+    RectsChanged();
+}
+
+RectTransform::~RectTransform() { RectsChanged(); }
+
 Rect RectTransform::ParentRectOrZero() const {
     const RectTransform* p = parentRect();
     return p ? p->rect() : Rect();
@@ -33,7 +50,7 @@ Vec2 RectTransform::AnchorReference() const {
 // A rect transform that replaced a plain transform keeps its placement: the
 // first time it is looked at, its anchored position is read from the local
 // position. After that, a change of parent keeps the anchored position.
-void RectTransform::Sync() const {
+void RectTransform::SyncNow() const {
     auto* self = const_cast<RectTransform*>(this);
     if (!synced_) {
         synced_ = true;
@@ -84,6 +101,7 @@ void RectTransform::PlacementChanged() {
 }
 
 void RectTransform::RectChanged(bool /*sizeMayChange*/) {
+    RectsChanged();
     ++version_;
     LayoutRebuilder::MarkLayoutForRebuild(this);
     for (const auto& child : gameObject()->children())
@@ -182,8 +200,11 @@ void RectTransform::SetOffsetMax(const Vec2& v) {
 
 Rect RectTransform::rect() const {
     Sync();
+    if (cachedEpoch_ == gRectEpoch) return cachedRect_;
     const Vec2 s = ParentRectOrZero().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    cachedRect_ = {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+    cachedEpoch_ = gRectEpoch;
+    return cachedRect_;
 }
 
 void RectTransform::GetLocalCorners(Vec3 out[4]) const {
@@ -250,6 +271,7 @@ bool Holds(const List& list, const Component* c) {
 
 void RectTransform::OnComponentChanged(Component* component, ComponentChange change) {
     if (component == this) {
+        RectsChanged();
         // This rect transform just replaced a plain one: its parent's layout gains a child.
         if (RectTransform* p = parentRect()) p->OnChildrenChanged();
         LayoutRebuilder::MarkLayoutForRebuild(this);
@@ -292,6 +314,7 @@ void RectTransform::OnChildrenChanged() {
 }
 
 void RectTransform::OnParentChanged() {
+    RectsChanged();
     LayoutRebuilder::MarkLayoutForRebuild(this);
     LayoutRebuilder::Wake();
 }

@@ -38,7 +38,8 @@ struct LayoutParts {
 
 class RectTransform : public Transform {
 public:
-    RectTransform() { isRect_ = true; }
+    RectTransform();
+    ~RectTransform() override;
 
     // The transform as a rect transform, or null when it is a plain one.
     static RectTransform* Of(Transform* t) { return t && t->isRect() ? static_cast<RectTransform*>(t) : nullptr; }
@@ -107,7 +108,12 @@ private:
     friend class LayoutRebuilder;
     // The placement in the parent moved: a layout group on the parent drives it.
     void PlacementChanged();
-    void Sync() const;
+    // Cheap when nothing moved it: every getter asks.
+    void Sync() const {
+        const GameObject* p = gameObject()->parentObject();
+        if (!synced_ || knownParent_ != (p ? p->transform() : nullptr)) SyncNow();
+    }
+    void SyncNow() const;
     void ApplyLocalPosition();
     void DeriveAnchoredPosition();
     void RectChanged(bool sizeMayChange);
@@ -121,6 +127,10 @@ private:
     Vec2 anchoredPosition_{0, 0};
     Vec2 sizeDelta_{100, 100};
     unsigned version_ = 0;
+    // The last rect worked out, good while no rect anywhere has changed size
+    // or parent since (see RectTransform.cpp).
+    mutable Rect cachedRect_;
+    mutable std::uint64_t cachedEpoch_ = 0;
     mutable bool synced_ = false;
     mutable const Transform* knownParent_ = nullptr;
     bool applying_ = false;

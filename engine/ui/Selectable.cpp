@@ -16,7 +16,14 @@ Graphic* Selectable::targetGraphic() const {
 void Selectable::SetTargetGraphic(Graphic* g) { target_ = g; }
 
 void Selectable::OnPointerDown(PointerEventData&) {
-    if (IsInteractable()) pressed_ = true;
+    pressed_ = IsInteractable();
+    pressTaken_ = pressed_;
+}
+
+bool Selectable::TakePress() {
+    const bool taken = pressTaken_;
+    pressTaken_ = false;
+    return taken;
 }
 void Selectable::OnPointerUp(PointerEventData&) { pressed_ = false; }
 void Selectable::OnPointerEnter(PointerEventData&) { hovered_ = true; }
@@ -37,7 +44,7 @@ void Selectable::LateUpdate() {
 }
 
 void Selectable::OnDisable() {
-    pressed_ = hovered_ = false;
+    pressed_ = hovered_ = pressTaken_ = false;
     if (Graphic* g = targetGraphic(); g && transition == Transition::ColorTint) g->SetTint(Color::White());
 }
 

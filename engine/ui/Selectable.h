@@ -1,7 +1,9 @@
 // Selectable: the base of the controls (buttons, toggles, sliders, input
 // fields). It is interactable only while its own flag is on and every
 // enclosing canvas group allows interaction, and tints its target graphic
-// by state (normal, hovered, pressed, disabled).
+// by state (normal, hovered, pressed, disabled). A press counts towards a
+// click only when the control could take it at the moment it came: a press
+// made while it was locked (or before it was shown) never clicks it later.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -51,10 +53,14 @@ public:
 
 protected:
     Color StateColor() const;
+    // Whether the press now ending was taken while interactable; asked once
+    // per click (the press is used up).
+    bool TakePress();
 
 private:
     bool interactable_ = true;
     bool pressed_ = false;
+    bool pressTaken_ = false;  // the last press came while interactable and no click has used it
     bool hovered_ = false;
     Ref<Graphic> target_;
 };

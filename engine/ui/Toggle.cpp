@@ -24,7 +24,7 @@ void Toggle::ShowState() {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (!TakePress() || !isActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!isOn_);
 }
 

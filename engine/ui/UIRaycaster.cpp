@@ -27,12 +27,11 @@ std::vector<RaycastResult> UIRaycaster::RaycastAll(const Vec2& screen) {
         Canvas* canvas = *ci;
         Vec3 origin, dir;
         if (!canvas->ScreenRay(screen, origin, dir)) continue;
-        const std::vector<UIDrawItem> items = canvas->BuildDrawList();
+        const std::vector<UIDrawItem> items = canvas->BuildRaycastList();
         const Mat4 rootMatrix = canvas->transform()->localToWorldMatrix();
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
             const UIDrawItem& item = *it;
             Graphic* g = item.graphic;
-            if (!item.blocksRaycasts || !g->raycastTarget()) continue;
             Vec2 p;
             if (!IntersectLocal(item.localToWorld, origin, dir, p) || !item.rect.Contains(p)) continue;
             if (item.clipped) {

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -65,6 +66,22 @@ std::vector<std::string> Complaints(const GameRun& run) {
     return out;
 }
 
+// A headless game on `dataDir` left running, its output to `logPath`; its pid, or -1.
+pid_t StartHeadlessGame(const std::string& dataDir, const std::string& logPath) {
+    std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&quiet, 1, 2);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    return rc == 0 ? pid : -1;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += l + "\n";
@@ -114,21 +131,12 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
         const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-signal-" + std::to_string(sig));
         std::filesystem::remove_all(dir);
         const std::string dataDir = dir.string();
-        std::vector<std::string> args = {QS_GAME_BINARY, "--headless", "--data-dir", dataDir};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
         // The game's log goes to a file beside the data, so the test can see the
         // game scene load its saved game however long a loaded machine takes.
         std::filesystem::create_directories(dir);
         const std::string logPath = (dir / "run.log").string();
-        posix_spawn_file_actions_addopen(&quiet, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&quiet, 1, 2);
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, QS_GAME_BINARY, &quiet, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&quiet);
+        const pid_t pid = StartHeadlessGame(dataDir, logPath);
+        ASSERT_GT(pid, 0);
         const auto inTheGame = [&] {
             std::ifstream in(logPath);
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -150,6 +158,62 @@ TEST(CleanStartTest, ASignalSavesAndEndsTheGameAtOnce) {
             << "the game was saved on the way out, signal " << sig;
         std::filesystem::remove_all(dir);
     }
+}
+
+TEST(CleanStartTest, UnusableOptionsAndSettingsStopTheGameWithAMessageNamingThem) {
+    const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-refusals");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    { std::ofstream(dir / "file") << "a file"; }
+    ASSERT_EQ(::mkfifo((dir / "data" / "prefs.json").c_str(), 0600), 0);
+    const std::string data = (dir / "data").string();
+    struct Case {
+        std::string arguments, environment;
+        int exitCode;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"--headless --frames 5 --config-host 'http://[::1'", "", 2, "--config-host: 'http://[::1'"},
+        {"--headless --frames 5 --config-host http://127.0.0.1:99999", "", 2, "--config-host"},
+        {"--headless --frames 5 --store-url 'http://a.example/x y'", "", 2, "--store-url"},
+        {"--frames 5", "QUIZSTAGE_HEADLESS=banana", 2, "QUIZSTAGE_HEADLESS: 'banana'"},
+        {"--headless --frames 5 --data-dir /dev/null", "", 2, "--data-dir: /dev/null is not a folder"},
+        {"--headless --frames 5 --data-dir " + (dir / "file").string(), "", 2, "--data-dir:"},
+        {"--headless --frames 5 --assets-dir /nonexistent", "", 2, "--assets-dir: /nonexistent"},
+        {"--frames 5", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 1, "no display was found"},
+        // A FIFO in place of the saved game: refused at once, never waited on, left as it is.
+        {"--headless --frames 5 --data-dir " + data, "", 1, "prefs.json cannot be read"},
+    };
+    for (const Case& c : cases) {
+        const GameRun run = RunGame(c.arguments, c.environment);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << Joined(run.lines);
+        EXPECT_NE(Joined(run.lines).find(c.said), std::string::npos) << c.arguments << "\n" << Joined(run.lines);
+    }
+    EXPECT_EQ(std::filesystem::status(dir / "data" / "prefs.json").type(), std::filesystem::file_type::fifo);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CleanStartTest, ASecondGameOnTheSameDataFolderIsRefusedBeforeTouchingIt) {
+    const auto dir = std::filesystem::temp_directory_path() / OwnName("quizstage-two-games");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string dataDir = dir.string();
+    const pid_t first = StartHeadlessGame(dataDir, "/dev/null");
+    ASSERT_GT(first, 0);
+    for (int i = 0; i < 600 && !std::filesystem::exists(dir / "prefs.json"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const GameRun second = RunGame("--headless --frames 5 --data-dir " + dataDir);
+    ::kill(first, SIGTERM);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_EQ(second.exitCode, 2) << Joined(second.lines);
+    EXPECT_NE(Joined(second.lines).find("in use by another game or simulator"), std::string::npos)
+        << Joined(second.lines);
+    EXPECT_EQ(second.lines.size(), 1u) << "refused before anything else:\n" << Joined(second.lines);
+    // Once the first has ended, the folder is free again.
+    const GameRun third = RunGame("--headless --frames 5 --fast --data-dir " + dataDir);
+    EXPECT_EQ(third.exitCode, 0) << Joined(third.lines);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

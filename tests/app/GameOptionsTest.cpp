@@ -25,7 +25,7 @@ TEST(GameOptionsTest, CommandLinesAreAcceptedOrRefusedWithAMessageNamingTheOptio
         {{"--frames=120", "--size", "960x540", "--screenshot", "shot.png"}, 0, false, ""},
         {{"--config-host", "https://config.example.com", "--store-url", "http://store.example.com/x"}, 0, false, ""},
         {{"--size", "16x16384"}, 0, false, ""},
-        {{"--help"}, 0, true, "| `--frames N` |"},
+        {{"--help"}, 0, true, "  --frames N\n"},
         {{"--headless", "--help"}, 0, true, "Usage: quizstage"},
         {{"--version"}, 0, true, "quizstage 1."},
         {{"--framse", "10"}, 2, true, "unknown option '--framse'"},

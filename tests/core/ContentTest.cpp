@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,8 +24,40 @@
 #include "engine/io/AssetFolder.h"
 #include "sdk/RemoteConfig.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempPath.h"
 
 namespace {
+
+// The words of a text, lower case: runs of letters and digits.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            words.back().push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+// The word of a clue's text that spells its answer out, or "": the answer
+// itself, its plural (with "ies" for a final "y"), or a compound that begins with it ("horseshoes" for
+// HORSE). An answer of several words counts where they stand in a row.
+std::string GivesAway(const std::string& answer, const std::string& text) {
+    const std::vector<std::string> target = Words(answer);
+    const std::vector<std::string> words = Words(text);
+    if (target.empty()) return "";
+    for (std::size_t i = 0; i + target.size() <= words.size(); ++i) {
+        bool same = true;
+        for (std::size_t k = 0; k + 1 < target.size() && same; ++k) same = words[i + k] == target[k];
+        const std::string& last = target.back();
+        const std::string& word = words[i + target.size() - 1];
+        const bool yToIes = last.size() > 1 && last.back() == 'y' && word.rfind(last.substr(0, last.size() - 1) + "ies", 0) == 0;
+        if (same && (word.rfind(last, 0) == 0 || yToIes)) return word;
+    }
+    return "";
+}
 
 class ContentTest : public testing_support::EngineTest {
 protected:
@@ -70,6 +105,30 @@ TEST_F(ContentTest, TextCluesHaveEnoughPlayableAnswers) {
         EXPECT_GE(MathUtils::SplitParts(d.text, ',').size(), 3u) << d.text;
     }
     EXPECT_TRUE(logLines().empty()) << logLines().front();
+}
+
+TEST(ClueTextCheck, FindsTheAnswerSpeltOutAsAWordItsPluralOrTheStartOfACompound) {
+    const struct {
+        const char* answer;
+        const char* text;
+        const char* word;
+    } cases[] = {
+        {"BUS", "It stops at bus stops", "bus"},
+        {"BUS", "Two Buses, one driver", "buses"},
+        {"HORSE", "It wears horseshoes", "horseshoes"},
+        {"PONY", "Ponies are small", "ponies"},
+        {"ICE CREAM", "An ice creams stand", "creams"},
+        {"ICE CREAM", "Cream, ice and sugar", ""},
+        {"CAT", "It scatters the mice", ""},
+        {"SUN", "It is in the sky", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GivesAway(c.answer, c.text), c.word) << c.answer << " / " << c.text;
+}
+
+TEST_F(ContentTest, NoTextClueSpellsItsAnswerOut) {
+    const WordsData& words = *resources->wordsData;
+    for (const auto* set : {&words.descriptions.hints, &words.questions.hints})
+        for (const auto& record : *set) EXPECT_EQ(GivesAway(record.answer, record.text), "") << record.answer << ": " << record.text;
 }
 
 TEST_F(ContentTest, DrawingsAreDrawingJsonOfTheirAnswer) {
@@ -212,7 +271,7 @@ TEST_F(ContentTest, CataloguesCoverTheBuiltInUnlockOrders) {
 }
 
 TEST_F(ContentTest, ABrokenAssetFileIsNamedAndTheRestStillLoads) {
-    const auto dir = std::filesystem::temp_directory_path() / "qs-content-test";
+    const auto dir = testing_support::OwnTempPath("qs-content-test");
     std::filesystem::create_directories(dir / "data" / "words");
     std::ofstream(dir / "data" / "words" / "questions.json") << "{\"hints\": [ {\"answer\": ";
     std::ofstream(dir / "data" / "words" / "descriptions.json") << R"({"hints":[{"answer":"SUN","text":"Hot, Bright, Up"}]})";

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "core/GameCoreJson.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/TextFile.h"
 #include "engine/io/QualitySettings.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/tween/Tweens.h"
@@ -112,6 +116,57 @@ TEST_F(GameCoreTest, AnUnreadableSavedGameIsKeptAsideBeforeAFreshStart) {
     GameCore::SaveGame();
     EXPECT_EQ(engine::PlayerPrefs::GetString(GameCore::kSaveKey), engine::ToJson(*GameCore::save));
     EXPECT_EQ(engine::PlayerPrefs::GetString(GameCore::kUnreadableSaveKey), "level: 12, not json");
+}
+
+TEST_F(GameCoreTest, ASavedGameNotUsedAsItStandsIsKeptAsideAndTheLineSaysWhatIsUsed) {
+    struct Case {
+        std::string stored;  // the value under "save_game", as JSON
+        int level;           // the level played
+        const char* said;    // in the warning
+    };
+    for (const Case& c : {Case{R"({"level":12,"cash":40})", 1, "is not a text"},
+                          Case{R"("{\"level\":37.9,\"cash\":40}")", 1, "'level' is not a whole number"},
+                          Case{R"("{\"level\":\"abc\",\"cash\":40}")", 1, "'level' is not a whole number"},
+                          Case{R"("{\"level\":1e12,\"cash\":40}")", 1, "'level' is not a whole number"},
+                          Case{R"("{\"level\":0,\"cash\":40}")", 1, "'level' 0 is below 1"},
+                          Case{R"("{\"level\":-5,\"cash\":40}")", 1, "'level' -5 is below 1"},
+                          Case{R"("{\"level\":7,\"stage\":-2,\"cash\":40}")", 7, "'stage' -2 is below 0"}}) {
+        SCOPED_TRACE(c.stored);
+        Restart();
+        engine::PlayerPrefs::DeleteAll();
+        ASSERT_TRUE(engine::TextFile::Write(engine::PlayerPrefs::FilePath(), "{\"save_game\":" + c.stored + "}"));
+        Restart();
+        const std::size_t before = logLines().size();
+        GameCore::LoadGame();
+        EXPECT_EQ(GameCore::save->level, c.level);
+        EXPECT_GE(GameCore::save->stage, 0);
+        const nlohmann::json kept = nlohmann::json::parse(c.stored);
+        const std::string aside = engine::PlayerPrefs::GetString(GameCore::kUnreadableSaveKey);
+        if (kept.is_string()) {
+            EXPECT_EQ(aside, kept.get<std::string>());
+        } else {
+            EXPECT_EQ(nlohmann::json::parse(aside, nullptr, false), kept);
+        }
+        bool said = false, used = false;
+        for (std::size_t i = before; i < logLines().size(); ++i) {
+            said |= logLines()[i].find(c.said) != std::string::npos;
+            used |= logLines()[i].find("instead") != std::string::npos || logLines()[i].find("a new game") != std::string::npos;
+            EXPECT_EQ(logLines()[i].find("keeping its value"), std::string::npos) << logLines()[i];
+        }
+        EXPECT_TRUE(said);
+        EXPECT_TRUE(used);
+        if (c.level > 1) {
+            EXPECT_EQ(GameCore::save->cash, 40);
+        }
+    }
+    // A saved game that is fine is used as it stands and nothing is kept aside.
+    Restart();
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::SetString(GameCore::kSaveKey, R"({"level":9,"stage":2})");
+    Restart();
+    GameCore::LoadGame();
+    EXPECT_EQ(GameCore::save->level, 9);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(GameCore::kUnreadableSaveKey));
 }
 
 TEST_F(GameCoreTest, LoadingRunsOncePerProcess) {

@@ -25,6 +25,8 @@ protected:
             controller->plovikkit_gdpr_ui = popup;
             controller->sdkProgress = [this] { return sdkProgress; };
             controller->sdkInitialized = [this] { return sdkReady; };
+            controller->sdkWaitSeconds = [this] { return sdkWait; };
+            controller->sdkGivenUp = [this] { ++givenUp; };
             bar = controller->fill_image;
         });
         engine::SceneManager::Register("__Gameplay", [](engine::Scene&) {});
@@ -57,6 +59,8 @@ protected:
     bool popupOpen = false;
     float sdkProgress = 1;
     bool sdkReady = true;
+    float sdkWait = 5;
+    int givenUp = 0;
 };
 
 TEST_F(LoadingControllerTest, WithEverythingReadyItSwitchesOnceTwoSecondsHavePassed) {
@@ -90,6 +94,25 @@ TEST_F(LoadingControllerTest, AnSdkThatNeverStartsIsWaitedForFiveSeconds) {
     // The wait must exceed 5 s.
     EXPECT_NEAR(frames, 300, 1);
     EXPECT_EQ(frames, FrameReaching(5.f, true));
+}
+
+TEST_F(LoadingControllerTest, ALongerConfigurationTimeOutLengthensTheWaitAndTheSdkIsToldWhenItEnds) {
+    for (float wait : {3.f, 5.f, 12.f, 61.f}) {
+        SCOPED_TRACE(wait);
+        sdkReady = false;
+        sdkWait = wait;
+        givenUp = 0;
+        Start();
+        const int frames = FramesToSwitch(10000);
+        // Never shorter than the scene's own five seconds.
+        EXPECT_EQ(frames, FrameReaching(std::max(wait, 5.f), true));
+        EXPECT_EQ(givenUp, 1);
+    }
+    sdkReady = true;
+    givenUp = 0;
+    Start();
+    FramesToSwitch();
+    EXPECT_EQ(givenUp, 0) << "a ready SDK is not given up on";
 }
 
 TEST_F(LoadingControllerTest, AnOpenConsentPopupHoldsTheSwitchUntilItCloses) {

@@ -69,4 +69,31 @@ TEST_F(StoredNumberLimitsTest, AHugeRemoteWinRequirementGivesTheMostRounds) {
     EXPECT_EQ(GameCore::MaxRounds(), INT_MIN);
 }
 
+TEST_F(StoredNumberLimitsTest, CashScoresAndKeysAtTheLimitsNeitherWrapNorOverflow) {
+    SaveData save;
+    struct CashCase {
+        std::int32_t cash, price;
+        bool enough;
+    };
+    for (const CashCase& c : {CashCase{INT_MIN, 1, false}, CashCase{INT_MAX, -1, true}, CashCase{0, INT_MIN, true},
+                              CashCase{-1, INT_MAX, false}, CashCase{2500, 2500, true}, CashCase{2499, 2500, false}}) {
+        save.cash = c.cash;
+        EXPECT_EQ(save.HasEnoughCash(c.price), c.enough) << c.cash << " - " << c.price;
+    }
+    save.scores.player_score = INT_MAX;
+    save.scores.opponent_score = INT_MAX;
+    save.scores.AddStage(true);
+    save.scores.AddStage(false);
+    EXPECT_EQ(save.scores.player_score, INT_MAX);
+    EXPECT_EQ(save.scores.opponent_score, INT_MAX);
+    save.scores.player_score = 2;
+    save.scores.AddStage(true);
+    EXPECT_EQ(save.scores.player_score, 3);
+    for (auto [stored, after] : {std::pair{INT_MAX, 3}, std::pair{2, 3}, std::pair{0, 1}, std::pair{INT_MIN, INT_MIN + 1}}) {
+        save.keys = stored;
+        save.AddKey();
+        EXPECT_EQ(save.keys, after) << stored;
+    }
+}
+
 }  // namespace

@@ -22,7 +22,7 @@ protected:
         wavy = engine::RectTransform::Create("Wavy")->gameObject()->AddComponent<WavyText>();
         wavy->gradient = engine::Gradient({{engine::Color(1, 0, 0), 0}, {engine::Color(0, 0, 1), 1}}, {{1, 0}, {1, 1}});
     }
-    engine::Text* LetterText(std::size_t i) { return wavy->letters()[i]->gameObject()->GetComponent<engine::Text>(); }
+    engine::Text* LetterText(std::size_t i) { return wavy->fills()[i].get(); }
     WavyText* wavy = nullptr;
 };
 

@@ -126,12 +126,12 @@ TEST_F(LetterOptionTest, ACorrectPickJumpsSpinsAndVanishesBesideTheCorrectMarker
     EXPECT_EQ(letter->gameObject()->GetComponent<engine::Rigidbody>(), nullptr);
 }
 
-TEST_F(LetterOptionTest, AWrongPickDropsTheLetterWhichHidesFiveRealSecondsLaterEvenWhilePaused) {
+TEST_F(LetterOptionTest, AWrongPickDropsTheLetterWhichHidesFiveRealSecondsLaterEvenWhilePausedAndItsMarkGoesOnKill) {
     LetterOption* option = MakeOption();
     option->OnSelection(false);
     auto* body = option->letter->gameObject()->GetComponent<engine::Rigidbody>();
     ASSERT_NE(body, nullptr);
-    EXPECT_FALSE(option->feedbackObject);
+    EXPECT_EQ(option->feedbackObject.get(), Pooled(wrongs(), 0)) << "kept, so that it leaves with the board";
     EXPECT_TRUE(Pooled(wrongs(), 0)->activeSelf());
     EXPECT_FALSE(Pooled(corrects(), 0)->activeSelf());
     Seconds(0.05f);  // a fixed step or two
@@ -144,9 +144,11 @@ TEST_F(LetterOptionTest, AWrongPickDropsTheLetterWhichHidesFiveRealSecondsLaterE
     Seconds(0.2f);
     EXPECT_FALSE(option->letter->gameObject()->activeSelf());
 
-    option->Kill();  // nothing stored, nothing running: nothing to do
+    GameCore::SetTimeScale(1);
+    option->Kill();  // the stage's end: no jump to cut short, the mark shrinks away
+    Seconds(0.3f);
     EXPECT_FALSE(option->letter->gameObject()->activeSelf());
-    EXPECT_TRUE(Pooled(wrongs(), 0)->activeSelf());
+    EXPECT_FALSE(Pooled(wrongs(), 0)->activeSelf());
 }
 
 TEST_F(LetterOptionTest, KillInMidJumpExplodesTheLetterAndAfterTheJumpOnlyShrinksTheMarker) {
@@ -194,6 +196,15 @@ TEST_F(LetterOptionTest, ExplodeBlowsTheLetterAwayFromTheBoardOnce) {
     const float scale = option->letter->localScale().x;
     EXPECT_GE(scale, 0.75f);
     EXPECT_LE(scale, 1.f);
+
+    // Long fallen out of sight, it is hidden, and physics stops moving it.
+    Seconds(4.3f);
+    EXPECT_TRUE(option->letter->gameObject()->activeSelf());
+    Seconds(0.2f);
+    EXPECT_FALSE(option->letter->gameObject()->activeSelf());
+    const engine::Vec3 gone = option->letter->position();
+    Seconds(0.5f);
+    EXPECT_EQ(option->letter->position(), gone);
 
     // An inactive letter is left alone.
     LetterOption* hidden = MakeOption("B");

@@ -1,7 +1,8 @@
 // A rewarded advert from the local advert network over the real game scene,
 // in an offscreen window: the advert takes every tap while it is open (the
 // level's PLAY button under it does nothing), grants its reward when watched
-// to the end, and gives the game its taps back when closed.
+// to the end, holds the game's clock while open, and gives the game its taps
+// back when closed.
 #include <gtest/gtest.h>
 
 #include "core/RemoteConfig.h"
@@ -76,6 +77,7 @@ TEST_F(AdvertOverGameTest, TheAdvertTakesTheTapsOverTheLevelAndGrantsItsRewardAt
     PlovikKit::showRewarded("ad_rewarded_test", [&](bool granted) { answers.push_back(granted); });
     runner->RunSeconds(1);
     ASSERT_TRUE(LocalAdPanel::isOpen());
+    EXPECT_TRUE(engine::Time::held()) << "the game's clock stands while the advert covers it";
     const engine::Vec2 play{270, 145};  // the level's PLAY button, bottom-left origin
     runner->Tap(play);
     runner->RunSeconds(5);
@@ -84,6 +86,7 @@ TEST_F(AdvertOverGameTest, TheAdvertTakesTheTapsOverTheLevelAndGrantsItsRewardAt
     LocalAdPanel::instance()->Close();
     runner->Step();
     EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(engine::Time::held());
 
     runner->Tap(play);
     runner->RunSeconds(1);

@@ -18,7 +18,10 @@
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/core/Core.h"
 #include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -133,6 +136,34 @@ TEST_F(PictureClueTemplatesTest, EveryPictureSetIsFilledAndEveryKindComesWired) 
     runner->Step();
     EXPECT_FALSE(Logged("not registered"));
     EXPECT_FALSE(Logged("Missing game mode"));
+}
+
+// A tile's parts are drawn from their front only: each triangle must turn its
+// front (counter-clockwise seen from where its normals point) the way its
+// normals do, or the picture of that tile is culled and only its back shows.
+TEST_F(PictureClueTemplatesTest, EveryTileMeshFacesTheWayOfItsNormals) {
+    LoadGameScene();
+    for (const char* name : {"Puzzle_Piece", "Puzzle_Piece_Corner"}) {
+        GameObject* tile = engine::Templates::Instantiate(engine::Template{name}, canvas->transform());
+        ASSERT_NE(tile, nullptr) << name;
+        const auto filters = tile->GetComponentsInChildren<engine::MeshFilter>(true);
+        ASSERT_GE(filters.size(), 4u) << name;
+        for (engine::MeshFilter* filter : filters) {
+            const engine::Mesh& mesh = *filter->sharedMesh();
+            const auto& v = mesh.vertices();
+            const auto& n = mesh.normals();
+            const auto triangles = mesh.triangles();
+            ASSERT_FALSE(triangles.empty()) << name;
+            int backwards = 0;
+            for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+                const auto a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+                const engine::Vec3 face = glm::cross(v[b] - v[a], v[c] - v[a]);
+                if (glm::dot(face, n[a] + n[b] + n[c]) <= 0) ++backwards;
+            }
+            EXPECT_EQ(backwards, 0) << name << "/" << filter->gameObject()->name() << " of "
+                                    << triangles.size() / 3 << " triangles";
+        }
+    }
 }
 
 TEST_F(PictureClueTemplatesTest, FlipperFrames) {

@@ -187,6 +187,8 @@ TEST_F(ProgressDisplayTest, AKeyFliesToTheNextFreeSlotOrToTheRowWhenTheSlotsAreF
     engine::Transform* slots = progress->keys->transform();
     for (const Case& c : {Case{0, slots->GetChild(0)}, Case{2, slots->GetChild(2)}, Case{3, slots}}) {
         Save().keys = c.held;
+        StageStarts();  // the keys held when the stage began
+        Save().keys = std::min(c.held + 1, 3);  // the stage's end saved the new key with its score
         progress->OnReceiveKey(from);
         EXPECT_EQ(KeysShown(), std::min(c.held, 3)) << "the keys held are shown before this one lands";
         runner->Step();

@@ -83,8 +83,8 @@ protected:
     void StageStarts() { progress->Init(); }
 
     // The end of a stage as the closing sequence drives the display: the
-    // winner's score rises, the display comes in, the score moves, a due key
-    // is added after that, the crown comes when the winner reached the
+    // winner's score rises with a due key, the display comes in, the score
+    // moves (a key bulb flies the key), the crown comes when the winner reached the
     // requirement, and the display leaves. Stops short of its exit when
     // `leave` is false.
     void StageEnds(bool playerWon, bool leave = true) {
@@ -92,10 +92,10 @@ protected:
         const int score = playerWon ? ++scores.player_score : ++scores.opponent_score;
         GameEvents::onStageEnded.Invoke();
         const bool keyDue = playerWon && GameCore::IsChestRoomEnabled() && Save().cooldowns.KeysDue();
+        if (keyDue && Save().keys < 3) ++Save().keys;
         progress->gameObject()->SetActive(true);
         Seconds(0.5f);  // its move-in
         Wait(progress->UpdateScore(score, playerWon, 0.5f));
-        if (keyDue && Save().keys < 3) ++Save().keys;
         if (score >= RemoteConfig::Get().win_requirement) Wait(progress->TweenToCrown(playerWon));
         if (!leave) return;
         Seconds(1.5f);  // the key lands and the row fades

@@ -41,21 +41,27 @@ protected:
         GameSceneFramesTest::TearDown();
     }
     void ExpectFrameMatches(const std::string& name) { ExpectFramePathMatches("screens/" + name + ".png"); }
+    // A visit with three keys, its suitcases popped in.
+    UIChestRoom* OpenChestRoom() {
+        GameCore::save->keys = 3;
+        RemoteConfig::OverrideForTests().chestroom_rewards_extra_5_random = "0";  // no random extra on the amount
+        GameRefs::uiController->Show(PanelType::ChestRoom);
+        runner->RunSeconds(1.5f);
+        return GameRefs::uiController->GetPanel<UIChestRoom>(PanelType::ChestRoom);
+    }
 };
 
 TEST_F(RewardFramesTest, ChestRoomWithASuitcaseOpened) {
-    GameCore::save->keys = 3;
-    RemoteConfig::OverrideForTests().chestroom_rewards_extra_5_random = "0";  // no random extra on the amount
-    GameRefs::uiController->Show(PanelType::ChestRoom);
-    runner->RunSeconds(1.5f);
-    auto* room = GameRefs::uiController->GetPanel<UIChestRoom>(PanelType::ChestRoom);
+    UIChestRoom* room = OpenChestRoom();
     room->layout = {0, 8, 1, 2, 3, 4, 5, 6, 7};  // a cash suitcase, then the prize: the same frame every run
     room->suitcases[4]->OnClick();
     runner->RunSeconds(0.5f);
     ExpectFrameMatches("chest_room");
 }
 
+// As after a level whose keys went to the chest room: none left.
 TEST_F(RewardFramesTest, SlotMachineInView) {
+    GameCore::save->keys = 0;
     GameCore::save->cash = 3000;
     GameRefs::uiController->Show(PanelType::SlotMachine);
     runner->RunSeconds(3.5f);
@@ -80,6 +86,19 @@ TEST_F(RewardFramesTest, GiftBoxWithItsChoices) {
     GameRefs::uiController->GetPanel<UIAccessoryUnlock>(PanelType::AccessoryUnlock)->Init();
     runner->RunSeconds(2.6f);
     ExpectFrameMatches("gift_box");
+}
+
+// With no key left the room offers more for an advert, under the suitcases.
+TEST_F(RewardFramesTest, ChestRoomWithNoKeyLeft) {
+    UIChestRoom* room = OpenChestRoom();
+    room->layout = {0, 1, 2, 3, 8, 4, 5, 6, 7};
+    for (int i : {0, 1, 2}) {
+        room->suitcases[static_cast<std::size_t>(i)]->OnClick();
+        runner->RunSeconds(1.5f);
+    }
+    runner->RunSeconds(2.f);
+    ASSERT_TRUE(room->ads->activeSelf());
+    ExpectFrameMatches("chest_room_no_keys");
 }
 
 }  // namespace

@@ -331,6 +331,26 @@ TEST_F(SlotMachineTest, ASpinWithExactlyThePricePaysUnlocksAndEquipsThePreferred
     EXPECT_TRUE(closed);
 }
 
+// The advert's amount is seen only while its button is: the button shrinks
+// away when no advert comes and is put out once its cash is given.
+TEST_F(SlotMachineTest, TheAdvertsAmountGoesWithItsButton) {
+    UISlotMachine* machine = Open();
+    engine::GameObject* label = machine->adRewardValueText->gameObject();
+    engine::Transform* panel = machine->transform();
+    auto shown = [label, panel] {
+        return label->activeInHierarchy() && label->transform()->lossyScale().x > 0.1f * panel->lossyScale().x;
+    };
+    EXPECT_EQ(machine->adRewardValueText->text(), "+500");
+    EXPECT_TRUE(shown());
+    machine->watchAdButton->Hide();
+    runner->RunSeconds(0.5f);
+    EXPECT_FALSE(shown()) << "the button shrank away";
+    machine->watchAdButton->transform()->SetLocalScale({1, 1, 1});
+    ASSERT_TRUE(shown());
+    machine->watchAdButton->gameObject()->SetActive(false);  // as the advert's cash is given
+    EXPECT_FALSE(shown()) << "the button is put out";
+}
+
 TEST_F(SlotMachineTest, ShortCashFloatsTheTextAndChargesNothingEvenThroughTheOpenSpin) {
     save().cash = 2499;
     UISlotMachine* machine = Open();

@@ -15,7 +15,13 @@
 #include "engine/render/Animator.h"
 #include "match/UIProgress.h"
 #include "ui/screens/UITutorial.h"
+#include "core/GameRefs.h"
+#include "core/GameResources.h"
+#include "core/UISlicedProgress.h"
 #include "engine/ui/Text.h"
+#include "engine/io/PlayerPrefs.h"
+#include "sdk/LocalAdNetwork.h"
+#include "sdk/LocalAdPanel.h"
 #include "tests/scenes/GameSceneFixture.h"
 #include "tests/support/ReferenceFrame.h"
 
@@ -48,6 +54,20 @@ protected:
     void TearDown() override {
         GameEvents::Reset();
         GameSceneTest::TearDown();
+    }
+    // The player takes a letter of the answer on each of his turns, the
+    // opponent plays his, until the stage is won and its closing has run.
+    void PlayToAWonStagesEnd() {
+        LetterGuessing* stage = Stage();
+        events.Attach();
+        ASSERT_TRUE(runner->RunUntil(
+            [&] {
+                if (stage->hiddenSlots.empty()) return true;
+                if (stage->IsPlayerTurn() && !stage->block->activeSelf()) TapOption(Option(true));
+                return false;
+            },
+            60 * 120));
+        ASSERT_TRUE(runner->RunUntil([this] { return events.Has("Outcome StageWon"); }, 60 * 30));
     }
     LetterGuessing::Entry Option(bool hiddenLetter) const {
         for (const auto& e : Stage()->openOptions) {
@@ -86,15 +106,7 @@ TEST_F(StageSceneTest, TheMenusButtonStartsAStageWhoseBoardTakesTaps) {
     EXPECT_FALSE(stage->IsPlayerTurn());
 
     // Played to the end against the opponent, with the host turning every tile.
-    events.Attach();
-    ASSERT_TRUE(runner->RunUntil(
-        [&] {
-            if (stage->hiddenSlots.empty()) return true;
-            if (stage->IsPlayerTurn() && !stage->block->activeSelf()) TapOption(Option(true));
-            return false;
-        },
-        60 * 120));
-    ASSERT_TRUE(runner->RunUntil([this] { return events.Has("Outcome StageWon"); }, 60 * 30));
+    ASSERT_NO_FATAL_FAILURE(PlayToAWonStagesEnd());
     EXPECT_FALSE(Logged("the stage ends without him"));
     for (int i = 0; i < stage->answers->childCount(); ++i)
         EXPECT_NEAR(std::abs(stage->answers->GetChild(i)->localRotation().w), 1.f, 1e-3f) << i;
@@ -139,6 +151,163 @@ TEST_F(StageSceneTest, AHostStuckInHisWalkHoldsTheStagesEndForTenSecondsAtMost) 
     ASSERT_TRUE(runner->RunUntil([this] { return events.Has("Outcome StageWon"); }, 60 * 20));
     for (int i = 0; i < stage->answers->childCount(); ++i)
         EXPECT_NEAR(std::abs(stage->answers->GetChild(i)->localRotation().w), 1.f, 1e-3f) << i;
+}
+
+// What a covering panel must leave as it found it.
+struct TurnState {
+    bool playerTurn = false;
+    float timeLeft = 0, playerBar = 0, opponentBar = 0, botTimer = 0;
+    int opponentScore = 0, botMoves = 0, turnChanges = 0;
+    std::size_t hidden = 0;
+};
+
+TEST_F(StageSceneTest, TheGamesClockStandsUnderAFullScreenAdvertAndUnderTheHelpCard) {
+    const struct {
+        const char* what;
+        bool advert;  // else the help card
+        bool onOpponentsTurn;
+    } cases[] = {
+        {"an interstitial on the player's turn", true, false},
+        {"an interstitial on the opponent's turn", true, true},
+        {"the help card on the player's turn", false, false},
+        {"the help card on the opponent's turn", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadGame();
+        LetterGuessing* stage = Stage();
+        StartFromMenu();
+        if (c.onOpponentsTurn) {
+            TapOption(Option(false));
+            ASSERT_TRUE(runner->RunUntil([&] { return !stage->IsPlayerTurn() && stage->BotMoveTimer() > 0.5f; }, 60 * 5));
+        }
+        auto now = [&] {
+            TurnState t;
+            t.playerTurn = stage->IsPlayerTurn();
+            t.timeLeft = stage->TimeLeft();
+            t.playerBar = stage->playerTimeFill->GetFill();
+            t.opponentBar = stage->opponentTimeFill->GetFill();
+            t.botTimer = stage->BotMoveTimer();
+            t.opponentScore = GameCore::save->scores.opponent_score;
+            t.botMoves = stage->BotMoves();
+            t.turnChanges = stage->TurnChanges();
+            t.hidden = stage->hiddenSlots.size();
+            return t;
+        };
+        const TurnState before = now();
+        std::vector<bool> closed;
+        if (c.advert) {
+            LocalAdPanel::Open(false, PlovikKitInternal::LocalAdNetwork::kInterstitialSeconds,
+                               [&closed](bool watched) { closed.push_back(watched); }, {});
+        } else {
+            TapOn("HowToPlayButton");
+        }
+        runner->RunSeconds(90);
+        if (c.advert) {
+            ASSERT_TRUE(LocalAdPanel::isOpen());
+            EXPECT_LE(LocalAdPanel::instance()->remaining(), 0.f) << "the advert's countdown ran on real time";
+            LocalAdPanel::instance()->Close();
+            EXPECT_EQ(closed, std::vector<bool>{true});
+        } else {
+            ASSERT_TRUE(Find("HowToPlay")->gameObject()->activeSelf());
+            runner->PressKey(engine::KeyCode::Escape);
+            ASSERT_TRUE(runner->RunUntil([this] { return !Find("HowToPlay")->gameObject()->activeSelf(); }, 60));
+        }
+        const TurnState after = now();
+        EXPECT_EQ(after.playerTurn, before.playerTurn);
+        EXPECT_EQ(after.opponentScore, before.opponentScore);
+        EXPECT_EQ(after.botMoves, before.botMoves);
+        EXPECT_EQ(after.turnChanges, before.turnChanges);
+        EXPECT_EQ(after.hidden, before.hidden);
+        // A frame or two of turn time at each edge of the covering.
+        EXPECT_NEAR(after.timeLeft, before.timeLeft, 0.1f);
+        EXPECT_NEAR(after.playerBar, before.playerBar, 0.01f);
+        EXPECT_NEAR(after.opponentBar, before.opponentBar, 0.01f);
+        EXPECT_NEAR(after.botTimer, before.botTimer, 0.1f);
+        EXPECT_FALSE(engine::Time::held()) << "closed, it lets the clock go";
+        runner->RunSeconds(1);
+        EXPECT_LT(stage->TimeLeft() + stage->BotMoveTimer(), after.timeLeft + after.botTimer) << "and the turn runs on";
+    }
+}
+
+TEST_F(StageSceneTest, TheWrongMarkPopsOverItsTileWhileTheBoardShowsAndLeavesWithTheBoard) {
+    LoadGame();
+    StartFromMenu();
+    const LetterGuessing::Entry wrong = Option(false);
+    ASSERT_TRUE(wrong);
+    LetterOption* option = wrong->button->GetComponent<LetterOption>();
+    TapOption(wrong);
+    runner->RunSeconds(0.5f);
+    engine::GameObject* mark = option->feedbackObject.get();
+    ASSERT_NE(mark, nullptr) << "the option keeps its mark";
+    EXPECT_EQ(mark, GameRefs::resources->wrongs.objects()[0].get());
+    EXPECT_TRUE(mark->activeInHierarchy());
+    EXPECT_NEAR(mark->transform()->localScale().x, 1, 1e-3f) << "popped in";
+    const engine::Vec3 at = option->marker->transform()->position();
+    EXPECT_NEAR(glm::length(mark->transform()->position() - at), 0, 1e-3f) << "on its tile";
+    EXPECT_GT(DrawIndex(mark->transform()), DrawIndex(Find("LetterGuessing"))) << "drawn over the board";
+    EXPECT_LT(DrawIndex(mark->transform()), DrawIndex(Find("Pause"))) << "and under the panels";
+
+    ASSERT_NO_FATAL_FAILURE(PlayToAWonStagesEnd());
+    for (const LetterPool* pool : {&GameRefs::resources->wrongs, &GameRefs::resources->corrects})
+        for (const auto& object : pool->objects()) EXPECT_FALSE(object->activeSelf()) << object->name() << " stayed";
+}
+
+TEST_F(StageSceneTest, TheKeyOfAWonStageIsSavedWithItsScore) {
+    LoadGame();
+    GameCore::save->keys = 0;
+    GameCore::save->cooldowns.keys_cooldown = 1;  // this stage's win earns a key
+    LetterGuessing* stage = Stage();
+    StartFromMenu();
+    while (!stage->hiddenSlots.empty()) {
+        ASSERT_TRUE(stage->IsPlayerTurn());
+        TapOption(Option(true));
+        runner->Step();
+    }
+    // The player leaves the moment the last letter shows: the app is sent away and saves.
+    engine::Application::NotifyPause(true);
+    engine::Application::NotifyPause(false);
+    SaveData saved;
+    GameCore::ParseJson<SaveData>(engine::PlayerPrefs::GetString(GameCore::kSaveKey),
+                                  [&saved](bool ok, SaveData data) {
+                                      EXPECT_TRUE(ok);
+                                      saved = std::move(data);
+                                  });
+    EXPECT_EQ(saved.scores.player_score, 1);
+    EXPECT_EQ(saved.keys, 1) << "the key is saved with the score";
+
+    events.Attach();
+    ASSERT_TRUE(runner->RunUntil([this] { return events.Has("Outcome StageWon"); }, 60 * 30));
+    EXPECT_EQ(GameCore::save->keys, 1) << "the closing shows the key, it gives no second one";
+    engine::Transform* slot = stage->progress->keys->transform()->GetChild(0);
+    EXPECT_TRUE(slot->GetChild(0)->gameObject()->activeSelf()) << "the key landed in the first slot";
+}
+
+TEST_F(StageSceneTest, NoLetterIsPickedByAPointerThatWasDownOrRestingWhenTheBoardCame) {
+    LoadGame();
+    LetterGuessing* stage = Stage();
+    // Where the middle letter of the board stands once it has slid in.
+    engine::RectTransform* bottom = stage->bottom.get();
+    const engine::Vec2 out = bottom->anchoredPosition();
+    bottom->SetAnchoredPosition({out.x, 0});
+    const engine::Vec2 spot = CentreOf(stage->options.get());
+    bottom->SetAnchoredPosition(out);
+
+    TapOn("Menu/Bottom/Play");
+    runner->PointerDown(spot);  // held from before the board exists...
+    ASSERT_TRUE(runner->RunUntil([&] { return stage->Started(); }, 60 * 10));
+    runner->RunSeconds(1.5f);
+    ASSERT_EQ(stage->options->childCount(), 15);
+    EXPECT_LT(glm::length(CentreOf(stage->options->GetChild(7)) - spot), 1.f) << "a letter stands under the pointer";
+    runner->PointerUp(spot);  // ...and let go over a letter of the new board
+    runner->RunSeconds(3);    // then resting there
+    EXPECT_EQ(stage->openOptions.size(), 15u);
+    EXPECT_TRUE(stage->usedOptions.empty());
+    EXPECT_TRUE(stage->IsPlayerTurn());
+
+    runner->Tap(spot);  // a tap of its own picks it
+    runner->Step();
+    EXPECT_EQ(stage->openOptions.size(), 14u);
 }
 
 TEST_F(StageSceneTest, AStageMidPlay) {

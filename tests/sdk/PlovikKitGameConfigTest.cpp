@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/support/EngineFixture.h"
@@ -71,6 +74,62 @@ TEST_F(PlovikKitGameConfigTest, WrittenRecordReadsBackTheSameAndKeepsFieldOrder)
     EXPECT_EQ(j.begin().key(), "taptic_enabled");
     EXPECT_EQ(j.back(), 1.0);  // slot_machine_spin_time_one_mask_left comes last
     EXPECT_NE(text.find("\"drawing_width\":0.07,"), std::string::npos);  // floats written short
+}
+
+TEST_F(PlovikKitGameConfigTest, EveryNumericTunableHasARangeThatHoldsItsDefault) {
+    std::set<std::string> ranged;
+    const PlovikKitGameConfig defaults;
+    for (const auto& r : PlovikKitGameConfig::Ranges()) {
+        EXPECT_TRUE(ranged.insert(r.field).second) << r.field << " has two ranges";
+        EXPECT_LE(r.min, r.max) << r.field;
+        std::visit(
+            [&](auto member) {
+                const double v = static_cast<double>(defaults.*member);
+                EXPECT_TRUE(v >= r.min && v <= r.max) << r.field << " default " << v;
+            },
+            r.member);
+    }
+    PlovikKitGameConfig c;
+    QsRecordFields(c, [&](const char* name, auto& field) {
+        using F = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_arithmetic_v<F>) {
+            EXPECT_TRUE(ranged.count(name)) << name << " has no range";
+        }
+    });
+}
+
+TEST_F(PlovikKitGameConfigTest, ValuesOutsideTheirRangeAreClampedOrReplacedByTheDefaultNamingTheField) {
+    struct Case {
+        const char* json;
+        const char* field;
+        double used;
+    };
+    for (const Case& c : {Case{R"({"win_requirement":1000})", "win_requirement", 20},
+                          Case{R"({"win_requirement":2147483647})", "win_requirement", 20},
+                          Case{R"({"win_requirement":0})", "win_requirement", 1},
+                          Case{R"({"win_requirement":-5})", "win_requirement", 1},
+                          Case{R"({"player_turn":0})", "player_turn", 1},
+                          Case{R"({"player_turn":1e30})", "player_turn", 600},
+                          Case{R"({"puzzle_mode_resolution":100000})", "puzzle_mode_resolution", 32},
+                          Case{R"({"paintball_mode_shots_per_step":-1})", "paintball_mode_shots_per_step", 1},
+                          Case{R"({"bot_turn_max":-3.5})", "bot_turn_max", 0},
+                          Case{R"({"chestroom_enabled":7})", "chestroom_enabled", 1},  // a switch: the default
+                          Case{R"({"default_gender":-1})", "default_gender", 0}}) {
+        SCOPED_TRACE(c.json);
+        const std::size_t before = logLines().size();
+        auto record = PlovikKitGameConfig::FromJson(c.json);
+        const nlohmann::json written = nlohmann::json::parse(record.ToJson());
+        EXPECT_DOUBLE_EQ(written[c.field].get<double>(), c.used);
+        ASSERT_GT(logLines().size(), before);
+        EXPECT_NE(logLines().back().find(std::string("game setting ") + c.field + " "), std::string::npos)
+            << logLines().back();
+        EXPECT_TRUE(record.KeepInRange().empty());
+    }
+    // Values inside their ranges, the ends included, are kept as they are.
+    auto edges = PlovikKitGameConfig::FromJson(R"({"win_requirement":20,"player_turn":1,"puzzle_mode_resolution":1})");
+    EXPECT_EQ(edges.win_requirement, 20);
+    EXPECT_FLOAT_EQ(edges.player_turn, 1.f);
+    EXPECT_TRUE(edges.KeepInRange().empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <sys/stat.h>
 #include <thread>
 
 #include "engine/core/Core.h"
@@ -94,6 +96,15 @@ TEST_F(RemoteConfigLoadingTest, LocalCopyComesFromCacheThenEmbeddedThenDefaults)
     }
 }
 
+TEST_F(RemoteConfigLoadingTest, ACacheThatIsAFifoIsPassedOverAtOnceForTheEmbeddedCopy) {
+    std::remove(DataPath(kName).c_str());
+    ASSERT_EQ(::mkfifo(DataPath(kName).c_str(), 0600), 0);
+    RemoteConfigManager::initLocal("zentrka", "1.0.0");  // a blocking open would wait here for ever
+    EXPECT_EQ(RemoteConfigManager::config()->game_settings.win_requirement, 4);
+    EXPECT_TRUE(Logged("cache is not a configuration"));
+    std::remove(DataPath(kName).c_str());
+}
+
 TEST_F(RemoteConfigLoadingTest, LocalLoadCopiesTheRuntimeDebugFlagIntoThePreference) {
     WriteData(kName, R"({"runtime":{"debug":1}})");
     RemoteConfigManager::initLocal("zentrka", "1.0.0");
@@ -167,6 +178,10 @@ TEST_F(RemoteConfigLoadingTest, JsonThatIsNotAConfigurationNeverReplacesTheLastG
         R"({"runtime":[1],"game_settings":{"win_requirement":9}})",  // a section of the wrong kind
         R"({"ads_places":{"place":"x"}})",
         R"({"game_messages":"hello"})",
+        // Every field of the wrong type: a lenient read would keep the defaults.
+        R"({"game_settings":{"win_requirement":"9","player_turn":"x","chestroom_rewards":5,"taptic_enabled":[]}})",
+        R"({"runtime":{"debug":"1"},"game_settings":{"win_requirement":3}})",
+        R"({"game_settings":{"win_requirement":3},"ads_places":[{"place":7}]})",
     };
     for (const char* body : answers) {
         SCOPED_TRACE(body);
@@ -186,6 +201,33 @@ TEST_F(RemoteConfigLoadingTest, JsonThatIsNotAConfigurationNeverReplacesTheLastG
     server.Set("/config/zentrka", {200, R"({"game_settings":{"win_requirement":3}})"});
     StartWithServer(server);
     EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 3);
+}
+
+TEST_F(RemoteConfigLoadingTest, AnswerWithValuesOutOfRangeIsUsedInRangeButNeverReplacesTheLastGoodCache) {
+    const std::string cached = R"({"game_settings":{"win_requirement":2}})";
+    struct Case {
+        const char* body;
+        int used;
+    };
+    for (const Case& c : {Case{R"({"game_settings":{"win_requirement":1000}})", 20},
+                          Case{R"({"game_settings":{"win_requirement":2147483647}})", 20},
+                          Case{R"({"game_settings":{"win_requirement":-5}})", 1},
+                          Case{R"({"game_settings":{"win_requirement":3,"puzzle_mode_resolution":100000}})", 3}}) {
+        SCOPED_TRACE(c.body);
+        Restart();
+        WriteData(kName, cached);
+        TestHttpServer server;
+        server.Set("/config/zentrka", {200, c.body});
+        StartWithServer(server);
+        EXPECT_EQ(PlovikKit::gameConfig().win_requirement, c.used);
+        EXPECT_EQ(engine::TextFile::Read(DataPath(kName)).value_or(""), cached);
+        EXPECT_TRUE(Logged("not cached, the last good cache is kept"));
+    }
+    // A cache written with such values (by an older build) is read in range too.
+    Restart();
+    WriteData(kName, R"({"game_settings":{"win_requirement":100000}})");
+    RemoteConfigManager::initLocal("zentrka", "1.0.0");
+    EXPECT_EQ(RemoteConfigManager::config()->game_settings.win_requirement, 20);
 }
 
 TEST_F(RemoteConfigLoadingTest, OversizedOrRedirectedAnswersAreRejectedAndTheCacheStaysWithinTheLimit) {
@@ -240,6 +282,23 @@ TEST_F(RemoteConfigLoadingTest, SlowAnswerTimesOutInWallClockTimeAndStartUpStill
     EXPECT_LT(waited, 2.5);
     EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 4);
     EXPECT_FALSE(CacheExists());
+}
+
+TEST_F(RemoteConfigLoadingTest, AnAnswerAfterStartUpWentOnIsCachedForTheNextStartNotPutInForce) {
+    TestHttpServer server;
+    server.Set("/config/zentrka", {200, kGood, std::chrono::milliseconds(600), {}});
+    server.Set("/runtime", {200, "{}"});
+    engine::Settings::Set("config-timeout-ms", "20000");
+    EXPECT_FLOAT_EQ(PlovikKit::startupWaitSeconds(), 21.f);
+    engine::Settings::Set("config-host", server.host());
+    PlovikKitApp_Init();
+    PlovikKit::goOnWithoutWaiting();  // the loading screen stopped waiting
+    ASSERT_TRUE(RunRealtimeUntil([] { return PlovikKit::isInitialized(); }));
+    EXPECT_EQ(PlovikKit::gameConfig().win_requirement, 4);
+    EXPECT_EQ(engine::TextFile::Read(DataPath(kName)).value_or(""), kGood);
+    Restart();
+    RemoteConfigManager::initLocal("zentrka", "1.0.0");
+    EXPECT_EQ(RemoteConfigManager::config()->game_settings.win_requirement, 3);
 }
 
 TEST_F(RemoteConfigLoadingTest, RequestCarriesItsQueryKeysInOrderWithEscapedValues) {

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "BuildPaths.h"
+#include "engine/io/TextFile.h"
 #include "sdk/PlovikKit.h"
 #include "tests/sdk/SdkFakes.h"
 
@@ -99,6 +101,16 @@ TEST_F(RemoteConfigTest, ChangeLanguageRebuildsTheTableInForce) {
     PlovikKit::changeLanguage(SdkLanguage::German);
     EXPECT_TRUE(PlovikKit::hasLocalizedMessage("hello"));
     EXPECT_TRUE(PlovikKit::getLocalizedTuple("hello").second);
+}
+
+TEST_F(RemoteConfigTest, ShippedConfigurationHasEveryFieldOfItsTypeAndEveryValueInRange) {
+    const auto text = engine::TextFile::Read(std::string(QS_ASSETS_DIR) + "/sdk/plovikkit_zentrka_1.0.0.txt");
+    ASSERT_TRUE(text.has_value());
+    std::string why;
+    EXPECT_TRUE(RemoteConfig::HasFieldTypes(*text, &why)) << why;
+    bool adjusted = true;
+    EXPECT_TRUE(RemoteConfig::Parse(*text, nullptr, &adjusted).has_value());
+    EXPECT_FALSE(adjusted);
 }
 
 }  // namespace

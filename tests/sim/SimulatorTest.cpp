@@ -2,6 +2,8 @@
 // a random and an idle player, the saved game they leave behind, the same
 // lines for one seed, and a hang or a bad configuration told as such.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -250,6 +252,8 @@ TEST_F(SimulatorTest, EndlessTurnsAreReportedAsAHang) {
 
 TEST_F(SimulatorTest, BadInputIsRefusedWithAClearMessage) {
     std::ofstream(dir / "broken.json") << "{\"game_settings\": 3}";
+    std::ofstream(dir / "wrong-types.json") << R"({"game_settings": {"win_requirement": "9", "player_turn": []}})";
+    ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);  // would block a plain open for ever
     struct Case {
         std::string args;
         std::string message;
@@ -259,6 +263,8 @@ TEST_F(SimulatorTest, BadInputIsRefusedWithAClearMessage) {
         {"--levels 0", "--levels"},
         {"--config " + (dir / "missing.json").string(), "cannot be read"},
         {"--config " + (dir / "broken.json").string(), "rejected (game_settings is not an object"},
+        {"--config " + (dir / "wrong-types.json").string(), "rejected ('game_settings.player_turn' is not a number"},
+        {"--config " + (dir / "fifo.json").string(), "cannot be read"},
     };
     for (const auto& c : cases) {
         SimRun run = Sim(c.args + " " + DataDir());

@@ -20,6 +20,7 @@
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIDrawItem.h"
 #include "engine/ui/UIMaterial.h"
+#include "engine/ui/UIMesh.h"
 
 namespace engine {
 namespace {
@@ -160,14 +161,78 @@ void GLCanvasRenderer::BeginState() {
     shader_.Set("u_backdropTex", 1);
 }
 
-void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor) {
+int GLCanvasRenderer::CoverIndex(Canvas& canvas, const std::vector<UIDrawItem>& items, int width, int height) {
+    for (int k = static_cast<int>(items.size()) - 1; k >= 0; --k) {
+        const UIDrawItem& item = items[static_cast<std::size_t>(k)];
+        if (item.culled || item.clipped || !item.stencils.empty() || !item.graphic ||
+            !item.graphic->isActiveAndEnabled() || item.multiplier.a < 1.f)
+            continue;
+        // Untextured images only: their texel is white, so the vertex colour is what shows.
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (!image || image->sprite() || image->backdropBlur() > 0.f) continue;
+        const UIMaterialPtr& mat = image->material();
+        if (mat && (mat->GetTexture("_MainTex") || LookOf(*image).alpha < 1.f ||
+                    mat->GetColor("_Color", Color::White()).a < 1.f || mat->HasProperty("_StencilComp")))
+            continue;
+        UIMesh mesh;
+        image->BuildMesh(mesh);
+        if (mesh.vertices.size() != 4 || mesh.indices.size() != 6) continue;
+        // An upright rectangle on screen over every pixel, all of it opaque.
+        Vec2 p[4];
+        bool opaque = true;
+        for (int i = 0; i < 4; ++i) {
+            const UIVertex& u = mesh.vertices[static_cast<std::size_t>(i)];
+            opaque = opaque && u.color.a >= 1.f;
+            const Vec3 s = canvas.WorldToScreenPoint(Vec3(item.localToWorld * Vec4(u.position, 1.f)));
+            p[i] = Vec2(s.x, s.y);
+        }
+        if (!opaque) continue;
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const Vec2& q : p) {
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        }
+        constexpr float kEps = 1e-3f;
+        bool upright = true;
+        for (const Vec2& q : p)
+            upright = upright && (std::abs(q.x - x0) < kEps || std::abs(q.x - x1) < kEps) &&
+                      (std::abs(q.y - y0) < kEps || std::abs(q.y - y1) < kEps);
+        // Every pixel's centre inside (a camera's projection leaves it a hair off the edges).
+        constexpr float kCentre = 0.25f;
+        if (!upright || x0 > kCentre || y0 > kCentre || x1 < float(width) - kCentre || y1 < float(height) - kCentre) continue;
+        // Its two triangles share a diagonal, so that they fill the rectangle.
+        const auto& ix = mesh.indices;
+        int shared = 0, a = -1, b = -1;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 3; j < 6; ++j)
+                if (ix[std::size_t(i)] == ix[std::size_t(j)] && ix[std::size_t(i)] < 4) {
+                    ++shared;
+                    (a < 0 ? a : b) = static_cast<int>(ix[std::size_t(i)]);
+                }
+        if (shared != 2 || b < 0) continue;
+        const bool diagonal = std::abs(p[a].x - p[b].x) > kEps && std::abs(p[a].y - p[b].y) > kEps;
+        std::uint32_t used = 0;
+        for (std::uint32_t i : ix) used |= i < 4 ? 1u << i : 0u;
+        if (diagonal && used == 0xFu) return k;
+    }
+    return -1;
+}
+
+void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor,
+                                  const std::vector<UIDrawItem>* items, std::size_t from) {
     pass_ = pass;
     BeginState();
     clipOn_ = false;
     glDisable(GL_SCISSOR_TEST);
     activeStencils_.clear();
     glDisable(GL_STENCIL_TEST);
-    for (const UIDrawItem& item : canvas.BuildDrawList()) {
+    std::vector<UIDrawItem> built;
+    if (!items) {
+        built = canvas.BuildDrawList();
+        items = &built;
+    }
+    for (std::size_t k = from; k < items->size(); ++k) {
+        const UIDrawItem& item = (*items)[k];
         if (item.culled || !item.graphic || !item.graphic->isActiveAndEnabled()) continue;
         // Wholly see-through (a faded group, an invisible raycast catcher):
         // nothing to blend, and on a software rasteriser a full-screen one
@@ -306,16 +371,22 @@ void GLCanvasRenderer::DrawGraphic(Canvas& canvas, const UIDrawItem& item, const
     const Color tone = material ? material->GetColor("_Color", Color::White()) : Color::White();
     const bool backdrop = !maskPass_ && item.graphic->backdropBlur() > 0.f;
     std::vector<GLVertex> v(mesh.vertices.size());
+    float mostAlpha = 0.f;
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& u = mesh.vertices[i];
         const Vec3 world = Vec3(item.localToWorld * Vec4(u.position, 1.f));
         v[i] = {world, Vec3(0, 0, 1), u.uv, V4(Mul(Mul(u.color, item.multiplier), tone))};
+        mostAlpha = std::max(mostAlpha, v[i].color.a);
     }
     std::shared_ptr<Texture> tex;
     if (auto* img = dynamic_cast<Image*>(item.graphic); img && img->sprite()) tex = img->sprite()->texture();
     const UIMaterialPtr& mat = item.graphic->material();
     if (!tex && mat) tex = mat->GetTexture("_MainTex");
     Look look = LookOf(*item.graphic);
+    // Every fragment would be dropped (a colour faded out, an invisible tap
+    // catcher): on a software rasteriser a full-screen one costs as much as a
+    // visible one. (A backdrop's opacity does not come from the vertices.)
+    if (!backdrop && mostAlpha * look.alpha < kInvisible) return;
     look.texture = tex ? textureFor(tex) : res_.WhiteTexture();
     if (const float strength = backdrop ? item.graphic->backdropBlur() : 0.f; strength > 0.f) {
         // What is drawn so far is the backdrop: blur it, then draw over it.

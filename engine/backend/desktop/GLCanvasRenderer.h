@@ -43,7 +43,14 @@ public:
     void BeginFrame() { drawSlot_ = 0; }
     // The overlay pass: screen pixels to clip space.
     static Pass OverlayPass(int width, int height);
-    void DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor);
+    // `items`: the canvas's draw list when the caller built it already;
+    // elements before `from` are not drawn (something later hides them).
+    void DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor,
+                    const std::vector<UIDrawItem>* items = nullptr, std::size_t from = 0);
+    // The last of `items` that hides everything drawn before it on a screen of
+    // width x height: a plain, wholly opaque rectangle over all of it, neither
+    // clipped nor masked. -1 when there is none.
+    static int CoverIndex(Canvas& canvas, const std::vector<UIDrawItem>& items, int width, int height);
     // The glyph atlas and glyph lookup, shared with world texts.
     struct GlyphSlot {
         Rect uv;          // in the atlas, v from the bottom

@@ -107,14 +107,61 @@ TEST_F(DataFolderTest, HeadlessRunsGetAFreshTemporaryFolderUnlessOneIsGiven) {
     EXPECT_EQ(DataFolder::path(), dir / "chosen") << "a chosen folder survives resets";
 }
 
-TEST_F(DataFolderTest, AFolderThatCannotBeMadeFallsBackToATemporaryOne) {
+TEST_F(DataFolderTest, ADefaultFolderThatCannotBeMadeFallsBackToATemporaryOne) {
     ASSERT_TRUE(engine::TextFile::Write(dir / "file", "not a folder"));
-    Settings::Init({"--data-dir", dir / "file/sub"});
+    env.Set("XDG_DATA_HOME", (dir / "file").c_str());
+    env.Set("QUIZSTAGE_DATA_DIR", nullptr);
+    Settings::Init({});
     iotest::LogCapture log;
-    DataFolder::Init(false);
+    EXPECT_EQ(DataFolder::Init(false), "");
     EXPECT_TRUE(DataFolder::isTemporary());
     EXPECT_TRUE(fs::is_directory(DataFolder::path()));
     EXPECT_GE(log.Count(engine::LogType::Error), 1);
+}
+
+TEST_F(DataFolderTest, AGivenFolderThatCannotBeUsedIsAnErrorNamingTheOption) {
+    ASSERT_TRUE(engine::TextFile::Write(dir / "file", "not a folder"));
+    fs::create_directory(dir / "locked");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    std::vector<std::string> folders = {dir / "file", dir / "file/sub", "/dev/null"};
+    if (::geteuid() != 0) folders.push_back(dir / "locked");  // root writes there anyway
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        Settings::Init({"--data-dir", folder});
+        for (bool headless : {false, true}) {
+            const std::string why = DataFolder::Init(headless);
+            EXPECT_EQ(why.rfind("--data-dir: ", 0), 0u) << why;
+        }
+    }
+    EXPECT_EQ(engine::TextFile::Read(dir / "file"), "not a folder");
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+}
+
+TEST_F(DataFolderTest, AFolderLockedByAnotherProcessIsRefusedUntilThatProcessEnds) {
+    const std::string folder = dir / "shared";
+    Settings::Init({"--data-dir", folder});
+    ASSERT_EQ(DataFolder::Init(false), "");
+    EXPECT_TRUE(fs::exists(folder + "/quizstage.lock"));
+    // Another process on the folder: refused at once, and told why.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const std::string why = DataFolder::Init(false);
+        const char answer = why.find("in use by another game or simulator") != std::string::npos ? 'r' : 'a';
+        if (::write(pipeFds[1], &answer, 1) != 1) ::_exit(3);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    char answer = 0;
+    EXPECT_EQ(::read(pipeFds[0], &answer, 1), 1);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(answer, 'r');
+    // The same process may choose its folder again (tests, a restart of the scene).
+    EXPECT_EQ(DataFolder::Init(false), "");
 }
 
 TEST_F(DataFolderTest, StartUpRemovesTemporaryFilesOfInterruptedSavesWhoseProcessIsGone) {

@@ -188,6 +188,25 @@ TEST(Json, RejectsTextThatIsNotOneObjectAndLeavesTheRecordAlone) {
     }
 }
 
+TEST(Json, NestingIsLimitedOnReadingAndBracketsInTextsDoNotCount) {
+    auto nested = [](int depth) {
+        return "{\"level\":3,\"x\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    Save s;
+    EXPECT_TRUE(FromJson(nested(engine::kMaxJsonNesting - 1), s));
+    for (int depth : {engine::kMaxJsonNesting, 50000}) {
+        std::string error;
+        Save t = FilledSave();
+        EXPECT_FALSE(FromJson(nested(depth), t, JsonStrictness::Lenient, &error)) << depth;
+        EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+        EXPECT_EQ(t, FilledSave());
+    }
+    const std::string brackets(1000, '[');
+    EXPECT_TRUE(engine::JsonNestingWithin("{\"name\":\"" + brackets + "\\\"" + brackets + "\"}"));
+    EXPECT_TRUE(FromJson("{\"opponent_name\":\"" + brackets + "\"}", s));
+    EXPECT_EQ(s.opponent_name, brackets);
+}
+
 TEST(Json, WrongTypesKeepTheirValueWhenLenientAndFailWhenStrict) {
     const std::string text =
         R"({"level":"12","volume":0.75,"settings":{"music_enabled":1},"modes":{"unlocked_modes":[1,"x",3]},"history":5})";
@@ -330,7 +349,7 @@ TEST(Json, HostileTextDoesNotCrash) {
     Save s;
     EXPECT_FALSE(FromJson(std::string(100000, '['), s));
     const std::string deep = "{\"unknown\":" + std::string(20000, '[') + std::string(20000, ']') + "}";
-    EXPECT_TRUE(FromJson(deep, s));
+    EXPECT_FALSE(FromJson(deep, s)) << "deeper than any file the game reads: refused before parsing";
     EXPECT_FALSE(FromJson("{\"opponent_name\":\"\xff\xfe\"}", s)) << "invalid UTF-8 is malformed text";
 
     Save bad;

@@ -155,4 +155,29 @@ TEST_F(PlatformServicesTest, TheAddressReachesXdgOpenAsOneArgumentWithoutAShell)
     Engine::Frame(0.016f);  // reaps the finished child
 }
 
+TEST_F(PlatformServicesTest, TheBrowserGetsTheEnvironmentWithoutTheGamesOwnSettings) {
+    const std::string out = dir / "env.txt";
+    Put("bin/xdg-open", "#!/bin/sh\nprintf '%s|%s|%s' \"$QUIZSTAGE_PLOVIKKIT_SECRET_KEY\" \"$QUIZSTAGE_DATA_DIR\" "
+                        "\"$LINK_TEST_KEPT\" > '" + out + "'\n");
+    ::chmod((dir / "bin/xdg-open").c_str(), 0755);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir / "bin:" + oldPath).c_str(), 1);
+    ::setenv("QUIZSTAGE_PLOVIKKIT_SECRET_KEY", "s3cret", 1);
+    ::setenv("QUIZSTAGE_DATA_DIR", "/tmp/x", 1);
+    ::setenv("LINK_TEST_KEPT", "kept", 1);
+
+    DesktopBackend desktop;
+    Engine::SetBackend(&desktop);
+    const bool ok = LinkOpener::Open("https://example.com/");
+    ::setenv("PATH", oldPath.c_str(), 1);
+    ::unsetenv("QUIZSTAGE_PLOVIKKIT_SECRET_KEY");
+    ::unsetenv("QUIZSTAGE_DATA_DIR");
+    ::unsetenv("LINK_TEST_KEPT");
+    ASSERT_TRUE(ok);
+    for (int i = 0; i < 500 && !TextFile::Exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(TextFile::Read(out), "||kept");
+    Engine::Frame(0.016f);  // reaps the finished child
+}
+
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Application.h"
@@ -72,13 +76,16 @@ TEST_F(PlayerPrefsTest, AValueOfAnotherKindGivesTheDefault) {
 }
 
 TEST_F(PlayerPrefsTest, ACorruptStoreIsKeptAsideAndTheStoreStartsEmpty) {
-    for (std::string bad : {"{\"save_game\":\"{\\\"lev", "[1,2]", "", "null", "\xff\xfe"}) {
+    // Nested 100,000 deep: written back, such a file took the whole stack.
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (std::string bad : {std::string("{\"save_game\":\"{\\\"lev"), std::string("[1,2]"), std::string(),
+                            std::string("null"), deep, std::string("\xff\xfe")}) {
         for (const auto& e : fs::directory_iterator(dir.path())) fs::remove(e.path());
         ASSERT_TRUE(TextFile::Write(File(), bad));
         iotest::LogCapture log;
         PlayerPrefs::Reload();
         EXPECT_FALSE(PlayerPrefs::HasKey("save_game"));
-        EXPECT_EQ(log.Count(engine::LogType::Error), 1) << bad;
+        EXPECT_EQ(log.Count(engine::LogType::Error), 1) << bad.substr(0, 40);
         EXPECT_EQ(TextFile::Read(File() + ".corrupt-1798675200"), bad);
         EXPECT_FALSE(TextFile::Exists(File()));
 
@@ -91,6 +98,41 @@ TEST_F(PlayerPrefsTest, ACorruptStoreIsKeptAsideAndTheStoreStartsEmpty) {
     PlayerPrefs::HasKey("x");
     EXPECT_EQ(TextFile::Read(File() + ".corrupt-1798675200"), "\xff\xfe");
     EXPECT_EQ(TextFile::Read(File() + ".corrupt-1798675200-1"), "again");
+}
+
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsWritten) {
+    struct Case {
+        const char* label;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"a folder", [](const std::string& f) { fs::create_directory(f); }},
+        {"no permission", [](const std::string& f) {
+             ASSERT_TRUE(TextFile::Write(f, R"({"save_game":"kept"})"));
+             fs::permissions(f, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (std::string(c.label) == "no permission" && ::geteuid() == 0) continue;  // root reads it anyway
+        fs::remove_all(File());
+        c.make(File());
+        const auto type = fs::symlink_status(File()).type();
+        iotest::LogCapture log;
+        PlayerPrefs::Reload();  // a FIFO would block here for ever without a writer
+        EXPECT_FALSE(PlayerPrefs::HasKey("save_game"));
+        EXPECT_NE(PlayerPrefs::ReadError().find("cannot be read"), std::string::npos);
+        PlayerPrefs::SetInt("fresh", 1);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_EQ(fs::symlink_status(File()).type(), type);
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos);
+        fs::permissions(File(), fs::perms::owner_all);
+    }
+    fs::remove_all(File());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::ReadError(), "");
 }
 
 TEST_F(PlayerPrefsTest, AFailedWriteKeepsTheOldFileAndIsRetriedOnPause) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "tests/engine/io/IoTestSupport.h"
 
 namespace {
@@ -31,6 +33,27 @@ TEST_F(TextFileTest, MissingOrUnreadableFilesReadAsNothing) {
     iotest::LogCapture log;
     EXPECT_FALSE(TextFile::Write(dir / "no/such/folder.json", "x"));
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
+TEST_F(TextFileTest, ReadSaysWhyNotAndNeverWaitsOnAFifo) {
+    const std::string fifo = dir / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string file = dir / "file.json";
+    ASSERT_TRUE(TextFile::Write(file, "{}"));
+    using E = TextFile::ReadError;
+    struct Case {
+        std::string path;
+        E error;
+    };
+    for (const Case& c : {Case{dir / "missing.json", E::Missing}, Case{dir / "missing/below.json", E::Missing},
+                          Case{fifo, E::NotRegular}, Case{dir.path(), E::NotRegular}, Case{file, E::None}}) {
+        E error = E::Unreadable;
+        std::string reason;
+        const auto text = TextFile::Read(c.path, &error, &reason);  // a blocking open would never return on the FIFO
+        EXPECT_EQ(error, c.error) << c.path;
+        EXPECT_EQ(text.has_value(), c.error == E::None) << c.path;
+        EXPECT_EQ(reason.empty(), c.error == E::None) << c.path;
+    }
 }
 
 TEST_F(TextFileTest, AFailedWriteKeepsThePreviousFile) {

@@ -155,14 +155,20 @@ TEST_F(WebRequestTest, ARoutineWaitsForTheRequestAndAResetAbortsWhatIsLeft) {
 
 namespace {
 
-TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheSameHostAndNeverDownToHttp) {
+TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheSameSchemeHostAndPortOrUpToHttps) {
     struct Case {
         const char* from;
         const char* to;
         bool allowed;
     };
     for (Case c : {Case{"http://a.example/x", "http://a.example/y", true},
-                   Case{"http://a.example/x", "https://A.example:8443/y", true},
+                   Case{"http://a.example/x", "https://A.example/y", true},
+                   Case{"http://a.example/x", "http://a.example:80/y", true},
+                   Case{"http://a.example/x", "https://a.example:8443/y", false},
+                   Case{"http://a.example/x", "http://a.example:8080/y", false},
+                   Case{"http://a.example:8080/x", "http://a.example:8081/y", false},
+                   Case{"http://a.example:8080/x", "https://a.example:8080/y", false},
+                   Case{"https://a.example/x", "https://a.example:444/y", false},
                    Case{"https://a.example/x", "https://a.example/y?z=1", true},
                    Case{"https://a.example/x", "http://a.example/y", false},
                    Case{"http://a.example/x", "http://b.example/y", false},
@@ -174,18 +180,22 @@ TEST_F(WebRequestTest, RedirectsAreFollowedOnlyWithinTheSameHostAndNeverDownToHt
     server.Set("/hop", {302, "", {}, {{"Location", "/ok"}}});
     server.Set("/away", {302, "", {}, {{"Location", "http://localhost:" + std::to_string(server.port()) + "/ok"}}});
     server.Set("/loop", {302, "", {}, {{"Location", "/loop"}}});
+    testsupport::TestHttpServer otherPort;  // the same host on another port is another server
+    otherPort.Set("/ok", {200, "elsewhere"});
+    server.Set("/port", {302, "", {}, {{"Location", otherPort.Url("/ok")}}});
     auto same = WebRequest::Get(server.Url("/hop"), 5.f);
     ASSERT_TRUE(RunUntilDone(same));
     EXPECT_EQ(same->result(), WebRequest::Result::Success);
     EXPECT_EQ(same->text(), "hello");
 
-    for (const char* path : {"/away", "/loop"}) {
+    for (const char* path : {"/away", "/loop", "/port"}) {
         auto r = WebRequest::Get(server.Url(path), 5.f);
         ASSERT_TRUE(RunUntilDone(r)) << path;
         EXPECT_TRUE(r->isNetworkError()) << path;
         EXPECT_TRUE(r->text().empty()) << path;
     }
     for (const auto& request : server.requests()) EXPECT_NE(request.Header("Host").rfind("localhost", 0), 0u);
+    EXPECT_TRUE(otherPort.requests().empty());
     EXPECT_EQ(WebRequest::ActiveCount(), 0u);
 }
 

@@ -122,6 +122,48 @@ TEST_F(AnimatorTest, ATriggerStartsTheWalkWhoseEventsArriveAtTheirFrames) {
     EXPECT_EQ(counts.update, 60);
 }
 
+// With nothing drawing, bare bones (objects with only a transform) keep their
+// place, while everything game code can see plays exactly as when posed:
+// states, events and their frames, objects that carry components, materials.
+TEST_F(AnimatorTest, UnseenBonesStayPutWhileEventsStatesAndSeenObjectsPlayOn) {
+    struct Run {
+        std::vector<std::string> calls;
+        std::vector<long long> frames;
+        float hipsX, alpha, spineZ;
+        std::string state;
+    };
+    auto play = [&](bool posed, bool always) {
+        Animator::SetTransformsPosed(posed);
+        animator->alwaysPoseTransforms = always;
+        animator->Rebind();
+        spine->transform()->SetLocalEulerAngles({0, 0, 0});
+        hips->transform()->SetLocalPosition({0, 0, 0});
+        host->calls.clear();
+        host->frames.clear();
+        const long long start = Time::frameCount();
+        runner->RunFrames(30);  // idle turns the spine
+        animator->SetTrigger("Step_Left");
+        runner->RunFrames(61);
+        Run r{host->calls, {}, hips->transform()->localPosition().x, hipsRenderer->ResolveFloat("_Alpha").value_or(-1),
+              spine->transform()->localEulerAngles().z, State()};
+        for (long long f : host->frames) r.frames.push_back(f - start);
+        return r;
+    };
+    const Run posed = play(true, false);
+    const Run unseen = play(false, false);
+    const Run always = play(false, true);
+    Animator::SetTransformsPosed(true);
+    EXPECT_EQ(unseen.calls, posed.calls);
+    EXPECT_EQ(unseen.frames, posed.frames);
+    EXPECT_EQ(unseen.state, posed.state);
+    EXPECT_EQ(unseen.hipsX, posed.hipsX);  // the hips carry a renderer
+    EXPECT_EQ(unseen.alpha, posed.alpha);
+    EXPECT_NE(posed.spineZ, 0.f);
+    EXPECT_EQ(unseen.spineZ, 0.f);  // a bare bone
+    EXPECT_EQ(always.spineZ, posed.spineZ);
+    EXPECT_EQ(always.frames, posed.frames);
+}
+
 TEST_F(AnimatorTest, TriggersWaitUntilATransitionUsesThemOrTheyAreReset) {
     animator->SetTrigger("Win");  // any state -> Cheer
     runner->Step();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,37 @@ TEST_F(TweenHandleTest, GameTimeStopsUnderTimeScaleZeroRealTimeGoesOn) {
     Time::SetTimeScale(1);
     runner->RunSeconds(0.6f);
     EXPECT_FLOAT_EQ(game.v, 1);
+}
+
+TEST_F(TweenHandleTest, GameTimeStandsWhileAnyHoldIsEngagedWhateverTheScale) {
+    Value game, real;
+    tween::To(game.get(), game.set(), 1, 1).SetEase(Ease::Linear);
+    tween::To(real.get(), real.set(), 1, 1).SetEase(Ease::Linear).SetTimeMode(TimeMode::Real);
+    Time::SetTimeScale(0.5f);
+    const float start = Time::time();
+    auto outer = std::make_unique<TimeHold>();
+    TimeHold inner;
+    outer->Engage();
+    inner.Engage();
+    inner.Engage();  // a second engage of one hold counts once
+    runner->RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(Time::time(), start);
+    EXPECT_FLOAT_EQ(game.v, 0);
+    EXPECT_NEAR(real.v, 0.5f, 0.04f) << "real time goes on under a hold";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.5f) << "the scale set is kept";
+    inner.Release();
+    runner->RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(game.v, 0) << "the other hold still stands";
+    outer.reset();  // released with its owner
+    EXPECT_FALSE(Time::held());
+    runner->RunSeconds(1.f);
+    EXPECT_NEAR(game.v, 0.5f, 0.04f) << "then game time runs on at the scale set";
+    inner.Engage();
+    Time::Reset();
+    EXPECT_FALSE(Time::held()) << "a reset engine holds nothing";
+    inner.Release();
+    EXPECT_FALSE(Time::held());
+    Time::SetTimeScale(1);
 }
 
 TEST_F(TweenHandleTest, PauseHoldsAndPlayGoesOn) {

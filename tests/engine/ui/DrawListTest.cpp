@@ -234,3 +234,50 @@ TEST_F(UITest, ElementsOnTheTopLayerDrawOverTheRestOfTheirCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The raycast list is the drawing list without what a pointer cannot hit,
+// item for item: same order, depths (TopUI items included), rects,
+// matrices, clips and stencils.
+TEST_F(UITest, TheRaycastListIsTheDrawListWithoutWhatPointersCannotHit) {
+    Image* low = ImageBox("Low", root, {0, 0}, {10, 10});
+    Image* deaf = ImageBox("Deaf", root, {0, 0}, {10, 10});
+    deaf->SetRaycastTarget(false);
+    RectTransform* pass = Box("Pass", root, {0, 0}, {50, 50});
+    pass->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+    ImageBox("Through", pass, {0, 0}, {10, 10});
+    RectTransform* bin = Box("Bin", root, {0, 0}, {10, 10});
+    Image* coin = ImageBox("Coin", bin, {0, 0}, {10, 10});
+    coin->gameObject()->SetLayer(Layers::kTopUI);
+    Image* masked = ImageBox("Masked", root, {30, 0}, {100, 100});
+    masked->gameObject()->AddComponent<Mask>();
+    RectTransform* clip = Box("Clip", masked->rectTransform(), {0, 0}, {40, 40});
+    clip->gameObject()->AddComponent<RectMask2D>();
+    Image* inner = ImageBox("Inner", clip, {5, 0}, {20, 20});
+    Image* card = ImageBox("Card", root, {0, 0}, {100, 100});
+
+    std::vector<UIDrawItem> expected;
+    for (const UIDrawItem& item : canvas->BuildDrawList())
+        if (item.blocksRaycasts && item.graphic->raycastTarget()) expected.push_back(item);
+    const std::vector<UIDrawItem> got = canvas->BuildRaycastList();
+    ASSERT_EQ(got.size(), expected.size());
+    ASSERT_EQ(got.size(), 5u);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].graphic, expected[i].graphic);
+        EXPECT_EQ(got[i].depth, expected[i].depth);
+        EXPECT_EQ(got[i].rect, expected[i].rect);
+        EXPECT_EQ(got[i].localToWorld, expected[i].localToWorld);
+        EXPECT_EQ(got[i].clipped, expected[i].clipped);
+        EXPECT_EQ(got[i].clipRect, expected[i].clipRect);
+        EXPECT_EQ(got[i].stencils, expected[i].stencils);
+        EXPECT_EQ(got[i].interactable, expected[i].interactable);
+    }
+    EXPECT_EQ(got.front().graphic, low);
+    EXPECT_EQ(got[2].graphic, inner);
+    EXPECT_EQ(got[3].graphic, card);
+    EXPECT_EQ(got.back().graphic, coin);
+}
+
+}  // namespace

@@ -184,6 +184,47 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileItAndItsGroupsAreInteractable) {
     EXPECT_TRUE(Clicks().empty()) << "a dead button still covers what lies under it";
 }
 
+TEST_F(EventSystemTest, AButtonClicksOnlyForAPressItCouldTakeWhenItCame) {
+    // Each case: a pointer goes down, the board changes, the pointer comes up over the button.
+    const struct {
+        const char* what;
+        bool existsAtPress;     // else it is made under the pressed pointer
+        bool lockedAtPress;     // its group refuses interaction until after the press
+        bool pointerWasStill;   // no press at all: the pointer only rested where it appears
+        int clicks;
+    } cases[] = {
+        {"pressed and released on it, unlocked", true, false, false, 1},
+        {"pressed while it was locked, released once unlocked", true, true, false, 0},
+        {"made under a pointer already down", false, false, false, 0},
+        {"made under a pointer that rests there", false, false, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RectTransform* panel = Box("Panel", root, {0, 0}, {600, 600});
+        auto* group = panel->gameObject()->AddComponent<CanvasGroup>();
+        int clicks = 0;
+        auto make = [&] {
+            auto* button = ImageBox("Button", panel, {0, 0}, {200, 100})->gameObject()->AddComponent<Button>();
+            button->onClick.AddListener([&clicks] { ++clicks; });
+        };
+        if (c.existsAtPress) make();
+        group->SetInteractable(!c.lockedAtPress);
+        if (c.pointerWasStill) runner->PointerMove(Screen()); else runner->PointerDown(Screen());
+        runner->Step();
+        if (!c.existsAtPress) make();
+        group->SetInteractable(true);
+        runner->RunFrames(3);
+        if (!c.pointerWasStill) runner->PointerUp(Screen());
+        runner->RunFrames(3);
+        EXPECT_EQ(clicks, c.clicks);
+        // A fresh tap on it always clicks.
+        runner->Tap(Screen());
+        runner->Step();
+        EXPECT_EQ(clicks, c.clicks + 1);
+        engine::GameObject::DestroyImmediate(panel->gameObject());
+    }
+}
+
 TEST_F(EventSystemTest, FingersKnowWhetherTheyStartedOverTheInterface) {
     background->SetRaycastTarget(false);
     ImageBox("Panel", root, {0, 500}, {400, 200});

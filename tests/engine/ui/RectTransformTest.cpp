@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "tests/engine/ui/UITestSupport.h"
 
 using namespace engine;
@@ -74,6 +77,43 @@ TEST_F(RectTransformTest, ResizingTheParentStretchesAndMovesChildrenByTheirAncho
     corner->GetWorldCorners(c);
     ExpectVec(c[0], 250, 1080, "corner child follows the parent's left edge");
     EXPECT_NEAR(grandchild->position().x, 540 + 290, 1e-3) << "a grandchild follows its stretched parent";
+}
+
+// A rect's size worked out afresh from its settings and its parents'.
+Vec2 FreshSize(const RectTransform* rt) {
+    const RectTransform* p = rt->parentRect();
+    return (p ? FreshSize(p) : Vec2(0)) * (rt->anchorMax() - rt->anchorMin()) + rt->sizeDelta();
+}
+
+// Rects are remembered between calls: each change that can alter a size,
+// made after the rects were read, shows at once in every rect under it.
+TEST_F(RectTransformTest, RectsReadEarlierFollowEveryChangeThatCanResizeThem) {
+    RectTransform* stretched = Child(kAnchorCases[1]);
+    RectTransform* inner = RectTransform::Create("Inner", stretched);
+    inner->SetAnchors({0, 0}, {1, 1});
+    inner->SetSizeDelta({0, 0});
+    RectTransform* other = Box("Other", root, {0, 0}, {100, 50});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        {"the parent's size", [&] { parent->SetSizeDelta({500, 300}); }},
+        {"the middle's anchors", [&] { stretched->SetAnchors({0, 0}, {0.5f, 1}); }},
+        {"the middle's size", [&] { stretched->SetSizeDelta({0, 0}); }},
+        {"a new parent", [&] { stretched->SetParent(other, false); }},
+        {"the new parent's size", [&] { other->SetSizeDelta({300, 120}); }},
+        {"back, keeping the world place", [&] { stretched->SetParent(parent, true); }},
+        {"an edge inset", [&] { stretched->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 5, 70); }},
+    };
+    for (const auto& c : cases) {
+        const Vec2 before = inner->rect().size();
+        stretched->rect();
+        parent->rect();
+        c.apply();
+        EXPECT_NE(FreshSize(inner), before) << c.change << " changes the size";
+        EXPECT_EQ(inner->rect().size(), FreshSize(inner)) << c.change;
+        EXPECT_EQ(stretched->rect().size(), FreshSize(stretched)) << c.change;
+    }
 }
 
 TEST_F(RectTransformTest, LocalPositionAndAnchoredPositionStayInStep) {

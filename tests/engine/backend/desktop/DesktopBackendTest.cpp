@@ -11,6 +11,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
+#include "tests/support/TempPath.h"
 
 using namespace engine;
 
@@ -89,7 +90,7 @@ TEST_F(DesktopBackendTest, EscapeIsTheBackKeyAndClosingQuitsAfterPause) {
 }
 
 TEST_F(DesktopBackendTest, ScreenshotWritesTheFrameAsPng) {
-    const auto path = std::filesystem::temp_directory_path() / "quizstage_desktop_shot.png";
+    const auto path = testing_support::OwnTempPath("quizstage_desktop_shot", ".png");
     std::filesystem::remove(path);
     backend->CaptureNextFrame(path.string());
     backend->Render();
