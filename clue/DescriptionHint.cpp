@@ -9,8 +9,8 @@
 #include "clue/DescriptionMagnet.h"
 #include "core/CollectionExtensions.h"
 #include "core/ColorExtensions.h"
+#include "core/GameTunables.h"
 #include "core/HintRecords.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -68,7 +68,7 @@ void DescriptionHint::ConfigureHint(const Answer& answer) {
     }
 
     const int initial = std::min(static_cast<int>(pendingCards.size()),
-                                 RemoteConfig::Get().description_mode_initial_reveal);
+                                 GameTunables::Get().description_mode_initial_reveal);
     for (int i = 0; i < initial; ++i)
         tween::DelayedCall(kInitialRevealSpacing * static_cast<float>(i), [this] { NextHint(); }, TimeMode::Real)
             .SetTarget(this);

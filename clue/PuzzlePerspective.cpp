@@ -5,7 +5,7 @@
 #include "clue/GridTile.h"
 #include "clue/TextureTileGrid.h"
 #include "core/GameCore.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -13,7 +13,7 @@
 
 using namespace engine;
 
-int PuzzlePerspective::StepCount() { return RemoteConfig::Get().puzzle_reveal_step_count; }
+int PuzzlePerspective::StepCount() { return GameTunables::Get().puzzle_reveal_step_count; }
 
 float PuzzlePerspective::TurnFraction(int step, int stepCount) {
     const float share = 1.f - static_cast<float>(step) / static_cast<float>(stepCount);
@@ -27,7 +27,7 @@ Quat PuzzlePerspective::Blend(const Quat& a, const Quat& b, float t) {
 }
 
 void PuzzlePerspective::SetupPuzzle(const TexturePtr& texture, std::int32_t seed) {
-    const auto& config = RemoteConfig::Get();
+    const auto& config = GameTunables::Get();
     Random::InitState(seed);
     const float r = static_cast<float>(config.puzzle_mode_resolution);
     const float depth = config.puzzle_mode_piece_depth * pictureUnit;

@@ -3,8 +3,8 @@
 #include "clue/HintArrow.h"
 #include "audio/Sounds.h"
 #include "core/GameEvents.h"
+#include "core/GameTunables.h"
 #include "core/HintRecords.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -111,7 +111,7 @@ void WhatsMissingHint::SwitchOnScreen() {
     on.AppendInterval(0.25f);
     if (caption) {
         caption->SetText("");
-        on.Append(tween::TypeText(caption.get(), RemoteConfig::Get().whats_missing_tv_text, 1)
+        on.Append(tween::TypeText(caption.get(), GameTunables::Get().whats_missing_tv_text, 1)
                       .SetSpeedBased()
                       .SetEase(Ease::Linear));
     }
@@ -123,7 +123,7 @@ void WhatsMissingHint::NextHint() {
     const int counter = stepCounter_++;
     if (counter == 1) {
         Ref<WhatsMissingHint> self = this;
-        tween::DelayedCall(RemoteConfig::Get().whats_missing_text_fade_out_delay, [self] {
+        tween::DelayedCall(GameTunables::Get().whats_missing_text_fade_out_delay, [self] {
             if (self) self->FadeOutCaption();
         }).SetLink(this);
         if (Transform* holder = arrowHolder.get()) {
@@ -161,7 +161,7 @@ void WhatsMissingHint::FadeOutCaption() {
 void WhatsMissingHint::OnFirstGuess() {
     if (!suggestion) return;
     if (auto* group = suggestion->GetComponent<CanvasGroup>())
-        tween::Fade(group, 0, 0.35f).SetDelay(RemoteConfig::Get().whats_missing_text_fade_out_delay);
+        tween::Fade(group, 0, 0.35f).SetDelay(GameTunables::Get().whats_missing_text_fade_out_delay);
 }
 
 void WhatsMissingHint::QuickReveal() {

@@ -5,8 +5,8 @@
 #include "core/GameCoreJson.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/GameTunables.h"
 #include "core/Progress.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -90,9 +90,9 @@ void GameCore::OnGameLoaded() {
     save->modes.InitModes();
     save->cooldowns.InitCooldowns();
     if (GameRefs::resources && GameRefs::resources->wordsData) {
-        const auto& config = RemoteConfig::Get();
-        GameRefs::resources->wordsData->ApplyOverrides(config.level_overrides);
-        GameRefs::resources->wordsData->ApplyExtraLevels(config.level_extras);
+        const GameTunables& tunables = GameTunables::Get();
+        GameRefs::resources->wordsData->ApplyOverrides(tunables.level_overrides);
+        GameRefs::resources->wordsData->ApplyExtraLevels(tunables.level_extras);
     } else {
         engine::Log::Error("core", "The resources registry must be registered before the game loads");
     }
@@ -145,7 +145,7 @@ void GameCore::SeedRandomFromClock() {
 
 int GameCore::MaxRounds() {
     // A remote value: a huge one gives the most rounds there can be, not an overflow.
-    return engine::SaturatingSub(engine::SaturatingMul(2, RemoteConfig::Get().win_requirement), 1);
+    return engine::SaturatingSub(engine::SaturatingMul(2, GameTunables::Get().win_requirement), 1);
 }
 
 // [SECTION] Settings, platform and remote switches
@@ -153,13 +153,13 @@ int GameCore::MaxRounds() {
 bool GameCore::IsMusicEnabled() { return save && save->settings.music_enabled; }
 bool GameCore::IsSoundEnabled() { return save && save->settings.sounds_enabled; }
 bool GameCore::IsAndroid() { return engine::Application::isAndroid(); }
-bool GameCore::IsChestRoomEnabled() { return RemoteConfig::Get().chestroom_enabled == 1; }
+bool GameCore::IsChestRoomEnabled() { return GameTunables::Get().chestroom_enabled == 1; }
 std::vector<int> GameCore::ChestRoomOutfitOrder(bool male) { return Progress::ChestRoomOrder(male); }
 
 // [SECTION] Adverts
 
 void GameCore::ShowInterstitial(const std::string& placement, int level) {
-    if (level >= RemoteConfig::Get().interstitial_min_level) CorePlatform::ShowInterstitial(placement);
+    if (level >= GameTunables::Get().interstitial_min_level) CorePlatform::ShowInterstitial(placement);
 }
 
 bool GameCore::IsRewardedAvailable(const std::string& placement) {

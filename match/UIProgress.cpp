@@ -8,8 +8,8 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/Saturating.h"
+#include "core/GameTunables.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -62,7 +62,7 @@ void UIProgress::Init() {
         return;
     }
     SaveData& save = *GameCore::save;
-    int required = RemoteConfig::Get().win_requirement;
+    int required = GameTunables::Get().win_requirement;
     if (required < 1) {
         engine::Log::Warning("match", engine::Str("Remote win_requirement ", required, " is no stage count; the rows get one bulb"));
         required = 1;
@@ -90,7 +90,7 @@ void UIProgress::BuildBulbs() {
         return;
     }
     const SaveData& save = *GameCore::save;
-    const int required = std::max(RemoteConfig::Get().win_requirement, 1);
+    const int required = std::max(GameTunables::Get().win_requirement, 1);
     const int s = save.scores.player_score;
     // Walks the saved key countdown ahead over the stage wins still to come,
     // as the stage's end counts it, so the bulbs that will earn a key carry one.
@@ -107,8 +107,8 @@ void UIProgress::BuildBulbs() {
             } else {
                 keyBulb = true;
                 // An unreadable remote list is answered with the built-in one (logged).
-                n = RemoteConfig::IntAt(&PlovikKitGameConfig::chestroom_keys_cooldown, "chestroom_keys_cooldown",
-                                        engine::SaturatingAdd(save.cooldowns.keys_index, k));
+                n = GameTunables::EntryAt(GameTunables::Get().chestroom_keys_cooldown,
+                                          engine::SaturatingAdd(save.cooldowns.keys_index, k));
                 ++k;
             }
         }

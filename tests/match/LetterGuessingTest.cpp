@@ -142,6 +142,10 @@ TEST_F(LetterGuessingTest, ThePlayerWinsTheLevelAndEarnsAKeyWithoutAChestRoomInT
     Tap('O');
     Tap('X');
     EXPECT_EQ(stage->outcome, StageOutcome::LevelWon);
+    // Granted and saved with the score, before the closing shows them: a game
+    // left during the closing keeps them.
+    EXPECT_EQ(GameCore::save->keys, 3);
+    EXPECT_EQ(GameCore::save->cooldowns.slot_machine_cooldown, 4);
     ASSERT_TRUE(UntilOutcome());
     EXPECT_EQ(GameCore::save->keys, 3);
     EXPECT_EQ(GameCore::save->cooldowns.slot_machine_cooldown, 4);  // counted once per won level
