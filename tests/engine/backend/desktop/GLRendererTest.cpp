@@ -268,9 +268,10 @@ TEST_F(GLRendererTest, WhatAWholeScreenCoverHidesIsNotDrawn) {
         Engine::Frame(1.f / 60.f);
         ASSERT_FALSE(px.empty());
         EXPECT_EQ(renderer->resources().meshUploads() == meshes, c.hidden);
-        // One draw: the cover and the card together; the faded element adds none.
+        // Two draws: the cover (opaque, without blending) and the card; the
+        // faded element adds none.
         if (c.hidden) {
-            EXPECT_EQ(renderer->resources().streamUploads(), streamed + 1);
+            EXPECT_EQ(renderer->resources().streamUploads(), streamed + 2);
         }
         const auto at = [&](int x, int y) { return px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4 + 2]; };
         EXPECT_GT(at(5, 5), 200) << "the cover shows";
