@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "clue/GridTile.h"
 #include "clue/TextureTileGrid.h"
 #include "core/GameCore.h"
 #include "core/GameTunables.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -100,11 +102,12 @@ void PuzzlePerspective::SetStep(int step) {
     }
     const Vec3 centre = group->position();
     for (Transform* tile : pieces) {
-        if (tile->childCount() == 0) continue;
+        const auto* parts = tile->gameObject()->GetComponent<GridTile>();
+        Transform* body = parts ? parts->body.get() : nullptr;
+        if (!body) continue;
         const Vec3 away = tile->position() - centre;
         const float length = glm::length(away);
         if (length <= 0) continue;
-        tween::PunchPosition(tile->GetChild(0), away / length * (kPush * pictureUnit), 0.5f, 0, 1)
-            .SetEase(Ease::OutCubic);
+        tween::PunchPosition(body, away / length * (kPush * pictureUnit), 0.5f, 0, 1).SetEase(Ease::OutCubic);
     }
 }

@@ -1,5 +1,6 @@
 #include "clue/WhatsMissingHint.h"
 
+#include "clue/HintArrow.h"
 #include "audio/Sounds.h"
 #include "core/GameEvents.h"
 #include "core/GameTunables.h"
@@ -129,8 +130,9 @@ void WhatsMissingHint::NextHint() {
             for (int i = 0; i < holder->childCount(); ++i) {
                 Transform* arrow = holder->GetChild(i);
                 tween::Scale(arrow, 1, 0.25f).SetEase(Ease::OutBack);
-                if (arrow->childCount() == 0) continue;
-                Transform* bob = arrow->GetChild(0);
+                const auto* parts = arrow->gameObject()->GetComponent<HintArrow>();
+                Transform* bob = parts ? parts->bob.get() : nullptr;
+                if (!bob) continue;
                 if (auto* rect = dynamic_cast<RectTransform*>(bob))
                     tween::AnchorPosX(rect, -5, 0.75f).From(5.f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
                 else

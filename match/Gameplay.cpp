@@ -28,7 +28,7 @@ constexpr const char* kLog = "Gameplay";
 
 void Gameplay::Awake() {
     GameCore::SetTimeScale(1);
-    GameRefs::levelTrashBin = transform()->Find("Trashbin");
+    GameRefs::levelTrashBin = trashBin;
     engine::FrameRate::SetTarget(60);
     GameCore::LoadGame();  // after a scene reload the game in memory stays
 }

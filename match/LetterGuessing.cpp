@@ -25,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
+#include "match/AnswerTile.h"
 #include "match/LetterOption.h"
 #include "ui/UIBlinker.h"
 #include "ui/UISound.h"
@@ -233,7 +234,7 @@ void LetterGuessing::BuildAnswerSlots(const std::vector<char>& letters, const st
             hiddenSlots.push_back({c, SlotView{tile, {}}, static_cast<int>(i)});
         } else if (c == ' ') {
             // A gap: no tile body.
-            if (tile->transform()->childCount() > 0) TransformExtensions::FirstChild(tile->transform())->gameObject()->SetActive(false);
+            if (auto* parts = tile->GetComponent<AnswerTile>(); parts && parts->body) parts->body->SetActive(false);
         } else {
             RevealLetter(tile, static_cast<int>(i));
         }

@@ -71,7 +71,7 @@ public:
     static constexpr const char* kTurnSuffix = "'S TURN";
 
     // Set by the scene.
-    engine::Template answerTemplate;  // a tile: first child its body, a text below it shows the character
+    engine::Template answerTemplate;  // a tile (AnswerTile names its body); a text below it shows the character
     engine::Template optionTemplate;  // a letter button with its LetterOption
     engine::Ref<engine::GameObject> playerTurnObj;
     engine::Ref<engine::GameObject> opponentTurnObj;  // with a text child

@@ -181,13 +181,13 @@ void UIProgress::OnReceiveKey(engine::RectTransform* from) {
     // key it flies for was saved with the stage's score.
     const int c = keysAtInit_;
     engine::RectTransform* target = keys.get();
-    const auto& slots = keys->gameObject()->children();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        engine::Transform* slot = slots[i]->transform();
-        if (engine::Transform* icon = TransformExtensions::FirstChild(slot))
-            icon->gameObject()->SetActive(static_cast<int>(i) < c);
-        if (static_cast<int>(i) == c)
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(slot)) target = rect;
+    engine::Ref<engine::GameObject> landing;
+    for (std::size_t i = 0; i < keySlots.size(); ++i) {
+        if (engine::GameObject* icon = keySlots[i].icon.get()) icon->SetActive(static_cast<int>(i) < c);
+        if (static_cast<int>(i) == c && keySlots[i].slot) {
+            target = keySlots[i].slot.get();
+            landing = keySlots[i].icon;
+        }
     }
 
     const GameResources* resources = GameRefs::resources.get();
@@ -199,9 +199,9 @@ void UIProgress::OnReceiveKey(engine::RectTransform* from) {
     engine::Ref<engine::RectTransform> slot = target;
     FlyingCurrency::FlyRectToRect(
         resources->keyTemplate, 1, from, target,
-        [self, slot](int) {
+        [self, slot, landing](int) {
             if (!self || !slot) return;
-            if (engine::Transform* icon = TransformExtensions::FirstChild(slot.get())) icon->gameObject()->SetActive(true);
+            if (landing) landing->SetActive(true);
             if (auto* group = self->keys ? self->keys->gameObject()->GetComponent<engine::CanvasGroup>() : nullptr)
                 engine::tween::Fade(group, 0, 0.25f).SetEase(engine::Ease::InBack).SetDelay(1.f);
             if (self->effectOnKeys) engine::Templates::Instantiate(self->effectOnKeys, slot.get());

@@ -143,9 +143,7 @@ void UIAccessoryUnlock::PlaceBoxAtPresenterHand() {
 void UIAccessoryUnlock::OnBoxLanded() {
     if (Sounds* sounds = GameRefs::sounds) sounds->MuffleMusic();
     if (panel) panel->SetInteractable(true);
-    if (box && panelAsButton)
-        if (engine::Transform* spot = TransformExtensions::FirstChild(panelAsButton->transform()))
-            box->SetParent(spot, true);
+    if (box && boxSpot) box->SetParent(boxSpot.get(), true);
     Activate(titleRibbon, true);
 }
 

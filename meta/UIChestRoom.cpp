@@ -283,15 +283,6 @@ void UIChestRoom::RefillKeys() {
 }
 
 void UIChestRoom::AppearKeys(float delay) {
-    if (keys.size() < 3 && bottom) {
-        keys.clear();
-        engine::Transform* bar = bottom->transform();
-        engine::Transform* slots = bar->childCount() > 1 ? TransformExtensions::FirstChild(bar->GetChild(1)) : nullptr;
-        for (int i = 0; slots && i < slots->childCount(); ++i) {
-            engine::Transform* inner = TransformExtensions::FirstChild(slots->GetChild(i));
-            if (engine::Transform* icon = inner ? TransformExtensions::FirstChild(inner) : nullptr) keys.emplace_back(icon);
-        }
-    }
     for (int i = 0; i < keysLeft && i < static_cast<int>(keys.size()); ++i) {
         engine::Transform* icon = keys[i].get();
         if (!icon) continue;

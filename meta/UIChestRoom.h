@@ -49,7 +49,7 @@ public:
     engine::Ref<engine::GameObject> exit;
     engine::Ref<engine::Image> rewardDress;
     engine::Ref<engine::CanvasGroup> hanger;
-    std::vector<engine::Ref<engine::Transform>> keys;
+    std::vector<engine::Ref<engine::Transform>> keys;  // the key bar's icons, in order
     engine::Ref<Character> player;
     engine::Ref<Character> presenter;
     engine::Ref<engine::Text> allDoneText;

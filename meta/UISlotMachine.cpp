@@ -234,7 +234,7 @@ engine::Routine UISlotMachine::SpinRoutine() {
     meta::PlaySound(&Sounds::slotMachineCellSelected);
     if (luckyCell) {
         if (luckyCell->active) engine::tween::Fade(luckyCell->active.get(), 1.f, 0.1f);
-        engine::Transform* pulse = luckyCell->GetScaleChild();
+        engine::Transform* pulse = luckyCell->pulse.get();
         if (colorBeams && pulse) {
             colorBeams->transform()->SetParent(pulse, false);
             colorBeams->transform()->SetSiblingIndex(2);

@@ -91,6 +91,28 @@ TEST_F(LetterGuessingTest, AWholeStagePlaysFromOpeningToOutcome) {
     EXPECT_EQ(Plays("lettersExplosion"), 9);
 }
 
+TEST_F(LetterGuessingTest, ASpaceInTheAnswerLeavesAGapWithoutATileBody) {
+    // A tile as the game builds it: the body it names, and the letter above it.
+    engine::Templates::Register("StageTest_Tile", [](GameObject& root) {
+        root.AddComponent<RectTransform>()->SetSizeDelta({100, 120});
+        auto* letter = RectTransform::Create("Letter", root.transform());
+        auto* body = RectTransform::Create("Body", root.transform());  // after the letter: no place is assumed
+        body->gameObject()->AddComponent<engine::Image>();
+        auto* tile = root.AddComponent<AnswerTile>();
+        tile->letter = letter->gameObject()->AddComponent<engine::Text>();
+        tile->body = body->gameObject();
+    });
+    SetQuestions({"SUN UP"});
+    Open();
+    ASSERT_EQ(stage->answers->childCount(), 6);
+    for (int i = 0; i < stage->answers->childCount(); ++i) {
+        const auto* tile = stage->answers->GetChild(i)->gameObject()->GetComponent<AnswerTile>();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->body->activeSelf(), i != 3) << "tile " << i;
+        EXPECT_TRUE(tile->letter->gameObject()->activeSelf()) << "tile " << i;
+    }
+}
+
 TEST_F(LetterGuessingTest, TheOpponentTakesTheLevelWhileThePlayerSleeps) {
     engine::Random::InitState(11);
     SetQuestions({"OX"});
