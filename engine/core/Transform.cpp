@@ -49,10 +49,10 @@ Vec3 Transform::position() const {
     return localPosition_;
 }
 Quat Transform::rotation() const {
-    Transform* p = parent();
-    if (!p) return localRotation_;
+    // Kept at a root too: a cache is only valid under valid ones (see InvalidateWorld).
     if (!rotationValid_) {
-        rotation_ = p->rotation() * localRotation_;
+        Transform* p = parent();
+        rotation_ = p ? p->rotation() * localRotation_ : localRotation_;
         rotationValid_ = true;
     }
     return rotation_;
