@@ -7,7 +7,7 @@ ARGS ?=
 CMAKE_ARGS ?=
 SANITIZE_DIR ?= build-sanitize
 
-.PHONY: run test test-sanitize build deps configure bench clean fuzz soak
+.PHONY: run test test-built test-sanitize build-sanitize test-sanitize-built build deps configure bench clean fuzz soak format format-check
 
 # The game alone: no test or benchmark is built first.
 run: configure
@@ -15,6 +15,10 @@ run: configure
 	$(BUILD_DIR)/app/quizstage $(ARGS)
 
 test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The tests of a build made before, alone (CI runs them beside the next build).
+test-built:
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # Fuzzing with clang and libFuzzer in build-fuzz/, FUZZ_TIME seconds per target.
@@ -30,10 +34,15 @@ soak: configure
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its
 # own build folder; any report fails its test program.
-test-sanitize: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
-test-sanitize: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
+test-sanitize test-sanitize-built: export ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
+test-sanitize test-sanitize-built: export UBSAN_OPTIONS = print_stacktrace=1:halt_on_error=1
 test-sanitize:
 	$(MAKE) test BUILD_DIR=$(SANITIZE_DIR) CMAKE_ARGS="-DQS_SANITIZE=ON $(CMAKE_ARGS)"
+# The same in two steps: the build, then its tests alone.
+build-sanitize:
+	$(MAKE) build BUILD_DIR=$(SANITIZE_DIR) CMAKE_ARGS="-DQS_SANITIZE=ON $(CMAKE_ARGS)"
+test-sanitize-built:
+	$(MAKE) test-built BUILD_DIR=$(SANITIZE_DIR)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do case $$b in */bench_sim_floor) continue;; esac; echo "== $$b"; $$b; done
@@ -51,6 +60,15 @@ configure: deps
 
 deps:
 	@scripts/install-deps.sh
+
+# .clang-format over our own C++ sources (not assets/, nothing third-party).
+CLANG_FORMAT ?= clang-format
+FORMAT_FILES = git ls-files -z '*.cpp' '*.h' ':!:assets/*'
+format:
+	$(FORMAT_FILES) | xargs -0 -P $(JOBS) -n 20 $(CLANG_FORMAT) -i
+# Fails, naming the files, when a source is not formatted.
+format-check:
+	$(FORMAT_FILES) | xargs -0 -P $(JOBS) -n 20 $(CLANG_FORMAT) --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

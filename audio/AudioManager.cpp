@@ -74,14 +74,7 @@ void AudioManager::OnDestroy() {
 
 void AudioManager::SetupAudio() {
     GameRefs::sounds = sfx.get();
-    if (!sourcesHolder) {
-        engine::Transform* child = transform()->Find(kHolderName);
-        if (child) {
-            sourcesHolder = child->gameObject();
-        } else {
-            sourcesHolder = engine::GameObject::Create(kHolderName, transform());
-        }
-    }
+    if (!sourcesHolder) sourcesHolder = engine::GameObject::Create(kHolderName, transform());
     engine::AudioConfiguration config = engine::AudioSettings::GetConfiguration();
     config.dspBufferSize = kDspBufferSize;
     engine::AudioSettings::Reset(config);

@@ -15,6 +15,7 @@ class AudioMixer;
 }
 
 // The slots in table order. The names are the game's own, spelling included.
+// clang-format off
 #define QS_SOUND_SLOTS(X)                                                                                     \
     X(testSound) X(typeSfx) X(drawSfx) X(revealLetter) X(timerBeep) X(correct) X(correctTonal) X(incrorrect)  \
     X(blockedByOpponentsTurn) X(switchSpotlight) X(smallBulbClick) X(timeIsUp) X(revealPuzzle)                \
@@ -26,6 +27,7 @@ class AudioMixer;
     X(keyRefill) X(genderSelect) X(spectatorsApplaude) X(click) X(preclick) X(unlockAccessoryFlyIn)          \
     X(unlockAccessoryAfterAd) X(barFill) X(slotMachineTick) X(slotMachineCellSelected)                        \
     X(slotMachineInitialSpin) X(slotMachineBackSpin) X(slotMachineUnlockedPopup) X(slotMachineAppear)
+// clang-format on
 
 class Sounds {
 public:

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "audio/SavedSwitches.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "engine/audio/Haptics.h"
 #include "engine/core/Engine.h"
 
@@ -36,7 +36,7 @@ bool TapticEngine::isHapticSupported() {
     } catch (...) {
         device = false;  // a device that fails to answer has no haptics
     }
-    supported = device && RemoteConfig::Get().taptic_enabled == 1;
+    supported = device && GameTunables::Get().taptic_enabled == 1;
     return supported;
 }
 

@@ -32,6 +32,16 @@ inline bool OpenOffscreen(engine::DesktopBackend& backend, benchmark::State& sta
     return true;
 }
 
+// The game's window (its canvas boxed as the game opens it) with the OpenGL
+// renderer, not yet the engine's backend; false when no context opens.
+inline bool OpenGameWindow(engine::DesktopBackend& backend) {
+    backend.SetRenderer(std::make_unique<engine::GLRenderer>());
+    engine::DesktopBackend::Options o;
+    o.canvasWidth = 1080;
+    o.canvasHeight = 1920;
+    return backend.Open(o);
+}
+
 // One engine frame of 1/60 s with the GPU's (llvmpipe's) work, in milliseconds.
 inline double TimedFrame() {
     const auto t0 = std::chrono::steady_clock::now();

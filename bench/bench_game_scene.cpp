@@ -2,8 +2,10 @@
 // in the window (the OpenGL renderer; the display of DISPLAY, else SDL's
 // offscreen driver). Each runs in a process of its own, so that its peak
 // memory is its own. Prints frames a second, the frame time at the 50th and
-// 99th percentiles and the peak memory beside their goals; then, in the
-// window, frames paced at 60 a second for a while, with the memory's slope.
+// 99th percentiles and the peak memory beside their goals, the window's beside
+// the floor (bench/floor/window_floor.cpp, run first in the same child) and
+// with the rasteriser threads' CPU time; then, in the window, frames paced at
+// 60 a second for a while, with the rasteriser's busy cores and the memory's slope.
 //
 //   bench_game_scene                         both, and a 20-second memory run
 //   QS_BENCH_MEMORY_SECONDS=600 bench_game_scene   the ten-minute memory run
@@ -16,12 +18,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/OffscreenFrames.h"
+#include "bench/floor/ProcessFigures.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/FramePacer.h"
 #include "engine/core/Settings.h"
@@ -40,16 +42,26 @@ constexpr int kWarmFrames = 360;      // after the start-up screen: the studio c
 constexpr int kMeasuredFrames = 600;  // ten seconds of game
 constexpr double kWindowPeakGoalMb = 120;
 constexpr double kHeadlessPeakGoalMb = 60;
+constexpr double kWindowP99GoalMs = 8;
+constexpr double kIdleCoresGoal = 1;
 
-// "VmHWM" (peak) or "VmRSS" (now) of this process, in MB.
-double StatusMb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::size_t n = std::strlen(field);
-    while (std::getline(in, line))
-        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
-            return std::atof(line.c_str() + n + 1) / 1024.0;
-    return 0;
+using bench_floor::StatusMb;
+
+// The floor's figures (bench/floor/window_floor.cpp), run beside the game.
+struct Floor {
+    bool ok = false;
+    double p50 = 0, p99 = 0, peakMb = 0, rasterSeconds = 0;
+};
+
+Floor RunFloor(const char* self) {
+    Floor f;
+    const std::filesystem::path program = std::filesystem::absolute(self).parent_path() / "window_floor";
+    const std::string command = program.string() + " --frames " + std::to_string(kMeasuredFrames);
+    if (FILE* out = popen(command.c_str(), "r")) {
+        f.ok = std::fscanf(out, "p50 %lf p99 %lf peak %lf raster %lf", &f.p50, &f.p99, &f.peakMb, &f.rasterSeconds) == 4;
+        pclose(out);
+    }
+    return f;
 }
 
 struct Times {
@@ -130,15 +142,11 @@ int RunHeadless() {
     return 0;
 }
 
-int RunWindow(double memorySeconds) {
+int RunWindow(double memorySeconds, const Floor& floor) {
     if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Log::SetQuiet(true);
     DesktopBackend backend;
-    backend.SetRenderer(std::make_unique<GLRenderer>());
-    DesktopBackend::Options o;
-    o.canvasWidth = 1080;  // as the game opens it
-    o.canvasHeight = 1920;
-    if (!backend.Open(o)) {
+    if (!bench_support::OpenGameWindow(backend)) {
         std::printf("window: no OpenGL context, skipped\n");
         return 0;
     }
@@ -150,13 +158,21 @@ int RunWindow(double memorySeconds) {
     StartGame();
     const int warm = Settle([] { Engine::Frame(1.f / 60.f); });
     // Each frame finished (glFinish) before the next, as a paced frame is.
+    const double raster0 = bench_floor::RasteriserSeconds();
     const Times t = Summarise(TimeFrames(kMeasuredFrames, [] {
         Engine::Frame(1.f / 60.f);
         glFinish();
     }));
+    const double raster = bench_floor::RasteriserSeconds() - raster0;
     const double peak = StatusMb("VmHWM");
-    std::printf("window (%s) game scene: %.0f frames/s, frame time p50 %.2f ms, p99 %.2f ms\n",
-                std::getenv("DISPLAY") ? "display" : "offscreen", t.fps, t.p50, t.p99);
+    std::printf("window (%s) game scene: %.0f frames/s, frame time p50 %.2f ms, p99 %.2f ms (goal p99 <= %.0f ms)%s; "
+                "rasteriser threads %.1f s of CPU over %d frames\n",
+                std::getenv("DISPLAY") ? "display" : "offscreen", t.fps, t.p50, t.p99, kWindowP99GoalMs,
+                t.p99 <= kWindowP99GoalMs ? "" : "  NOT MET", raster, kMeasuredFrames);
+    if (floor.ok)
+        std::printf("  floor, a trivial SDL2+GL program in the same run: p50 %.2f ms, p99 %.2f ms; rasteriser %.1f s; "
+                    "peak memory %.1f MB\n",
+                    floor.p50, floor.p99, floor.rasterSeconds, floor.peakMb);
     std::printf("window peak memory after %d frames: %.1f MB (goal <= %.0f MB)%s\n", warm + kMeasuredFrames,
                 peak, kWindowPeakGoalMb, peak <= kWindowPeakGoalMb ? "" : "  NOT MET");
     std::fflush(stdout);
@@ -166,6 +182,7 @@ int RunWindow(double memorySeconds) {
     pacer.SetTarget(60);
     std::vector<double> at, mb;
     const double start = clock->MonotonicSeconds();
+    const double pacedRaster0 = bench_floor::RasteriserSeconds();
     double last = start, nextSample = start;
     for (double now = start; now - start < memorySeconds; now = clock->MonotonicSeconds()) {
         Engine::Frame(static_cast<float>(now - last));
@@ -189,6 +206,9 @@ int RunWindow(double memorySeconds) {
     }
     const double slope = n >= 2 && n * sxx - sx * sx > 0 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) * 60.0 : 0;
     const double runPeak = StatusMb("VmHWM");
+    const double cores = (bench_floor::RasteriserSeconds() - pacedRaster0) / std::max(1e-3, clock->MonotonicSeconds() - start);
+    std::printf("window at the menu paced at 60 frames/s: rasteriser threads keep %.2f cores busy (goal <= %.0f)%s\n",
+                cores, kIdleCoresGoal, cores <= kIdleCoresGoal ? "" : "  NOT MET");
     std::printf("window memory over %.0f s paced at 60 frames/s, adverts %s: %.1f MB at the end, peak %.1f MB, slope %+.2f MB a "
                 "minute over the second half (goal: flat, peak <= %.0f MB)%s\n",
                 memorySeconds, Adverts(), mb.empty() ? 0.0 : mb.back(), runPeak, slope, kWindowPeakGoalMb,
@@ -216,7 +236,7 @@ int main(int argc, char** argv) {
     const char* seconds = std::getenv("QS_BENCH_MEMORY_SECONDS");
     const double memorySeconds = std::clamp(seconds ? std::atof(seconds) : 20.0, 2.0, 3600.0);
     if (argc > 1 && std::strcmp(argv[1], "--headless") == 0) return RunHeadless();
-    if (argc > 1 && std::strcmp(argv[1], "--window") == 0) return RunWindow(memorySeconds);
+    if (argc > 1 && std::strcmp(argv[1], "--window") == 0) return RunWindow(memorySeconds, RunFloor(argv[0]));
     std::fflush(stdout);
     const int a = RunChild(argv[0], "--headless");
     const int b = RunChild(argv[0], "--window");

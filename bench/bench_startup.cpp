@@ -2,7 +2,8 @@
 // (`quizstage --frames 1` in a fresh data folder) and times each start from
 // the spawn to the game's "first frame shown" line, so that loading the
 // program and its libraries counts too. Prints every start, the median beside
-// its goal (150 ms) and the peak memory of one start.
+// its goal (150 ms), beside a trivial SDL2+GL program started in turn (the
+// floor; goal: at most 40 ms above it), and the peak memory of one start.
 // Runs in the display of DISPLAY, else on SDL's offscreen driver.
 // QS_BENCH_STARTS=N sets the number of starts (7).
 // The game prints the line from this build on; an older build shows none.
@@ -24,6 +25,7 @@ extern char** environ;
 namespace {
 
 constexpr double kGoalMs = 150;
+constexpr double kAboveFloorGoalMs = 40;
 
 struct Start {
     double firstFrameMs = -1;  // none when the line never came
@@ -31,7 +33,7 @@ struct Start {
 };
 
 // One start of the game; its log comes through a pipe, read as it arrives.
-Start RunOnce(const std::string& game, const std::string& dataDir) {
+Start RunOnce(const std::string& game, const std::vector<std::string>& gameArgs) {
     Start result;
     int out[2];
     if (pipe(out) != 0) return result;
@@ -40,7 +42,8 @@ Start RunOnce(const std::string& game, const std::string& dataDir) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> args = {game, "--frames", "1", "--data-dir", dataDir};
+    std::vector<std::string> args = {game};
+    args.insert(args.end(), gameArgs.begin(), gameArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -90,10 +93,16 @@ int main(int, char** argv) {
     long peakKb = 0;
     // One start first, unmeasured: it fills the driver's shader cache and the
     // file cache, as any start after the game's first ever does.
-    RunOnce(game.string(), data.string());
+    const std::vector<std::string> gameArgs = {"--frames", "1", "--data-dir", data.string()};
+    RunOnce(game.string(), gameArgs);
+    // The floor: a trivial SDL2+GL program's first frame, started in turn with the game's.
+    const fs::path floorProgram = fs::absolute(fs::path(argv[0])).parent_path() / "window_floor";
+    const bool withFloor = fs::exists(floorProgram);
+    if (withFloor) RunOnce(floorProgram.string(), {"--first"});
+    std::vector<double> floorMs;
     std::printf("time to first frame (%s):", std::getenv("DISPLAY") ? "window" : "offscreen");
     for (int i = 0; i < count; ++i) {
-        const Start s = RunOnce(game.string(), data.string());
+        const Start s = RunOnce(game.string(), gameArgs);
         if (s.firstFrameMs < 0) {
             std::printf(" failed\n");
             return 1;
@@ -102,12 +111,22 @@ int main(int, char** argv) {
         peakKb = std::max(peakKb, s.peakKb);
         std::printf(" %.0f", s.firstFrameMs);
         std::fflush(stdout);
+        if (withFloor)
+            if (const Start f = RunOnce(floorProgram.string(), {"--first"}); f.firstFrameMs >= 0) floorMs.push_back(f.firstFrameMs);
     }
     fs::remove_all(data);
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
     std::printf(" ms\ntime to first frame: median %.0f ms of %d starts (goal <= %.0f ms)%s\n", median, count, kGoalMs,
                 median <= kGoalMs ? "" : "  NOT MET");
+    if (!floorMs.empty()) {
+        std::sort(floorMs.begin(), floorMs.end());
+        const double floorMedian = floorMs[floorMs.size() / 2];
+        std::printf("  floor, a trivial SDL2+GL program started in turn: median %.0f ms; the game %.0f ms above it "
+                    "(goal <= %.0f ms)%s\n",
+                    floorMedian, median - floorMedian, kAboveFloorGoalMs,
+                    median - floorMedian <= kAboveFloorGoalMs ? "" : "  NOT MET");
+    }
     std::printf("peak memory of a one-frame start: %.1f MB\n", static_cast<double>(peakKb) / 1024.0);
     return 0;
 }

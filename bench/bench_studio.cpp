@@ -1,7 +1,7 @@
 // Frame time of the studio with its three people (the host and both
 // contestants moving through their idle and cheer motions), drawn by the
-// OpenGL renderer offscreen at 540 x 960. The people are skinned on the CPU
-// every frame; the looks' meshes are built once. Prints the median and 99th
+// OpenGL renderer offscreen at 540 x 960. The people are skinned by the
+// vertex shader; the looks' meshes are built and uploaded once. Prints the median and 99th
 // percentile in milliseconds beside bench_render's goal of 8 ms.
 #include <benchmark/benchmark.h>
 

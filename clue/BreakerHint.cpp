@@ -6,9 +6,9 @@
 #include "clue/MiningCube.h"
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
+#include "core/GameTunables.h"
 #include "core/HintRecords.h"
 #include "core/MathUtils.h"
-#include "core/RemoteConfig.h"
 #include "core/SaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -71,7 +71,7 @@ void BreakerHint::AnimateAppear() {
     if (save && !save->progress.breaker_tutorial_passed) {
         if (UITutorialControl* control = GameRefs::tutorialControl.get()) control->ShowTutorial(HintMode::Breaker);
     }
-    const int count = firstAppear ? RemoteConfig::Get().breaker_chunks_initial_remove : 1;
+    const int count = firstAppear ? GameTunables::Get().breaker_chunks_initial_remove : 1;
     for (int i = 0; i < count; ++i) NextHint();
     firstAppear = false;
 }

@@ -5,12 +5,12 @@
 
 #include "audio/Sounds.h"
 #include "clue/CardParts.h"
+#include "clue/DescriptionCard.h"
 #include "clue/DescriptionMagnet.h"
 #include "core/CollectionExtensions.h"
 #include "core/ColorExtensions.h"
+#include "core/GameTunables.h"
 #include "core/HintRecords.h"
-#include "core/RemoteConfig.h"
-#include "core/TransformExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -68,7 +68,7 @@ void DescriptionHint::ConfigureHint(const Answer& answer) {
     }
 
     const int initial = std::min(static_cast<int>(pendingCards.size()),
-                                 RemoteConfig::Get().description_mode_initial_reveal);
+                                 GameTunables::Get().description_mode_initial_reveal);
     for (int i = 0; i < initial; ++i)
         tween::DelayedCall(kInitialRevealSpacing * static_cast<float>(i), [this] { NextHint(); }, TimeMode::Real)
             .SetTarget(this);
@@ -101,7 +101,8 @@ Routine DescriptionHint::FinalReveal() {
 Sequence DescriptionHint::Reveal(CanvasGroup* card, float delay) {
     GameObject* root = card->gameObject();
     Text* label = card_parts::FirstActive<Text>(*root);
-    auto* body = dynamic_cast<RectTransform*>(TransformExtensions::FirstChild(card->transform()));
+    const auto* parts = root->GetComponent<DescriptionCard>();
+    RectTransform* body = parts ? parts->body.get() : nullptr;
     DescriptionMagnet* magnet = card_parts::FirstActive<DescriptionMagnet>(*root);
 
     Sequence reveal = tween::NewSequence();

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "audio/Sounds.h"
+#include "core/GameTunables.h"
 #include "core/HintRecords.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -100,7 +100,7 @@ LineRenderer* DrawingHint::CreateLine(Transform* holder) {
     }
     made->SetLayer(Layers::kUI);
     line->SetColors(Color::White(), Color::White());
-    line->widthMultiplier = RemoteConfig::Get().drawing_width;
+    line->widthMultiplier = GameTunables::Get().drawing_width;
     made->SetName("Line_Renderer");
     line->SetPositionCount(0);
     return line;

@@ -1,7 +1,7 @@
 #include "clue/Hint.h"
 
 #include "audio/Sounds.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "core/TransformExtensions.h"
 #include "core/WordsData.h"
 #include "engine/core/GameObject.h"
@@ -52,7 +52,7 @@ Hint* Hint::Create(const WordsData& words, HintMode kind, Transform* hintSpot, c
     return hint;
 }
 
-bool Hint::IsStepDue(int turnChanges) { return IsStepDue(turnChanges, RemoteConfig::Get().hint_after_turns); }
+bool Hint::IsStepDue(int turnChanges) { return IsStepDue(turnChanges, GameTunables::Get().hint_after_turns); }
 
 bool Hint::IsStepDue(int turnChanges, int hintAfterTurns) {
     if (hintAfterTurns == 0) return false;

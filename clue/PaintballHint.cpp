@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/GameTunables.h"
 #include "core/HintRecords.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -38,7 +38,7 @@ void PaintballHint::CreateBlackModel(const Answer& answer) {
 }
 
 void PaintballHint::SetupProjectors() {
-    const auto& config = RemoteConfig::Get();
+    const auto& config = GameTunables::Get();
     const int columns = std::max(0, config.paintball_mode_shots_per_step);
     const int rows = std::max(0, config.paintball_mode_step_count);
     const float w = projectorGridWidthHeight.x, h = projectorGridWidthHeight.y;
@@ -81,7 +81,7 @@ void PaintballHint::SetupProjectors() {
 }
 
 void PaintballHint::NextHint() {
-    const int shots = RemoteConfig::Get().paintball_mode_shots_per_step;
+    const int shots = GameTunables::Get().paintball_mode_shots_per_step;
     // Never more than are left.
     for (int k = 0; k < shots && !readyProjectors.empty(); ++k) {
         const int index = Random::Range(0, static_cast<int>(readyProjectors.size()));

@@ -5,14 +5,14 @@
 #include "clue/TextureTileGrid.h"
 #include "core/CollectionExtensions.h"
 #include "core/GameCore.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
 
-int PuzzleFlipper::StepCount() { return RemoteConfig::Get().flipper_reveal_step_count; }
+int PuzzleFlipper::StepCount() { return GameTunables::Get().flipper_reveal_step_count; }
 
 void PuzzleFlipper::SetupPuzzle(const TexturePtr& texture, std::int32_t seed) {
     const int n = StepCount();

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "clue/GridTile.h"
 #include "clue/TextureTileGrid.h"
 #include "core/GameCore.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
 
-int PuzzlePerspective::StepCount() { return RemoteConfig::Get().puzzle_reveal_step_count; }
+int PuzzlePerspective::StepCount() { return GameTunables::Get().puzzle_reveal_step_count; }
 
 float PuzzlePerspective::TurnFraction(int step, int stepCount) {
     const float share = 1.f - static_cast<float>(step) / static_cast<float>(stepCount);
@@ -25,7 +27,7 @@ Quat PuzzlePerspective::Blend(const Quat& a, const Quat& b, float t) {
 }
 
 void PuzzlePerspective::SetupPuzzle(const TexturePtr& texture, std::int32_t seed) {
-    const auto& config = RemoteConfig::Get();
+    const auto& config = GameTunables::Get();
     Random::InitState(seed);
     const float r = static_cast<float>(config.puzzle_mode_resolution);
     const float depth = config.puzzle_mode_piece_depth * pictureUnit;
@@ -100,11 +102,12 @@ void PuzzlePerspective::SetStep(int step) {
     }
     const Vec3 centre = group->position();
     for (Transform* tile : pieces) {
-        if (tile->childCount() == 0) continue;
+        const auto* parts = tile->gameObject()->GetComponent<GridTile>();
+        Transform* body = parts ? parts->body.get() : nullptr;
+        if (!body) continue;
         const Vec3 away = tile->position() - centre;
         const float length = glm::length(away);
         if (length <= 0) continue;
-        tween::PunchPosition(tile->GetChild(0), away / length * (kPush * pictureUnit), 0.5f, 0, 1)
-            .SetEase(Ease::OutCubic);
+        tween::PunchPosition(body, away / length * (kPush * pictureUnit), 0.5f, 0, 1).SetEase(Ease::OutCubic);
     }
 }

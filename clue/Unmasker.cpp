@@ -4,7 +4,7 @@
 
 #include "audio/Sounds.h"
 #include "core/CollectionExtensions.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -22,10 +22,10 @@ namespace {
 Vec3 At(Vec2 p, const Transform* t) { return {p.x, p.y, t->localPosition().z}; }
 }  // namespace
 
-int Unmasker::StepCount() { return RemoteConfig::Get().unmask_reveal_step_count; }
+int Unmasker::StepCount() { return GameTunables::Get().unmask_reveal_step_count; }
 
 float Unmasker::SpotSize(int step, int stepCount) {
-    const auto& config = RemoteConfig::Get();
+    const auto& config = GameTunables::Get();
     const float t = std::clamp(static_cast<float>(step) / static_cast<float>(stepCount), 0.f, 1.f);
     return math::Lerp(config.unmask_mode_min_mask_size, config.unmask_mode_max_mask_size, t);
 }

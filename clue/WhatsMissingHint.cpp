@@ -1,9 +1,10 @@
 #include "clue/WhatsMissingHint.h"
 
+#include "clue/HintArrow.h"
 #include "audio/Sounds.h"
 #include "core/GameEvents.h"
+#include "core/GameTunables.h"
 #include "core/HintRecords.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -110,7 +111,7 @@ void WhatsMissingHint::SwitchOnScreen() {
     on.AppendInterval(0.25f);
     if (caption) {
         caption->SetText("");
-        on.Append(tween::TypeText(caption.get(), RemoteConfig::Get().whats_missing_tv_text, 1)
+        on.Append(tween::TypeText(caption.get(), GameTunables::Get().whats_missing_tv_text, 1)
                       .SetSpeedBased()
                       .SetEase(Ease::Linear));
     }
@@ -122,15 +123,16 @@ void WhatsMissingHint::NextHint() {
     const int counter = stepCounter_++;
     if (counter == 1) {
         Ref<WhatsMissingHint> self = this;
-        tween::DelayedCall(RemoteConfig::Get().whats_missing_text_fade_out_delay, [self] {
+        tween::DelayedCall(GameTunables::Get().whats_missing_text_fade_out_delay, [self] {
             if (self) self->FadeOutCaption();
         }).SetLink(this);
         if (Transform* holder = arrowHolder.get()) {
             for (int i = 0; i < holder->childCount(); ++i) {
                 Transform* arrow = holder->GetChild(i);
                 tween::Scale(arrow, 1, 0.25f).SetEase(Ease::OutBack);
-                if (arrow->childCount() == 0) continue;
-                Transform* bob = arrow->GetChild(0);
+                const auto* parts = arrow->gameObject()->GetComponent<HintArrow>();
+                Transform* bob = parts ? parts->bob.get() : nullptr;
+                if (!bob) continue;
                 if (auto* rect = dynamic_cast<RectTransform*>(bob))
                     tween::AnchorPosX(rect, -5, 0.75f).From(5.f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
                 else
@@ -159,7 +161,7 @@ void WhatsMissingHint::FadeOutCaption() {
 void WhatsMissingHint::OnFirstGuess() {
     if (!suggestion) return;
     if (auto* group = suggestion->GetComponent<CanvasGroup>())
-        tween::Fade(group, 0, 0.35f).SetDelay(RemoteConfig::Get().whats_missing_text_fade_out_delay);
+        tween::Fade(group, 0, 0.35f).SetDelay(GameTunables::Get().whats_missing_text_fade_out_delay);
 }
 
 void WhatsMissingHint::QuickReveal() {

@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::Image> tvLight;
     engine::Ref<engine::RectTransform> imageMask;
     engine::Ref<engine::Transform> partHolder;
-    engine::Template hintArrow;               // child 0 bobs
+    engine::Template hintArrow;               // carries a HintArrow
     engine::Ref<engine::Transform> arrowHolder;
     engine::UIMaterialPtr hiddenPartMat;      // "_Alpha" and "_TintStrength"
 

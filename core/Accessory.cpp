@@ -14,13 +14,13 @@ engine::Transform* Anchor(const char* name, engine::Transform* parent) {
 
 void Accessory::Prepare() {
     if (transform()->childCount() != 1) return;
-    engine::Transform* standart = Anchor("Standart", transform());
-    if (visual) visual->SetParent(standart, true);
-    Anchor("Customize", transform());
-    Anchor("Unlock", transform());
+    anchors[0] = Anchor("Standart", transform());
+    if (visual) visual->SetParent(anchors[0].get(), true);
+    anchors[1] = Anchor("Customize", transform());
+    anchors[2] = Anchor("Unlock", transform());
 }
 
 void Accessory::Setup(int slot) {
-    if (slot < 0 || slot >= transform()->childCount() || !visual) return;
-    visual->SetParent(transform()->GetChild(slot), false);
+    if (slot < 0 || slot >= static_cast<int>(anchors.size()) || !visual || !anchors[slot]) return;
+    visual->SetParent(anchors[slot].get(), false);
 }

@@ -3,6 +3,8 @@
 // contestant, 1 "Customize" in a customisation cell, 2 "Unlock" on the
 // accessory-unlock panel.
 #pragma once
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -10,6 +12,7 @@
 class Accessory : public engine::Component {
 public:
     engine::Ref<engine::Transform> visual;
+    std::array<engine::Ref<engine::Transform>, 3> anchors;  // "Standart", "Customize", "Unlock", made by Prepare
 
     // Authoring: on a template with exactly one child, builds the three anchors
     // and puts the visual under "Standart".

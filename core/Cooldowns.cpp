@@ -1,15 +1,14 @@
 #include "core/Cooldowns.h"
 
+#include "core/GameTunables.h"
 #include "core/MTRandom.h"
-#include "core/RemoteConfig.h"
 #include "core/Utilities.h"
 #include "engine/core/Saturating.h"
 
 namespace {
-int Draw(RemoteConfig::IntField min, RemoteConfig::IntField max, std::string_view name) {
-    const auto [lo, hi] = RemoteConfig::Range(min, max, name);
+int Draw(const GameTunables::Range& range) {
     MTRandom fresh;  // a new default-state source for every draw, as the offers were tuned with
-    return Utilities::RandomRange(fresh, lo, hi);
+    return Utilities::RandomRange(fresh, range.min, range.max);
 }
 
 // A counter of n answers false n - 1 times and true on the n-th ask, then redraws.
@@ -34,22 +33,16 @@ void Cooldowns::InitCooldowns() {
 void Cooldowns::DrawKeysCooldown() {
     const int index = keys_index;
     keys_index = engine::SaturatingAdd(index, 1);
-    keys_cooldown = RemoteConfig::IntAt(&PlovikKitGameConfig::chestroom_keys_cooldown, "chestroom_keys_cooldown", index);
+    keys_cooldown = GameTunables::EntryAt(GameTunables::Get().chestroom_keys_cooldown, index);
 }
 
 void Cooldowns::DrawAccessoryCooldown() {
-    if (accessory_cooldown < 0) {
-        accessory_cooldown = Draw(&PlovikKitGameConfig::first_accessory_cooldown_min,
-                                  &PlovikKitGameConfig::first_accessory_cooldown_max, "first_accessory_cooldown");
-    } else {
-        accessory_cooldown = Draw(&PlovikKitGameConfig::accessory_cooldown_min,
-                                  &PlovikKitGameConfig::accessory_cooldown_max, "accessory_cooldown");
-    }
+    const GameTunables& tunables = GameTunables::Get();
+    accessory_cooldown = Draw(accessory_cooldown < 0 ? tunables.first_accessory_cooldown : tunables.accessory_cooldown);
 }
 
 void Cooldowns::DrawSlotMachineCooldown() {
-    slot_machine_cooldown = Draw(&PlovikKitGameConfig::slot_machine_cooldown_min,
-                                 &PlovikKitGameConfig::slot_machine_cooldown_max, "slot_machine_cooldown");
+    slot_machine_cooldown = Draw(GameTunables::Get().slot_machine_cooldown);
 }
 
 void Cooldowns::CountStageWon() { --accessory_cooldown; }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "core/GameCoreJson.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/GameTunables.h"
 #include "core/Progress.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -88,9 +90,9 @@ void GameCore::OnGameLoaded() {
     save->modes.InitModes();
     save->cooldowns.InitCooldowns();
     if (GameRefs::resources && GameRefs::resources->wordsData) {
-        const auto& config = RemoteConfig::Get();
-        GameRefs::resources->wordsData->ApplyOverrides(config.level_overrides);
-        GameRefs::resources->wordsData->ApplyExtraLevels(config.level_extras);
+        const GameTunables& tunables = GameTunables::Get();
+        GameRefs::resources->wordsData->ApplyOverrides(tunables.level_overrides);
+        GameRefs::resources->wordsData->ApplyExtraLevels(tunables.level_extras);
     } else {
         engine::Log::Error("core", "The resources registry must be registered before the game loads");
     }
@@ -143,7 +145,7 @@ void GameCore::SeedRandomFromClock() {
 
 int GameCore::MaxRounds() {
     // A remote value: a huge one gives the most rounds there can be, not an overflow.
-    return engine::SaturatingSub(engine::SaturatingMul(2, RemoteConfig::Get().win_requirement), 1);
+    return engine::SaturatingSub(engine::SaturatingMul(2, GameTunables::Get().win_requirement), 1);
 }
 
 // [SECTION] Settings, platform and remote switches
@@ -151,13 +153,13 @@ int GameCore::MaxRounds() {
 bool GameCore::IsMusicEnabled() { return save && save->settings.music_enabled; }
 bool GameCore::IsSoundEnabled() { return save && save->settings.sounds_enabled; }
 bool GameCore::IsAndroid() { return engine::Application::isAndroid(); }
-bool GameCore::IsChestRoomEnabled() { return RemoteConfig::Get().chestroom_enabled == 1; }
+bool GameCore::IsChestRoomEnabled() { return GameTunables::Get().chestroom_enabled == 1; }
 std::vector<int> GameCore::ChestRoomOutfitOrder(bool male) { return Progress::ChestRoomOrder(male); }
 
 // [SECTION] Adverts
 
 void GameCore::ShowInterstitial(const std::string& placement, int level) {
-    if (level >= RemoteConfig::Get().interstitial_min_level) CorePlatform::ShowInterstitial(placement);
+    if (level >= GameTunables::Get().interstitial_min_level) CorePlatform::ShowInterstitial(placement);
 }
 
 bool GameCore::IsRewardedAvailable(const std::string& placement) {

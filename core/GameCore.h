@@ -14,8 +14,6 @@
 #include "core/SaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Json.h"
-#include "engine/io/PlayerPrefs.h"
 
 class GameCore {
 public:
@@ -33,29 +31,16 @@ public:
     static void LoadGame();
     static void SaveGame();
 
+    // JSON save/load of a record under a preference key (core/GameCoreJson.h
+    // defines them, so that the game's other users skip the JSON templates).
     template <class T>
-    static void SaveObject(const T& value, const std::string& key) {
-        engine::PlayerPrefs::SetString(key, engine::ToJson(value));
-    }
-
+    static void SaveObject(const T& value, const std::string& key);
     template <class T>
-    static void LoadObject(const std::string& key, const std::function<void(bool, T)>& done) {
-        if (engine::PlayerPrefs::HasKey(key)) {
-            ParseJson<T>(engine::PlayerPrefs::GetString(key), done);
-        } else if (done) {
-            done(false, T{});
-        }
-    }
-
+    static void LoadObject(const std::string& key, const std::function<void(bool, T)>& done);
     // done(true, value) for text that reads as T; done(false, a fresh T)
     // otherwise. Called exactly once.
     template <class T>
-    static void ParseJson(std::string_view text, const std::function<void(bool, T)>& done) {
-        T value{};
-        const bool ok = !text.empty() && engine::FromJson(text, value);
-        if (!ok) value = T{};
-        if (done) done(ok, std::move(value));
-    }
+    static void ParseJson(std::string_view text, const std::function<void(bool, T)>& done);
 
     static void RefreshProgressFlags();
     // Why a saved game that reads is still not usable as it stands (a field of

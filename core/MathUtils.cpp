@@ -28,6 +28,8 @@ int MathUtils::PositiveMod(int a, int m) {
     return a % m;
 }
 
+bool MathUtils::IsBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), IsWhite); }
+
 std::optional<int> MathUtils::ParseInt(std::string_view text) {
     std::size_t i = 0, end = text.size();
     while (i < end && IsWhite(text[i])) ++i;
@@ -71,8 +73,12 @@ std::optional<std::vector<int>> MathUtils::ParseIntList(std::string_view text, c
 std::optional<int> MathUtils::RandomInRangeString(std::string_view text, char separator) {
     auto numbers = ParseIntList(text, separator);
     if (!numbers) return std::nullopt;
-    if (numbers->size() < 2) return 0;
-    const int lo = (*numbers)[0], hi = (*numbers)[1];
+    return RandomInRange(*numbers);
+}
+
+int MathUtils::RandomInRange(const std::vector<int>& numbers) {
+    if (numbers.size() < 2) return 0;
+    const int lo = numbers[0], hi = numbers[1];
     if (hi < lo) return lo;
     return engine::Random::Range(lo, hi + 1);
 }

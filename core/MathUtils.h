@@ -24,6 +24,8 @@ public:
     // a into [0, m) for m > 0 (-1 gives m - 1); m = 0 gives a unchanged.
     static int PositiveMod(int a, int m);
 
+    // Nothing but white space (or nothing at all).
+    static bool IsBlank(std::string_view text);
     // One decimal integer, the whole text (white space around and a sign allowed).
     static std::optional<int> ParseInt(std::string_view text);
     // The parts between separators; empty parts stay in place, none are trimmed.
@@ -32,6 +34,8 @@ public:
     // With two or more numbers: the engine's random integer from the first to
     // the second, both included; with fewer, 0; nullopt when the text is no list.
     static std::optional<int> RandomInRangeString(std::string_view text, char separator);
+    // The same draw for a list already read.
+    static int RandomInRange(const std::vector<int>& numbers);
 
     static engine::Color ColorWithAlpha(const engine::Color& color, float alpha);
     // The colour, fully opaque, along the whole gradient.

@@ -1,10 +1,10 @@
+#include "core/GameTunables.h"
 #include "core/Modes.h"
 
 #include <algorithm>
 
 #include "core/CollectionExtensions.h"
 #include "core/QzUtils.h"
-#include "core/RemoteConfig.h"
 #include "core/SerializableMapExtensions.h"
 #include "engine/core/Log.h"
 
@@ -32,7 +32,7 @@ std::vector<std::vector<int>> Modes::ReadRequirements(const std::string& text) {
 }
 
 const std::vector<std::vector<int>>& Modes::Requirements() {
-    if (requirements.empty()) requirements = ReadRequirements(RemoteConfig::Get().game_mode_requirements);
+    if (requirements.empty()) requirements = GameTunables::Get().game_mode_requirements;
     return requirements;
 }
 
@@ -105,7 +105,7 @@ void Modes::PassOverRecords(HintMode kind, int records) {
 std::int32_t Modes::PlayCount(HintMode kind) const { return SerializableMapExtensions::GetValueOrZero(map, kind); }
 
 HintMode Modes::StageKind(int level, int stage, int stages) {
-    const auto sequence = QzUtils::JsonWrap2<int>::FromJson(RemoteConfig::Get().game_mode_sequence, kBuiltInSequence);
+    const auto& sequence = GameTunables::Get().game_mode_sequence;
     const int row = level + skips - 1;
     if (row >= 0 && row < static_cast<int>(sequence.size()) && stage >= 0 &&
         stage < static_cast<int>(sequence[static_cast<std::size_t>(row)].size()))

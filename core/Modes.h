@@ -19,7 +19,8 @@ using PlayedMap = engine::SerializableMap<HintMode, std::int32_t>;
 struct Modes {
     static constexpr const char* kBuiltInRequirements = "[[1,0],[2,0],[3,1],[5,2],[4,3],[8,3]]";
 
-    // Not saved: the parsed unlock table, read once per run.
+    // Not saved: the unlock table of the tunables at first use, kept for the
+    // run, since the saved state was reconciled with it (InitModes).
     std::vector<std::vector<int>> requirements;
 
     std::int32_t skips = 0;
@@ -31,7 +32,7 @@ struct Modes {
     std::vector<HintMode> completion_order;
     PlayedMap map;
 
-    // The unlock table, read from the remote configuration at first use.
+    // The unlock table, taken from GameTunables at first use.
     const std::vector<std::vector<int>>& Requirements();
     // The won levels a kind needs in the table; 0 when it has no pair.
     int RequiredLevels(HintMode kind);

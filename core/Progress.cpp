@@ -1,3 +1,4 @@
+#include "core/GameTunables.h"
 #include "core/Progress.h"
 
 #include <algorithm>
@@ -7,16 +8,11 @@
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
 #include "core/MathUtils.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/Log.h"
 
 namespace {
 bool Contains(const std::vector<std::int32_t>& list, int id) {
     return std::find(list.begin(), list.end(), id) != list.end();
-}
-
-bool IsBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
 // Adds the id once; true when it was new.
@@ -26,11 +22,6 @@ bool AddOnce(std::vector<std::int32_t>& list, int id) {
     return true;
 }
 
-std::vector<int> Order(RemoteConfig::TextField field, std::string_view name) {
-    if (IsBlank(RemoteConfig::Get().*field)) return {};
-    return RemoteConfig::IntList(field, name);
-}
-
 int MaskCount(bool male) {
     if (!GameRefs::resources) return 0;
     return static_cast<int>(GameRefs::resources->GetAccData(male).masks.size());
@@ -38,17 +29,15 @@ int MaskCount(bool male) {
 }  // namespace
 
 std::vector<int> Progress::ChestRoomOrder(bool male) {
-    return male ? Order(&PlovikKitGameConfig::chestroom_player_m_unlock_order, "chestroom_player_m_unlock_order")
-                : Order(&PlovikKitGameConfig::chestroom_player_f_unlock_order, "chestroom_player_f_unlock_order");
+    const GameTunables& tunables = GameTunables::Get();
+    return male ? tunables.chestroom_player_m_unlock_order : tunables.chestroom_player_f_unlock_order;
 }
 
-std::vector<int> Progress::PresenterOrder() {
-    return Order(&PlovikKitGameConfig::chestroom_presenter_unlock_order, "chestroom_presenter_unlock_order");
-}
+std::vector<int> Progress::PresenterOrder() { return GameTunables::Get().chestroom_presenter_unlock_order; }
 
 std::vector<int> Progress::AccessoryOrder(bool male) {
-    return male ? Order(&PlovikKitGameConfig::accessory_player_m_unlock_order, "accessory_player_m_unlock_order")
-                : Order(&PlovikKitGameConfig::accessory_player_f_unlock_order, "accessory_player_f_unlock_order");
+    const GameTunables& tunables = GameTunables::Get();
+    return male ? tunables.accessory_player_m_unlock_order : tunables.accessory_player_f_unlock_order;
 }
 
 void Progress::UnlockOutfit(bool male, int id, bool equip) {
@@ -79,7 +68,7 @@ void Progress::UnlockPresenterOutfit(int id, bool equip, bool notify) {
 }
 
 bool Progress::Check(std::string_view order, const std::vector<std::int32_t>& unlocked) {
-    if (IsBlank(order)) return false;
+    if (MathUtils::IsBlank(order)) return false;
     // Entries that are no number are skipped rather than stopping the check.
     std::vector<int> ids;
     for (auto part : MathUtils::SplitParts(order, ','))

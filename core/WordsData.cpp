@@ -5,6 +5,7 @@
 #include "core/CollectionExtensions.h"
 #include "core/DataAsset.h"
 #include "core/GameCore.h"
+#include "core/GameCoreJson.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -50,6 +51,10 @@ void WordsData::ApplyOverrides(std::string_view json) {
     GameCore::ParseJson<Overrides>(json, [this](bool ok, Overrides o) { OnOverridesParsed(ok, o); });
 }
 
+void WordsData::ApplyOverrides(const std::optional<Overrides>& overrides) {
+    OnOverridesParsed(overrides.has_value(), overrides.value_or(Overrides{}));
+}
+
 void WordsData::OnOverridesParsed(bool success, const Overrides& overrides) {
     if (!success) {
         engine::Log::Info("core", "Failed to parse overrides json");
@@ -62,6 +67,10 @@ void WordsData::OnOverridesParsed(bool success, const Overrides& overrides) {
 
 void WordsData::ApplyExtraLevels(std::string_view json) {
     GameCore::ParseJson<ExtraLevels>(json, [this](bool ok, ExtraLevels e) { OnExtrasParsed(ok, e); });
+}
+
+void WordsData::ApplyExtraLevels(const std::optional<ExtraLevels>& extras) {
+    OnExtrasParsed(extras.has_value(), extras.value_or(ExtraLevels{}));
 }
 
 void WordsData::OnExtrasParsed(bool success, const ExtraLevels& extras) {

@@ -5,6 +5,7 @@
 // question, drawing and description sets in memory; nothing is written back.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ public:
 
     void ApplyOverrides(std::string_view json);
     void ApplyExtraLevels(std::string_view json);
+    // The same patches read already (nothing: the text was no such record).
+    void ApplyOverrides(const std::optional<Overrides>& overrides);
+    void ApplyExtraLevels(const std::optional<ExtraLevels>& extras);
 
     // Records in the kind's set; -1 (logged "No such mode! <kind>") for no clue kind.
     int GetLevelCount(HintMode kind) const;

@@ -13,9 +13,11 @@
 #include "core/MathUtils.h"
 #include "core/SerializableMapExtensions.h"
 #include "core/TransformExtensions.h"
+#include "debug/DebugRow.h"
 #include "debug/Debugger.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/io/Json.h"
 #include "engine/io/QualitySettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,14 +32,19 @@ namespace {
 constexpr const char* kLog = "debug";
 constexpr const char* kPainterScene = "__Painter";
 
-engine::Text* ChildText(engine::GameObject* row, const char* name) {
-    engine::Transform* t = TransformExtensions::FindDeepChild(row->transform(), name);
-    return t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-}
+// The parts a row template names; a missing one is null.
+struct RowParts {
+    engine::Text* label = nullptr;
+    engine::Text* value = nullptr;
+    engine::Image* background = nullptr;
+    engine::Button* left = nullptr;
+    engine::Button* right = nullptr;
+};
 
-engine::GameObject* Child(engine::GameObject* row, const char* name) {
-    engine::Transform* t = TransformExtensions::FindDeepChild(row->transform(), name);
-    return t ? t->gameObject() : nullptr;
+RowParts Parts(engine::GameObject* row) {
+    const auto* parts = row ? row->GetComponent<DebugRow>() : nullptr;
+    if (!parts) return {};
+    return {parts->label.get(), parts->value.get(), parts->background.get(), parts->left.get(), parts->right.get()};
 }
 
 std::string Fixed(float value, int decimals) {
@@ -80,9 +87,9 @@ engine::GameObject* DebugUI::CreateButton(const std::string& label, const engine
                                           std::function<void()> action) {
     engine::GameObject* row = engine::Templates::Instantiate(buttonTemplate, itemList.get());
     if (!row) return nullptr;
-    if (auto* text = ChildText(row, "Label")) text->SetText(label);
-    if (auto* bg = Child(row, "Background"))
-        if (auto* image = bg->GetComponent<engine::Image>()) image->SetColor(colour);
+    const RowParts parts = Parts(row);
+    if (engine::Text* text = parts.label) text->SetText(label);
+    if (engine::Image* image = parts.background) image->SetColor(colour);
     if (auto* button = row->GetComponentInChildren<engine::Button>(true))
         button->onClick.AddPersistentListener(std::move(action));
     return row;
@@ -92,7 +99,7 @@ engine::GameObject* DebugUI::CreateToggle(engine::Transform* parent, const std::
                                           std::function<void(bool)> action) {
     engine::GameObject* row = engine::Templates::Instantiate(toggleTemplate, parent);
     if (!row) return nullptr;
-    if (auto* text = ChildText(row, "Label")) {
+    if (engine::Text* text = Parts(row).label) {
         text->SetText(label);
         text->SetColor(kWhite);
     }
@@ -108,21 +115,19 @@ engine::GameObject* DebugUI::CreateLeftRightButton(const std::string& label, con
                                                    std::function<void(engine::GameObject*)> after) {
     engine::GameObject* row = engine::Templates::Instantiate(leftRightButtonTemplate, itemList.get());
     if (!row) return nullptr;
-    if (auto* text = ChildText(row, "Label")) text->SetText(label);
+    const RowParts parts = Parts(row);
+    if (engine::Text* text = parts.label) text->SetText(label);
     engine::Ref<engine::GameObject> self = row;
-    auto bindSide = [&](const char* name, std::function<void()> step) {
-        engine::GameObject* side = Child(row, name);
-        if (!side) return;
-        if (auto* image = side->GetComponentInChildren<engine::Image>(true)) image->SetColor(colour);
-        auto* button = side->GetComponent<engine::Button>();
+    auto bindSide = [&](engine::Button* button, std::function<void()> step) {
         if (!button) return;
+        if (auto* image = button->gameObject()->GetComponentInChildren<engine::Image>(true)) image->SetColor(colour);
         button->onClick.AddPersistentListener([step = std::move(step), after, self] {
             if (step) step();
             if (after && self) after(self.get());
         });
     };
-    bindSide("Left", std::move(left));
-    bindSide("Right", std::move(right));
+    bindSide(parts.left, std::move(left));
+    bindSide(parts.right, std::move(right));
     return row;
 }
 
@@ -134,8 +139,9 @@ engine::GameObject* DebugUI::CreateSlider(const std::string& label, float initia
                                           std::function<void(float)> action, bool whole) {
     engine::GameObject* row = engine::Templates::Instantiate(sliderTemplate, itemList.get());
     if (!row) return nullptr;
-    if (auto* text = ChildText(row, "Label")) text->SetText(label);
-    engine::Text* value = ChildText(row, "Value");
+    const RowParts parts = Parts(row);
+    if (engine::Text* text = parts.label) text->SetText(label);
+    engine::Text* value = parts.value;
     if (value) value->SetText(Fixed(initial, 2));
     if (auto* slider = row->GetComponentInChildren<engine::Slider>(true)) {
         slider->SetRange(min, max);
@@ -225,7 +231,7 @@ void DebugUI::CreateCustomModeRows() {
         StageLabel(), kCyan, [self] { if (self) self->ChangeModeLevel(false); },
         [self] { if (self) self->ChangeModeLevel(true); },
         [](engine::GameObject* row) {
-            if (auto* text = ChildText(row, "Label")) text->SetText(StageLabel());
+            if (engine::Text* text = Parts(row).label) text->SetText(StageLabel());
         });
     CreateButton("Confirm", kGreen, [] { GameCore::RestartLevel(); });
 }

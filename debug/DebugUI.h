@@ -5,12 +5,13 @@
 // backgrounds, and a custom mode in which every stage plays one chosen clue
 // kind and answer. The game is paused while it is open; closing it saves.
 //
-// Row templates (named templates the scene registers):
-//   toggle        a Toggle with a child text "Label"
-//   slider        a Slider with child texts "Label" and "Value"
-//   button        a Button with a child text "Label" and a child image "Background"
+// Row templates (named templates the scene registers); each but the inline
+// panel carries a DebugRow naming the parts below:
+//   toggle        a Toggle, and its `label`
+//   slider        a Slider, its `label` and its number `value`
+//   button        a Button, its `label` and its `background` image
 //   inline panel  a container laying controls side by side
-//   left/right    a child text "Label" and child buttons "Left" and "Right", each with an image
+//   left/right    its `label` and the buttons `left` and `right`, each with an image
 #pragma once
 #include <array>
 #include <functional>

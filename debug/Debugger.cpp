@@ -4,7 +4,7 @@
 
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "engine/core/Log.h"
 #include "match/GameMode.h"
 #include "ui/UIController.h"
@@ -20,7 +20,7 @@ void Debugger::Awake() {
     instance_ = this;
 }
 
-void Debugger::Start() { SetDebugButtonVisible(RemoteConfig::Get().debug_enabled == 1 || debugEnabled); }
+void Debugger::Start() { SetDebugButtonVisible(GameTunables::Get().debug_enabled == 1 || debugEnabled); }
 
 void Debugger::SetDebugButtonVisible(bool visible) {
     enabled_ = visible;

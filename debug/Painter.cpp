@@ -5,7 +5,7 @@
 
 #include "core/CollectionExtensions.h"
 #include "core/CorePlatform.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -177,7 +177,7 @@ engine::LineRenderer* Painter::NewLine(engine::Transform* part) {
     go->SetName("Line_Renderer");
     auto* line = go->GetComponent<engine::LineRenderer>();
     if (!line) line = go->AddComponent<engine::LineRenderer>();
-    line->widthMultiplier = RemoteConfig::Get().drawing_width;
+    line->widthMultiplier = GameTunables::Get().drawing_width;
     line->SetPositionCount(0);
     return line;
 }

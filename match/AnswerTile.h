@@ -7,13 +7,16 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+class GameObject;
 class Graphic;
-}
+}  // namespace engine
 
 class AnswerTile : public engine::Component {
 public:
-    // Set by the template: the letter (an interface text or any graphic).
+    // Set by the template: the letter (an interface text or any graphic), and
+    // the body behind it, hidden on a space.
     engine::Ref<engine::Graphic> letter;
+    engine::Ref<engine::GameObject> body;
 
     // Whether the tile's front faces the viewer (who looks along +z).
     bool FacesViewer() const;

@@ -1,12 +1,12 @@
 #include "match/GameMode.h"
 
 #include "core/GameEvents.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "match/StageRules.h"
 
 void GameMode::ResetTurnTimers(bool afterCorrect) {
-    turnTime = RemoteConfig::Get().player_turn;
+    turnTime = StageRules::CurrentSettings().playerTurn;
     timeLeft = GetTurnTime();
     botMoveTimer = GetBotMoveTime(afterCorrect);
     StopBlinking();
@@ -18,7 +18,7 @@ void GameMode::StartMode() {
     turnChanges = 0;
     botMoves = 0;
     // The first turn of a stage is the long one.
-    const float initial = RemoteConfig::Get().initial_turn_time;
+    const float initial = StageRules::CurrentSettings().initialTurnTime;
     turnTime = initial;
     timeLeft = initial;
     isPlayerTurn = true;
@@ -54,9 +54,9 @@ void GameMode::Guess(bool correct) {
 float GameMode::GetTurnTime() { return turnTime; }
 
 float GameMode::GetBotMoveTime(bool afterCorrect) {
-    const PlovikKitGameConfig& config = RemoteConfig::Get();
-    const float r = engine::Random::Range(config.bot_turn_min, config.bot_turn_max);
-    return afterCorrect ? r : r + config.turn_delay;
+    const StageRules::Settings settings = StageRules::CurrentSettings();
+    const float r = engine::Random::Range(settings.botTurnMin, settings.botTurnMax);
+    return afterCorrect ? r : r + settings.turnDelay;
 }
 
 void GameMode::BotMove() { botMoveTimer = GetBotMoveTime(false); }
@@ -78,7 +78,7 @@ void GameMode::Tick() {
     timeLeft -= dt;
     if (timeLeft <= 0) {
         ChangePlayer();  // time-out: the turn passes, nothing else is reported
-    } else if (!blinking && timeLeft < RemoteConfig::Get().blinking_turn_time) {
+    } else if (!blinking && timeLeft < StageRules::CurrentSettings().blinkingTurnTime) {
         StartBlinking();
     }
 }

@@ -20,8 +20,8 @@
 //     letter; ChangePlayer, GetTurnTime and GetBotMoveTime are meant to be
 //     kept as they are.
 // The tunables (`player_turn`, `initial_turn_time`, `blinking_turn_time`,
-// `bot_turn_min`, `bot_turn_max`, `turn_delay`) are read from the remote
-// configuration at every use; the timers count scaled game time, so a time
+// `bot_turn_min`, `bot_turn_max`, `turn_delay`) are read at every use, through
+// StageRules::CurrentSettings(); the timers count scaled game time, so a time
 // scale of 0 stops them.
 #pragma once
 #include "core/HintMode.h"

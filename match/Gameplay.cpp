@@ -4,8 +4,8 @@
 #include "core/GameCore.h"
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
+#include "core/GameTunables.h"
 #include "core/PanelType.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -28,7 +28,7 @@ constexpr const char* kLog = "Gameplay";
 
 void Gameplay::Awake() {
     GameCore::SetTimeScale(1);
-    GameRefs::levelTrashBin = transform()->Find("Trashbin");
+    GameRefs::levelTrashBin = trashBin;
     engine::FrameRate::SetTarget(60);
     GameCore::LoadGame();  // after a scene reload the game in memory stays
 }
@@ -87,7 +87,7 @@ engine::Routine Gameplay::StartupSequence() {
 }
 
 engine::Routine Gameplay::WaitForCharacterSelection() {
-    if (RemoteConfig::Get().character_selection_enabled == 0) {
+    if (GameTunables::Get().character_selection_enabled == 0) {
         if (Fader::Instance) Fader::Instance->FadeIn(0.25f);
         Advance();
         co_return;
@@ -175,7 +175,7 @@ void Gameplay::OnStageOutcome(StageOutcome outcome) {
             if (uiGameplay) uiGameplay->LoadStage();  // the advert is not waited for
             break;
         case StageOutcome::LevelWon:
-            if (RemoteConfig::Get().rate_popup_level < GameCore::save->level)
+            if (GameTunables::Get().rate_popup_level < GameCore::save->level)
                 ShowRateThenCompleted();
             else
                 ShowLevelCompleted();

@@ -17,6 +17,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
+namespace engine {
+class Transform;
+}
 class UIGameplay;
 
 class Gameplay : public engine::Component {
@@ -25,6 +28,7 @@ public:
     static constexpr const char* kInterstitialPlacement = "ad_interstitial_next_stage";
 
     engine::Ref<UIGameplay> uiGameplay;
+    engine::Ref<engine::Transform> trashBin;  // the level's trash bin, under the driver's object
     bool startupDone = false;
     std::int32_t startupStep = 0;  // a StartupStep, then 4 once the start-up has run
 

@@ -6,14 +6,13 @@
 #include "audio/Sounds.h"
 #include "audio/TapticEngine.h"
 #include "clue/Hint.h"
-#include "core/CollectionExtensions.h"
 #include "core/DebugGameState.h"
 #include "core/GameCore.h"
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/GameTunables.h"
 #include "core/HintRecords.h"
-#include "core/RemoteConfig.h"
 #include "core/TransformExtensions.h"
 #include "core/UISlicedProgress.h"
 #include "core/WavyText.h"
@@ -26,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldText.h"
+#include "match/AnswerTile.h"
 #include "match/LetterOption.h"
 #include "ui/UIBlinker.h"
 #include "ui/UISound.h"
@@ -42,17 +42,6 @@ const WordsData* Words() {
     GameResources* resources = GameRefs::resources.get();
     return resources ? resources->wordsData.get() : nullptr;
 }
-
-// The characters of `letters` that are in `alphabet`, in order, with repeats
-// unless `unique`.
-std::vector<char> Playable(const std::vector<char>& letters, const std::vector<char>& alphabet, bool unique) {
-    std::vector<char> playable;
-    for (char c : letters)
-        if (Contains(alphabet, c) && !(unique && Contains(playable, c))) playable.push_back(c);
-    return playable;
-}
-
-bool UniqueLetters() { return RemoteConfig::Get().gameplay_unique_letters == 1; }
 
 // The last resort when no data set gives a playable record.
 const TextHintData& BuiltInQuestion() {
@@ -71,6 +60,15 @@ void SetTileText(GameObject* tile, char c) {
         label->SetText(text);
     } else if (auto* world = tile->GetComponentInChildren<WorldText>(true)) {
         world->SetText(text);
+    }
+}
+
+void SetOptionText(GameObject* made, char c) {
+    const std::string text(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    if (auto* option = made->GetComponent<LetterOption>(); option && option->text) {
+        option->text->SetText(text);
+    } else if (auto* label = made->GetComponentInChildren<Text>(true)) {
+        label->SetText(text);
     }
 }
 
@@ -150,34 +148,17 @@ const Answer* LetterGuessing::GetAnswer() {
     // A record that cannot make a stage is passed over for the next one in
     // the set's order, and counted: the kind's data index then names the
     // record played, and the next stage of the kind starts after it.
-    for (int k = 0; k < count; ++k) {
-        const Answer* record = GetAnswer(*words, gameType, start + k);
-        std::string why;
-        if (record && IsPlayable(*words, *record, &why)) {
-            if (GameCore::save) GameCore::save->modes.PassOverRecords(gameType, k);
-            return record;
-        }
-        if (record)
-            Log::Warning(kLog, Str("Skipped ", ToText(gameType), " record ", (start + k) % count, " \"", record->answer,
-                                   "\": ", why));
-    }
-    return nullptr;
+    const HintMode kind = gameType;
+    const StageRules::RecordPick pick = StageRules::PickRecord(
+        *words, kind, start, StageRules::CurrentSettings(), [kind](int index, const Answer& record, const std::string& why) {
+            Log::Warning(kLog, Str("Skipped ", ToText(kind), " record ", index, " \"", record.answer, "\": ", why));
+        });
+    if (pick.record && GameCore::save) GameCore::save->modes.PassOverRecords(gameType, pick.passedOver);
+    return pick.record;
 }
 
 bool LetterGuessing::IsPlayable(const WordsData& words, const Answer& record, std::string* why) {
-    const std::vector<char> alphabet = words.GetLettersFor(record);
-    const std::vector<char> playable = Playable(record.GetAnswerLetters(), alphabet, UniqueLetters());
-    auto fail = [why](const char* text) {
-        if (why) *why = text;
-        return false;
-    };
-    if (playable.empty()) return fail("no character is left to guess");
-    if (!record.IsUsable()) return fail("its clue can't be shown");  // the record has said why
-    const int n = static_cast<int>(playable.size());
-    if (n > OptionCount(n, static_cast<int>(alphabet.size())))
-        return fail(record.numeric && record.onlyNumbers ? "more digits than the number board holds"
-                                                         : "more letters than the board holds");
-    return true;
+    return StageRules::IsPlayable(words, record, StageRules::CurrentSettings(), why);
 }
 
 void LetterGuessing::ChooseModeAndAnswer() {
@@ -226,13 +207,7 @@ void LetterGuessing::LoadWords(const WordsData& words) {
 // [SECTION] Tiles and options
 
 int LetterGuessing::OptionCount(int letters, int alphabetLength) {
-    int c = 2 * letters + 2;
-    const int minimum = RemoteConfig::Get().game_min_letters;
-    if (c < minimum)
-        c = minimum;
-    else if (c > 15)
-        c = 15;
-    return std::min(alphabetLength, c);
+    return StageRules::OptionCount(letters, alphabetLength, StageRules::CurrentSettings().minLetters);
 }
 
 GameObject* LetterGuessing::CreateAnswerTile(char c, int index) {
@@ -247,15 +222,19 @@ GameObject* LetterGuessing::CreateAnswerTile(char c, int index) {
 }
 
 void LetterGuessing::BuildAnswerSlots(const std::vector<char>& letters, const std::vector<char>& alphabet) {
+    rules_ = StageRules(StageRules::CurrentSettings(), letters, alphabet);
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const char c = letters[i];
         GameObject* tile = CreateAnswerTile(c, static_cast<int>(i));
-        if (!tile) continue;
+        if (!tile) {
+            rules_.DropCharacter(static_cast<int>(i));
+            continue;
+        }
         if (Contains(alphabet, c)) {
-            hiddenSlots.push_back({c, SlotView{tile, {}}});
+            hiddenSlots.push_back({c, SlotView{tile, {}}, static_cast<int>(i)});
         } else if (c == ' ') {
             // A gap: no tile body.
-            if (tile->transform()->childCount() > 0) TransformExtensions::FirstChild(tile->transform())->gameObject()->SetActive(false);
+            if (auto* parts = tile->GetComponent<AnswerTile>(); parts && parts->body) parts->body->SetActive(false);
         } else {
             RevealLetter(tile, static_cast<int>(i));
         }
@@ -272,12 +251,7 @@ void LetterGuessing::RevealLetter(GameObject* tile, int index) {
 Button* LetterGuessing::CreateOptionButton(char c) {
     GameObject* made = Templates::Instantiate(optionTemplate, options.get());
     if (!made) return nullptr;
-    const std::string text(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    if (auto* option = made->GetComponent<LetterOption>(); option && option->text) {
-        option->text->SetText(text);
-    } else if (auto* label = made->GetComponentInChildren<Text>(true)) {
-        label->SetText(text);
-    }
+    SetOptionText(made, c);
     auto* button = made->GetComponent<Button>();
     if (!button) button = made->GetComponentInChildren<Button>(true);
     return button;
@@ -285,39 +259,18 @@ Button* LetterGuessing::CreateOptionButton(char c) {
 
 void LetterGuessing::AddOptions(const std::vector<char>& playable, const std::vector<char>& alphabet,
                                 const std::string& commonLetters, float baseDelay) {
-    std::vector<char> fillers;
-    for (char c : alphabet)
-        if (!Contains(playable, c) && !Contains(fillers, c)) fillers.push_back(c);
-    fillers = CollectionExtensions::Shuffle(fillers);
-
-    std::vector<char> letters = playable;
-    if (UniqueLetters()) {
-        letters = Playable(playable, alphabet, true);
-    } else {
-        // Common letters come first among the fillers; they may repeat an
-        // answer letter or another filler.
-        std::vector<char> common;
-        for (char c : commonLetters) {
-            const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            if (Contains(alphabet, u)) common.push_back(u);
-        }
-        common = CollectionExtensions::Shuffle(common);
-        if (common.size() > 5) common.resize(5);
-        fillers.insert(fillers.begin(), common.begin(), common.end());
-    }
-
-    const int count = OptionCount(static_cast<int>(letters.size()), static_cast<int>(alphabet.size()));
-    const int extra = count - static_cast<int>(letters.size());
-    for (int i = 0; i < extra && i < static_cast<int>(fillers.size()); ++i) letters.push_back(fillers[static_cast<std::size_t>(i)]);
-    letters = CollectionExtensions::Shuffle(letters);
-
-    for (int i = 0; i < count && i < static_cast<int>(letters.size()); ++i) {
-        const char c = letters[static_cast<std::size_t>(i)];
+    const std::vector<char> letters =
+        StageRules::BoardLetters(playable, alphabet, commonLetters, StageRules::CurrentSettings());
+    std::vector<char> board;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const char c = letters[i];
         Button* button = CreateOptionButton(c);
         if (!button) continue;
         auto entry = std::make_shared<OptionEntry>();
         entry->letter = c;
         entry->button = button;
+        entry->id = static_cast<int>(board.size());
+        board.push_back(c);
         std::weak_ptr<OptionEntry> weak = entry;
         Ref<LetterGuessing> self(this);
         button->onClick.AddListener([self, weak] {
@@ -328,6 +281,14 @@ void LetterGuessing::AddOptions(const std::vector<char>& playable, const std::ve
         tween::Scale(t, 1.f, 0.25f).SetEase(Ease::OutBack).SetDelay(static_cast<float>(i) * 0.05f + baseDelay);
         openOptions.push_back(std::move(entry));
     }
+    rules_.SetOptions(std::move(board));
+}
+
+void LetterGuessing::SetOptionLetter(const Entry& entry, char letter) {
+    if (!entry) return;
+    entry->letter = letter;
+    rules_.SetLetter(entry->id, letter);
+    if (Button* button = entry->button.get()) SetOptionText(button->gameObject(), letter);
 }
 
 // [SECTION] Guesses
@@ -341,36 +302,31 @@ void LetterGuessing::OnOptionClicked(const std::weak_ptr<OptionEntry>& weak) {
 
 std::vector<LetterGuessing::AnswerSlot*> LetterGuessing::GetAnswerLetter(char c) {
     std::vector<AnswerSlot*> found;
-    const bool all = UniqueLetters();
-    for (AnswerSlot& slot : hiddenSlots) {
-        if (slot.letter != c) continue;
-        found.push_back(&slot);
-        if (!all) break;
-    }
+    for (int at : rules_.Reveals(c))
+        for (AnswerSlot& slot : hiddenSlots)
+            if (slot.at == at) found.push_back(&slot);
     return found;
 }
 
-bool LetterGuessing::RevealMatchingSlots(const Entry& entry) {
-    std::vector<SlotView> revealed;
-    for (AnswerSlot* slot : GetAnswerLetter(entry->letter)) revealed.push_back(slot->view);
+void LetterGuessing::RevealMatchingSlots(const std::vector<int>& revealed) {
     // Slots leave the list in answer order; the host then takes them in that order.
-    for (const SlotView& view : revealed) {
-        auto it = std::find_if(hiddenSlots.begin(), hiddenSlots.end(),
-                               [&](const AnswerSlot& s) { return s.view.tile == view.tile.get(); });
-        if (it != hiddenSlots.end()) hiddenSlots.erase(it);
+    std::vector<SlotView> views;
+    for (int at : revealed) {
+        auto it = std::find_if(hiddenSlots.begin(), hiddenSlots.end(), [at](const AnswerSlot& s) { return s.at == at; });
+        if (it == hiddenSlots.end()) continue;
+        views.push_back(it->view);
+        hiddenSlots.erase(it);
     }
-    for (const SlotView& view : revealed) StudioOnCorrect(view);
-    return !revealed.empty();
+    for (const SlotView& view : views) StudioOnCorrect(view);
 }
 
-void LetterGuessing::MarkOption(const Entry& entry, bool correct) {
-    auto it = std::find(openOptions.begin(), openOptions.end(), entry);
-    if (it != openOptions.end() && !hiddenSlots.empty()) {
-        openOptions.erase(it);
+void LetterGuessing::MarkOption(const Entry& entry, const StageRules::GuessResult& result) {
+    if (result.retired) {
+        std::erase(openOptions, entry);
         if (Button* button = entry->button.get()) {
             if (auto* option = button->GetComponent<LetterOption>()) {
                 usedOptions.push_back(option);
-                option->OnSelection(correct);
+                option->OnSelection(result.correct);
             }
         }
     }
@@ -378,23 +334,23 @@ void LetterGuessing::MarkOption(const Entry& entry, bool correct) {
 }
 
 void LetterGuessing::SelectOption(const Entry& entry) {
-    // Only an open option can be picked: a second pick of the same one would
-    // reveal another tile of its letter.
-    if (!entry || std::find(openOptions.begin(), openOptions.end(), entry) == openOptions.end()) return;
-    const bool correct = RevealMatchingSlots(entry);
-    MarkOption(entry, correct);
-    if (correct) {
+    if (!entry) return;
+    const StageRules::GuessResult result = rules_.Guess(entry->id);
+    if (!result.accepted) return;
+    RevealMatchingSlots(result.revealed);
+    MarkOption(entry, result);
+    if (result.correct) {
         ui_sound::Play(&Sounds::correct);
         ui_sound::Play(&Sounds::correctTonal);
     } else {
         ui_sound::Play(&Sounds::incrorrect);
     }
-    Guess(correct);
-    if (firstGuessPending) {
+    Guess(result.correct);
+    if (result.firstGuess) {
         firstGuessPending = false;
         GameEvents::onFirstGuess();
     }
-    if (hiddenSlots.empty()) {
+    if (result.stageOver) {
         TapticEngine::TriggerSuccess();
         EndMode();
         ToggleControl(false);
@@ -405,13 +361,13 @@ void LetterGuessing::SelectOption(const Entry& entry) {
 
 void LetterGuessing::OnPlayerChange() {
     ++turnChanges;
-    if (hint && Hint::IsStepDue(turnChanges)) hint->NextHint();
+    if (hint && StageRules::ClueStepDue(turnChanges, StageRules::CurrentSettings())) hint->NextHint();
     if (!isPlayerTurn) ToggleControl(false);
     ShrinkAndHide(playerTurnObj.get());
     ShrinkAndHide(opponentTurnObj.get());
     Ref<LetterGuessing> self(this);
     const int stageNumber = stageNumber_;
-    tween::DelayedCall(RemoteConfig::Get().turn_delay,
+    tween::DelayedCall(StageRules::CurrentSettings().turnDelay,
                        [self, stageNumber] {
                            // A stage that ended meanwhile keeps its controls locked; one
                            // held by the accessory offer shows the turn all the same.
@@ -486,40 +442,21 @@ void LetterGuessing::EndMode() {
     if (gameType == HintMode::Invalid && GameCore::save) gameType = GetGameType();  // the kind it would have played
     if (pause) pause->SetActive(false);
     SetTurnIndicators(false, false);
-    SaveData& save = *GameCore::save;
-    keyWon_ = false;
-    if (isPlayerTurn) {
-        save.scores.AddStage(true);
-        save.cooldowns.CountStageWon();
-        // The key is saved with the score it comes with; the closing only shows it,
-        // so a game left during the closing keeps it.
-        if (RemoteConfig::Get().chestroom_enabled == 1 && save.cooldowns.KeysDue()) {
-            save.AddKey();
-            keyWon_ = true;
-        }
-    } else {
-        save.scores.AddStage(false);
-    }
-    save.CompleteStage(gameType);
+    // The rules score the stage into the saved game with its rewards; what
+    // follows shows them.
+    end_ = StageRules::ScoreStage(StageRules::CurrentSettings(), isPlayerTurn, gameType, *GameCore::save);
     GameMode::EndMode();
     GameEvents::onStageEnded();
-    stageEndScores = save.scores;
+    stageEndScores = end_.scores;
     StudioUpdateScore();
 
-    const int win = RemoteConfig::Get().win_requirement;
-    if (save.scores.player_score >= win) {
-        outcome = StageOutcome::LevelWon;
+    outcome = end_.outcome;
+    if (outcome == StageOutcome::LevelWon)
         GameEvents::onLevelCompleted();
-    } else if (save.scores.opponent_score >= win) {
-        outcome = StageOutcome::LevelFail;
+    else if (outcome == StageOutcome::LevelFail)
         GameEvents::onLevelFailed();
-    } else if (save.stage < 2 * win - 1) {
-        outcome = StageOutcome::StageWon;
+    else
         GameEvents::onStageCompleted(isPlayerTurn);
-    } else {
-        outcome = StageOutcome::LevelWon;
-        GameEvents::onLevelCompleted();
-    }
     StudioOnEndLevel(isPlayerTurn, outcome == StageOutcome::LevelWon || outcome == StageOutcome::LevelFail);
     StartCoroutine(EndStageSequence());
 }

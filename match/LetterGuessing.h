@@ -3,7 +3,10 @@
 // and a board of letter options, takes guesses from the player's taps and
 // from the computer opponent (both through SelectOption), passes the turn and
 // ends the stage with a point for one side and a StageOutcome. GameMode owns
-// the turn clock; this class adds the letters, the clue and the screens.
+// the turn clock; StageRules (owned here, one per stage) decides what a guess
+// reveals, when the clue steps, what the opponent may pick and what a scored
+// stage earns; this class turns those results into tiles, sounds, sequences
+// and studio calls.
 //
 // How the in-level display drives it:
 //
@@ -31,6 +34,7 @@
 #include "engine/tween/Sequence.h"
 #include "match/GameMode.h"
 #include "match/SlotView.h"
+#include "match/StageRules.h"
 
 namespace engine {
 class Button;
@@ -40,7 +44,6 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 class Hint;
-class PlovikKitGameConfig;
 class LetterOption;
 class Stage;
 class UIProgress;
@@ -54,10 +57,12 @@ public:
     struct AnswerSlot {
         char letter = 0;  // upper case
         SlotView view;
+        int at = -1;  // its position in the answer, as the rules know it
     };
     struct OptionEntry {
         char letter = 0;
         engine::Ref<engine::Button> button;
+        int id = -1;  // its option on the rules' board
     };
     using Entry = std::shared_ptr<OptionEntry>;
 
@@ -66,7 +71,7 @@ public:
     static constexpr const char* kTurnSuffix = "'S TURN";
 
     // Set by the scene.
-    engine::Template answerTemplate;  // a tile: first child its body, a text below it shows the character
+    engine::Template answerTemplate;  // a tile (AnswerTile names its body); a text below it shows the character
     engine::Template optionTemplate;  // a letter button with its LetterOption
     engine::Ref<engine::GameObject> playerTurnObj;
     engine::Ref<engine::GameObject> opponentTurnObj;  // with a text child
@@ -121,10 +126,15 @@ public:
     static const Answer* GetAnswer(const WordsData& words, HintMode kind, int index);
     std::vector<AnswerSlot*> GetAnswerLetter(char c);
     static int OptionCount(int letters, int alphabetLength);
+    // The rules of the stage being played (empty before its tiles are built).
+    const StageRules& Rules() const { return rules_; }
     void BuildAnswerSlots(const std::vector<char>& letters, const std::vector<char>& alphabet);
     void AddOptions(const std::vector<char>& playable, const std::vector<char>& alphabet,
                     const std::string& commonLetters, float baseDelay);
     void SetTurnIndicators(bool player, bool opponent);
+    // Gives an option another letter, on the board and in the rules (a board
+    // laid out in advance, as a reference picture wants it).
+    void SetOptionLetter(const Entry& entry, char letter);
     static void RevealLetter(engine::GameObject* tile, int index);
 
     // Whether a record can make a stage: every playable character gets an
@@ -142,23 +152,9 @@ public:
     bool CheckFirstPlay();
     void DebugCheckAccessory();
 
-    // [SECTION] The computer opponent
-    // What the smart logic and the miss rule look at.
-    struct BotView {
-        int hidden = 0;  // hidden characters
-        int playerScore = 0;
-        int opponentScore = 0;
-        int openOptions = 0;
-        int answerLength = 0;  // every character of the answer text
-        int moves = 0;         // opponent moves made in the stage
-        int correctStreak = 0;
-        int wrongStreak = 0;
-    };
-    enum class BotPick { Correct, CorrectForced, Wrong, Random };
-    // The smart logic's rule table, for one uniform draw r in [0, 1].
-    static BotPick SmartPick(const BotView& view, float r, const PlovikKitGameConfig& config);
-    // The miss rule, for one uniform draw r in [0, 1].
-    static bool MissRule(const BotView& view, float r, const PlovikKitGameConfig& config);
+    // [SECTION] The computer opponent (its rules are in StageRules)
+    using BotView = StageRules::BotView;
+    using BotPick = StageRules::BotPick;
     BotView MakeBotView() const;
     void ChooseBotGuess();
     void BasicBotGuess();
@@ -192,12 +188,12 @@ private:
     void ChooseModeAndAnswer();
     void ShowTurn();
     void OnOptionClicked(const std::weak_ptr<OptionEntry>& entry);
-    void MarkOption(const Entry& entry, bool correct);
-    bool RevealMatchingSlots(const Entry& entry);
+    void MarkOption(const Entry& entry, const StageRules::GuessResult& result);
+    void RevealMatchingSlots(const std::vector<int>& revealed);
     engine::GameObject* CreateAnswerTile(char c, int index);
     engine::Button* CreateOptionButton(char c);
-    // Hidden characters that some open option matches (`matching`) or not.
-    std::vector<Entry> OptionsWhere(bool matching) const;
+    // The open entries of the rules' candidate options.
+    std::vector<Entry> EntriesFor(const std::vector<int>& ids) const;
     void SelectRandom(const std::vector<Entry>& candidates);
     // Waits for an opened panel's close; an unregistered one ends at once.
     // `afterShow` runs on the panel right after it is shown (the gift box's set-up).
@@ -225,5 +221,6 @@ private:
     bool controlsWanted_ = true;
     engine::RoutineHandle openingRoutine_;
     int stageNumber_ = 0;  // counts Initialise calls, so a late turn call finds its own stage
-    bool keyWon_ = false;  // the stage's end gave the player a key
+    StageRules rules_;
+    StageRules::StageEnd end_;  // what scoring the stage gave, for the closing to show
 };

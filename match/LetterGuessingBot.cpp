@@ -1,17 +1,16 @@
 // The computer opponent: the part of the stage that picks the opponent's
-// option when its move timer runs out. Every pick goes through SelectOption,
-// exactly as a player's tap does.
+// option when its move timer runs out. Its rules are StageRules'; every pick
+// goes through SelectOption, exactly as a player's tap does.
 #include <algorithm>
 
 #include "core/CollectionExtensions.h"
 #include "core/GameCore.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "match/LetterGuessing.h"
 
 void LetterGuessing::ChooseBotGuess() {
-    if (RemoteConfig::Get().opponent_difficulty_basic_logic_level < GameCore::save->level)
+    if (StageRules::SmartLogic(GameCore::save->level, StageRules::CurrentSettings()))
         SmartBotGuess();
     else
         BasicBotGuess();
@@ -19,8 +18,7 @@ void LetterGuessing::ChooseBotGuess() {
 }
 
 void LetterGuessing::BasicBotGuess() {
-    // The 1st, 3rd, 5th... move of a stage misses; the others try a right letter.
-    if (botMoves % 2 == 1)
+    if (StageRules::BasicPick(botMoves) == BotPick::Correct)
         GuessCorrect(false);
     else
         GuessWrong();
@@ -28,10 +26,10 @@ void LetterGuessing::BasicBotGuess() {
 
 LetterGuessing::BotView LetterGuessing::MakeBotView() const {
     BotView view;
-    view.hidden = static_cast<int>(hiddenSlots.size());
+    view.hidden = static_cast<int>(rules_.Hidden().size());
     view.playerScore = GameCore::save->scores.player_score;
     view.opponentScore = GameCore::save->scores.opponent_score;
-    view.openOptions = static_cast<int>(openOptions.size());
+    view.openOptions = static_cast<int>(rules_.OpenOptions().size());
     view.answerLength = answer ? static_cast<int>(answer->answer.size()) : 0;
     view.moves = botMoves;
     view.correctStreak = botCorrectStreak;
@@ -39,27 +37,12 @@ LetterGuessing::BotView LetterGuessing::MakeBotView() const {
     return view;
 }
 
-LetterGuessing::BotPick LetterGuessing::SmartPick(const BotView& v, float r, const PlovikKitGameConfig& config) {
-    if (v.hidden == 1 && config.opponent_difficulty_always_guess_last_enabled == 1) return BotPick::CorrectForced;
-    const float bonus = std::min(static_cast<float>(v.moves) * 0.05f, 0.3f);
-    const float share =
-        v.answerLength == 0
-            ? 0.f
-            : std::clamp(static_cast<float>(v.answerLength - v.hidden) / static_cast<float>(v.answerLength), 0.f, 1.f);
-    const float d = config.opponent_difficulty;
-    if (v.wrongStreak > config.opponent_difficulty_max_consecutive_wrongs) return BotPick::Correct;
-    if (v.playerScore > v.opponentScore) return r < (bonus + share) * d ? BotPick::Correct : BotPick::Random;
-    if (v.openOptions < v.answerLength) return share * d > 0.7f ? BotPick::Correct : BotPick::Random;
-    return bonus > r ? BotPick::Correct : BotPick::Wrong;
-}
-
 void LetterGuessing::SmartBotGuess() {
     const BotView view = MakeBotView();
-    const PlovikKitGameConfig& config = RemoteConfig::Get();
+    const StageRules::Settings settings = StageRules::CurrentSettings();
     // The draw is made only when the last-character shortcut does not apply.
-    const bool forced = view.hidden == 1 && config.opponent_difficulty_always_guess_last_enabled == 1;
-    const float r = forced ? 0.f : engine::Random::value();
-    switch (SmartPick(view, r, config)) {
+    const float r = StageRules::SmartDraws(view, settings) ? engine::Random::value() : 0.f;
+    switch (StageRules::SmartPick(view, r, settings)) {
         case BotPick::CorrectForced: GuessCorrect(true); break;
         case BotPick::Correct: GuessCorrect(false); break;
         case BotPick::Random: GuessRandom(); break;
@@ -67,26 +50,15 @@ void LetterGuessing::SmartBotGuess() {
     }
 }
 
-bool LetterGuessing::MissRule(const BotView& v, float r, const PlovikKitGameConfig& config) {
-    const bool playerLeads = v.playerScore > v.opponentScore;
-    const bool lastMiss =
-        config.opponent_difficulty_last_letter_mistake_enabled == 1 && (playerLeads ? r > 0.5f : r < 0.2f);
-    return v.correctStreak >= config.opponent_difficulty_max_consecutive_corrects ||
-           (lastMiss && v.hidden == 1 && v.correctStreak > 0);
-}
-
 bool LetterGuessing::ShouldMiss() {
     const float r = engine::Random::value();  // drawn at every call
-    return MissRule(MakeBotView(), r, RemoteConfig::Get());
+    return StageRules::MissRule(MakeBotView(), r, StageRules::CurrentSettings());
 }
 
-std::vector<LetterGuessing::Entry> LetterGuessing::OptionsWhere(bool matching) const {
+std::vector<LetterGuessing::Entry> LetterGuessing::EntriesFor(const std::vector<int>& ids) const {
     std::vector<Entry> found;
-    for (const Entry& entry : openOptions) {
-        const bool hidden = std::any_of(hiddenSlots.begin(), hiddenSlots.end(),
-                                        [&](const AnswerSlot& slot) { return slot.letter == entry->letter; });
-        if (hidden == matching) found.push_back(entry);
-    }
+    for (const Entry& entry : openOptions)
+        if (std::find(ids.begin(), ids.end(), entry->id) != ids.end()) found.push_back(entry);
     return found;
 }
 
@@ -103,19 +75,9 @@ void LetterGuessing::GuessCorrect(bool force) {
         GuessWrong();
         return;
     }
-    const std::vector<Entry> candidates = OptionsWhere(true);
-    if (candidates.empty())
-        GuessRandom();
-    else
-        SelectRandom(candidates);
+    SelectRandom(EntriesFor(rules_.Candidates(true)));
 }
 
-void LetterGuessing::GuessWrong() {
-    const std::vector<Entry> candidates = OptionsWhere(false);
-    if (candidates.empty())
-        GuessRandom();
-    else
-        SelectRandom(candidates);
-}
+void LetterGuessing::GuessWrong() { SelectRandom(EntriesFor(rules_.Candidates(false))); }
 
-void LetterGuessing::GuessRandom() { SelectRandom(openOptions); }
+void LetterGuessing::GuessRandom() { SelectRandom(EntriesFor(rules_.OpenOptions())); }

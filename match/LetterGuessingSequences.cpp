@@ -11,7 +11,6 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
-#include "core/RemoteConfig.h"
 #include "core/WavyText.h"
 #include "core/WordsData.h"
 #include "engine/core/GameObject.h"
@@ -38,21 +37,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kLog = "match";
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::string current;
-    for (char c : text) {
-        if (c == ',') {
-            parts.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    parts.push_back(current);
-    return parts;
-}
 
 }  // namespace
 
@@ -165,8 +149,7 @@ void LetterGuessing::ExplodeOptions() {
         if (used) used->Kill();
     if (correctText) {
         correctText->gameObject()->SetActive(true);
-        const auto texts = SplitAtCommas(RemoteConfig::Get().stage_complete_text);
-        correctText->SetupText(CollectionExtensions::RandomElement(texts));
+        correctText->SetupText(CollectionExtensions::RandomElement(StageRules::PraiseTexts()));
     }
     openOptions.clear();
 }
@@ -206,17 +189,17 @@ Routine LetterGuessing::EndStageSequence() {
         co_await slide.WaitForCompletion();
     }
 
+    // What the stage earned was granted when it was scored; the closing shows it.
+    const StageRules::Rewards rewards = end_.rewards;
     ProgressShow();
-    SaveData& save = *GameCore::save;
-    const int score = isPlayerTurn ? stageEndScores.player_score : stageEndScores.opponent_score;
-    co_await ProgressUpdateScore(score, isPlayerTurn, 0.5f).WaitForCompletion();
+    co_await ProgressUpdateScore(end_.shownScore, isPlayerTurn, 0.5f).WaitForCompletion();
 
-    if (keyWon_) co_await WaitForSeconds{1.5f};  // the key won with the score flies in
-    if (score >= RemoteConfig::Get().win_requirement) co_await ProgressTweenToCrown(isPlayerTurn).WaitForCompletion();
+    if (rewards.key) co_await WaitForSeconds{1.5f};  // the key won with the score flies in
+    if (rewards.crown) co_await ProgressTweenToCrown(isPlayerTurn).WaitForCompletion();
     if (outcome == StageOutcome::LevelWon) StudioPlayConfetti();
     co_await WaitForSeconds{1.25f};
 
-    co_await RunChestRoom();
+    if (rewards.chestRoom) co_await RunChestRoom();
 
     ProgressHide();
     if (RectTransform* display = top.get()) {
@@ -228,12 +211,11 @@ Routine LetterGuessing::EndStageSequence() {
     if (Hint* clue = hint.get()) co_await clue->Hide();
     co_await WaitForSeconds{0.5f};
 
-    if (outcome == StageOutcome::LevelWon && save.cooldowns.SlotMachineDue()) co_await RunSlotMachine();
+    if (rewards.slotMachine) co_await RunSlotMachine();
     GameEvents::onStageOutcome(outcome);
 }
 
 Routine LetterGuessing::RunChestRoom() {
-    if (GameCore::save->keys < 3 || RemoteConfig::Get().chestroom_enabled != 1) co_return;
     co_await ShowPanelAndWait(PanelType::ChestRoom, "chest room");
     co_await WaitForSeconds{0.5f};
 }

@@ -4,7 +4,7 @@
 #include "audio/Sounds.h"
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "match/Contester.h"
 #include "match/Presenter.h"
 #include "match/Stand.h"
@@ -18,7 +18,7 @@ Contester* ContesterOf(const engine::Ref<Stand>& stand) { return stand ? stand->
 }  // namespace
 
 void Stage::Start() {
-    if (groundPlane) groundPlane->SetEnabled(RemoteConfig::Get().fancy_stage_enabled == 0);
+    if (groundPlane) groundPlane->SetEnabled(GameTunables::Get().fancy_stage_enabled == 0);
     if (playerStand) playerStand->Init(true, playerColor);
     if (opponentStand) opponentStand->Init(false, opponentColor);
 }
@@ -50,7 +50,7 @@ void Stage::OnPlayerChange(bool playerTurn) {
 }
 
 void Stage::IndicateTurn(bool player, bool opponent) {
-    if (RemoteConfig::Get().character_turn_indicator != 1) return;
+    if (GameTunables::Get().character_turn_indicator != 1) return;
     if (Contester* c = ContesterOf(playerStand)) c->IndicateTurn(player);
     if (Contester* c = ContesterOf(opponentStand)) c->IndicateTurn(opponent);
 }

@@ -23,9 +23,9 @@ void UIGameplay::ReadyGame() {
         uiMenu->gameObject()->SetActive(true);
         uiMenu->Show();
     }
-    mode_ = modSpot ? modSpot->gameObject()->GetComponentInChildren<LetterGuessing>(true) : nullptr;
+    mode_ = stage;
     if (!mode_) {
-        engine::Log::Error("UIGameplay", "No letter-guessing stage under the stage spot; the level cannot start");
+        engine::Log::Error("UIGameplay", "No letter-guessing stage was set; the level cannot start");
         return;
     }
     mode_->Setup(stand.get());

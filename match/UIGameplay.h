@@ -22,7 +22,7 @@ public:
 
     engine::Ref<engine::GameObject> game;  // a scene reference the code does not touch
     engine::Ref<Stage> stand;
-    engine::Ref<engine::Transform> modSpot;
+    engine::Ref<LetterGuessing> stage;  // the level's letter-guessing stage
     engine::Ref<UIMenu> uiMenu;
     engine::Ref<engine::Transform> trashbin;
 

@@ -6,7 +6,7 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"
@@ -20,7 +20,7 @@
 using engine::Ease;
 
 void UIGenderSelection::InitStage() {
-    gender = RemoteConfig::Get().default_gender == 1 ? 1 : 0;
+    gender = GameTunables::Get().default_gender == 1 ? 1 : 0;
     Character* body = contester ? contester->Character() : nullptr;
     if (body && GameRefs::resources)
         body->LoadModel(GameRefs::resources->GetPlayerModel(gender == static_cast<int>(Gender::Male)));

@@ -8,8 +8,8 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
-#include "core/RemoteConfig.h"
 #include "engine/core/Saturating.h"
+#include "core/GameTunables.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -62,7 +62,7 @@ void UIProgress::Init() {
         return;
     }
     SaveData& save = *GameCore::save;
-    int required = RemoteConfig::Get().win_requirement;
+    int required = GameTunables::Get().win_requirement;
     if (required < 1) {
         engine::Log::Warning("match", engine::Str("Remote win_requirement ", required, " is no stage count; the rows get one bulb"));
         required = 1;
@@ -90,7 +90,7 @@ void UIProgress::BuildBulbs() {
         return;
     }
     const SaveData& save = *GameCore::save;
-    const int required = std::max(RemoteConfig::Get().win_requirement, 1);
+    const int required = std::max(GameTunables::Get().win_requirement, 1);
     const int s = save.scores.player_score;
     // Walks the saved key countdown ahead over the stage wins still to come,
     // as the stage's end counts it, so the bulbs that will earn a key carry one.
@@ -107,8 +107,8 @@ void UIProgress::BuildBulbs() {
             } else {
                 keyBulb = true;
                 // An unreadable remote list is answered with the built-in one (logged).
-                n = RemoteConfig::IntAt(&PlovikKitGameConfig::chestroom_keys_cooldown, "chestroom_keys_cooldown",
-                                        engine::SaturatingAdd(save.cooldowns.keys_index, k));
+                n = GameTunables::EntryAt(GameTunables::Get().chestroom_keys_cooldown,
+                                          engine::SaturatingAdd(save.cooldowns.keys_index, k));
                 ++k;
             }
         }
@@ -181,13 +181,13 @@ void UIProgress::OnReceiveKey(engine::RectTransform* from) {
     // key it flies for was saved with the stage's score.
     const int c = keysAtInit_;
     engine::RectTransform* target = keys.get();
-    const auto& slots = keys->gameObject()->children();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        engine::Transform* slot = slots[i]->transform();
-        if (engine::Transform* icon = TransformExtensions::FirstChild(slot))
-            icon->gameObject()->SetActive(static_cast<int>(i) < c);
-        if (static_cast<int>(i) == c)
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(slot)) target = rect;
+    engine::Ref<engine::GameObject> landing;
+    for (std::size_t i = 0; i < keySlots.size(); ++i) {
+        if (engine::GameObject* icon = keySlots[i].icon.get()) icon->SetActive(static_cast<int>(i) < c);
+        if (static_cast<int>(i) == c && keySlots[i].slot) {
+            target = keySlots[i].slot.get();
+            landing = keySlots[i].icon;
+        }
     }
 
     const GameResources* resources = GameRefs::resources.get();
@@ -199,9 +199,9 @@ void UIProgress::OnReceiveKey(engine::RectTransform* from) {
     engine::Ref<engine::RectTransform> slot = target;
     FlyingCurrency::FlyRectToRect(
         resources->keyTemplate, 1, from, target,
-        [self, slot](int) {
+        [self, slot, landing](int) {
             if (!self || !slot) return;
-            if (engine::Transform* icon = TransformExtensions::FirstChild(slot.get())) icon->gameObject()->SetActive(true);
+            if (landing) landing->SetActive(true);
             if (auto* group = self->keys ? self->keys->gameObject()->GetComponent<engine::CanvasGroup>() : nullptr)
                 engine::tween::Fade(group, 0, 0.25f).SetEase(engine::Ease::InBack).SetDelay(1.f);
             if (self->effectOnKeys) engine::Templates::Instantiate(self->effectOnKeys, slot.get());

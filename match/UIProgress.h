@@ -44,8 +44,13 @@ public:
     engine::Ref<engine::GameObject> suitcaseIcon;
     engine::Template stageBulbTemplate;
     engine::Template stageBulbKeyTemplate;
-    // The key row (with a canvas group): each child is a slot whose first child is its key icon.
+    // The key row (with a canvas group), and its slots in order with the key icon each shows when filled.
+    struct KeySlot {
+        engine::Ref<engine::RectTransform> slot;
+        engine::Ref<engine::GameObject> icon;
+    };
     engine::Ref<engine::RectTransform> keys;
+    std::vector<KeySlot> keySlots;
 
     // Run-time state: each row's bulbs in creation order.
     std::vector<engine::Ref<UIStageBulb>> playerBulbs;

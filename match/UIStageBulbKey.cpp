@@ -1,13 +1,13 @@
 #include "match/UIStageBulbKey.h"
 
 #include "core/GameEvents.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
-bool UIStageBulbKey::UseSmallKey() { return RemoteConfig::Get().win_requirement > 6; }
+bool UIStageBulbKey::UseSmallKey() { return GameTunables::Get().win_requirement > 6; }
 
 void UIStageBulbKey::Awake() { PickLook(); }
 

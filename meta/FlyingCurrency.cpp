@@ -141,7 +141,6 @@ Vec3 FlyingCurrency::GetPosition(const engine::RectTransform* rect) {
 }
 
 void FlyingCurrency::Awake() {
-    if (!visual) visual = transform()->Find("visual");
     if (!visual) visual = transform();
     baseScale = visual->localScale();
     baseAngleX_ = visual->localEulerAngles().x;

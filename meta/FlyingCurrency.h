@@ -38,7 +38,7 @@ public:
 
     // Set on the template.
     engine::Ref<engine::GameObject> trail;
-    engine::Ref<engine::Transform> visual;  // the child "visual" when unset
+    engine::Ref<engine::Transform> visual;  // the part that pops and spins; the object itself when unset
     std::shared_ptr<SoundEffect> spawnSfx;
     std::shared_ptr<SoundEffect> countSfx;
     float flyAcceleration = 10;  // world units per second squared; also scales the drift

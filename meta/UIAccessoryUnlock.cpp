@@ -7,9 +7,8 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
-#include "core/MathUtils.h"
+#include "core/GameTunables.h"
 #include "core/Progress.h"
-#include "core/RemoteConfig.h"
 #include "core/SaveData.h"
 #include "core/TransformExtensions.h"
 #include "core/Utilities.h"
@@ -30,7 +29,6 @@
 #include "meta/RewardSound.h"
 #include "people/Character.h"
 #include "sdk/PlovikKit.h"
-#include "sdk/PlovikKitGameConfig.h"
 #include "ui/screens/WatchAdButton.h"
 
 namespace {
@@ -91,13 +89,9 @@ void UIAccessoryUnlock::ResetPanel() {
 }
 
 void UIAccessoryUnlock::PlayIntro() {
-    const auto colors = MathUtils::ParseIntList(RemoteConfig::Get().accessory_box_colors, ',');
-    if (colors && !colors->empty()) {
-        boxColorOffset = CollectionExtensions::RandomElement(*colors) * 0.25f;
-    } else {
-        engine::Log::Warning("meta", engine::Str("accessory_box_colors '", RemoteConfig::Get().accessory_box_colors,
-                                                 "' is no list of colours; the box keeps its colour"));
-    }
+    // Empty when the remote list is unreadable (logged): the box keeps its colour.
+    const std::vector<int>& colors = GameTunables::Get().accessory_box_colors;
+    if (!colors.empty()) boxColorOffset = CollectionExtensions::RandomElement(colors) * 0.25f;
     for (auto& r : boxRenderers)
         if (r)
             if (auto material = r->material()) material->SetMainTextureOffset({boxColorOffset, 0});
@@ -149,9 +143,7 @@ void UIAccessoryUnlock::PlaceBoxAtPresenterHand() {
 void UIAccessoryUnlock::OnBoxLanded() {
     if (Sounds* sounds = GameRefs::sounds) sounds->MuffleMusic();
     if (panel) panel->SetInteractable(true);
-    if (box && panelAsButton)
-        if (engine::Transform* spot = TransformExtensions::FirstChild(panelAsButton->transform()))
-            box->SetParent(spot, true);
+    if (box && boxSpot) box->SetParent(boxSpot.get(), true);
     Activate(titleRibbon, true);
 }
 

@@ -36,6 +36,7 @@ public:
     engine::Ref<engine::CanvasGroup> panel;
     engine::Ref<WatchAdButton> adButton;
     engine::Ref<engine::Button> panelAsButton;
+    engine::Ref<engine::Transform> boxSpot;  // on the card: where the box lands
     engine::Ref<engine::GameObject> okButton, noThanksButton;
     engine::ShaderPtr uiCharactershader;
     engine::Ref<engine::GameObject> characterObject;

@@ -7,9 +7,9 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/GameTunables.h"
 #include "core/MathUtils.h"
 #include "core/Progress.h"
-#include "core/RemoteConfig.h"
 #include "core/SaveData.h"
 #include "core/TransformExtensions.h"
 #include "core/Vector3Extensions.h"
@@ -32,7 +32,6 @@
 #include "meta/UISuitcase.h"
 #include "people/Character.h"
 #include "sdk/PlovikKit.h"
-#include "sdk/PlovikKitGameConfig.h"
 #include "ui/screens/WatchAdButton.h"
 
 // By opening order: 8 is the grand prize, 0 to 7 a cash tier.
@@ -48,7 +47,7 @@ const std::vector<UIChestRoom::Layout> UIChestRoom::kWorst{
     {7, 4, 6, 5, 3, 2, 8, 0, 1}};
 
 namespace {
-const PlovikKitGameConfig& Config() { return RemoteConfig::Get(); }
+const GameTunables& Config() { return GameTunables::Get(); }
 SaveData* Save() { return GameCore::save.get(); }
 
 // The first id of the order, from `offset` on and wrapping, not yet unlocked.
@@ -67,15 +66,13 @@ const std::vector<UIChestRoom::Layout>& UIChestRoom::Rows(LayoutClass c) {
 }
 
 UIChestRoom::LayoutClass UIChestRoom::ClassFor(float p, int earlierVisits, const std::string& chances) {
-    auto c = MathUtils::ParseIntList(chances, ',');
-    if (!c || c->size() < 2) {
-        const std::string fallback = PlovikKitGameConfig{}.chestroom_chances;
-        engine::Log::Warning("meta", engine::Str("chestroom_chances '", chances, "' is not two percentages; using '",
-                                                 fallback, "'"));
-        c = MathUtils::ParseIntList(fallback, ',');
-    }
-    const float best = static_cast<float>((*c)[0]);
-    const float worst = static_cast<float>((*c)[1]);
+    const GameTunables::Chances c = GameTunables::ReadChestroomChances(chances);
+    return ClassFor(p, earlierVisits, c.best, c.worst);
+}
+
+UIChestRoom::LayoutClass UIChestRoom::ClassFor(float p, int earlierVisits, int bestChance, int worstChance) {
+    const float best = static_cast<float>(bestChance);
+    const float worst = static_cast<float>(worstChance);
     if (earlierVisits >= 2 && p < best) return LayoutClass::Best;
     if (earlierVisits == 0) return LayoutClass::Medium;
     if (earlierVisits == 1 || p < best + worst) return LayoutClass::Worst;
@@ -145,7 +142,7 @@ void UIChestRoom::Initialise() {
 
     roomKind = NextRoomKind();
     if (roomKind != ChestRoomKind::Cash) {
-        const auto sequence = MathUtils::ParseIntList(Config().chestroom_sequence, ',').value_or(std::vector<int>{});
+        const auto& sequence = Config().chestroom_sequence;
         if (std::find(sequence.begin(), sequence.end(), static_cast<int>(roomKind)) == sequence.end()) {
             engine::Log::Error("meta", engine::Str("The type ", ToText(roomKind), " is not available"));
             Close();
@@ -166,14 +163,15 @@ void UIChestRoom::ChooseVariant() {
     GameCore::SeedRandomFromClock();
     const float p = engine::Random::value() * 100;
     const int n = Save()->progress.chest_room_offset;
-    layoutClass = ClassFor(p, n, Config().chestroom_chances);
+    const GameTunables::Chances& chances = Config().chestroom_chances;
+    layoutClass = ClassFor(p, n, chances.best, chances.worst);
     const auto& rows = Rows(layoutClass);
     layout = rows[engine::Random::Range(0, static_cast<int>(rows.size()))];
 }
 
 ChestRoomKind UIChestRoom::NextRoomKind() {
     Progress& progress = Save()->progress;
-    const auto sequence = MathUtils::ParseIntList(Config().chestroom_sequence, ',').value_or(std::vector<int>{});
+    const auto& sequence = Config().chestroom_sequence;
     const int s = sequence.empty() ? 0 : CollectionExtensions::ElementAtWrapped(sequence, progress.chest_room_offset);
     progress.chest_room_offset += 1;
     const bool lockedF = progress.HasLockedOutfits(false);
@@ -188,7 +186,7 @@ bool UIChestRoom::PrepareGrandPrize() {
     Progress& progress = Save()->progress;
     GameResources* resources = GameRefs::resources.get();
     if (roomKind == ChestRoomKind::Cash) {
-        const int top = CollectionExtensions::ParseIntAt(Config().chestroom_rewards, kGrandPrize, ',').value_or(0);
+        const int top = GameTunables::EntryAt(Config().chestroom_rewards, kGrandPrize);
         if (cashValue) cashValue->SetText(engine::Str("x", top));
         if (activeCash) activeCash->SetActive(true);
         if (inactiveCash) inactiveCash->SetActive(false);
@@ -237,8 +235,8 @@ void UIChestRoom::OnSelection(UISuitcase* chosen) {
 }
 
 int UIChestRoom::CalculateRewardCount(bool extra) const {
-    int amount = CollectionExtensions::ParseIntAt(Config().chestroom_rewards, layout[openedCount], ',').value_or(0);
-    if (extra) amount += 5 * MathUtils::RandomInRangeString(Config().chestroom_rewards_extra_5_random, ',').value_or(0);
+    int amount = GameTunables::EntryAt(Config().chestroom_rewards, layout[openedCount]);
+    if (extra) amount += 5 * MathUtils::RandomInRange(Config().chestroom_rewards_extra_5_random);
     return amount;
 }
 
@@ -285,15 +283,6 @@ void UIChestRoom::RefillKeys() {
 }
 
 void UIChestRoom::AppearKeys(float delay) {
-    if (keys.size() < 3 && bottom) {
-        keys.clear();
-        engine::Transform* bar = bottom->transform();
-        engine::Transform* slots = bar->childCount() > 1 ? TransformExtensions::FirstChild(bar->GetChild(1)) : nullptr;
-        for (int i = 0; slots && i < slots->childCount(); ++i) {
-            engine::Transform* inner = TransformExtensions::FirstChild(slots->GetChild(i));
-            if (engine::Transform* icon = inner ? TransformExtensions::FirstChild(inner) : nullptr) keys.emplace_back(icon);
-        }
-    }
     for (int i = 0; i < keysLeft && i < static_cast<int>(keys.size()); ++i) {
         engine::Transform* icon = keys[i].get();
         if (!icon) continue;

@@ -49,7 +49,7 @@ public:
     engine::Ref<engine::GameObject> exit;
     engine::Ref<engine::Image> rewardDress;
     engine::Ref<engine::CanvasGroup> hanger;
-    std::vector<engine::Ref<engine::Transform>> keys;
+    std::vector<engine::Ref<engine::Transform>> keys;  // the key bar's icons, in order
     engine::Ref<Character> player;
     engine::Ref<Character> presenter;
     engine::Ref<engine::Text> allDoneText;
@@ -85,8 +85,11 @@ public:
     void OnKeysAdWatched();
     std::string KeysAdPlacement(bool report) const;
 
-    // The layout class for a draw p in [0, 100) and the visits before this one;
-    // `chances` falls back to the built-in pair when it holds fewer than two values.
+    // The layout class for a draw p in [0, 100) and the visits before this one,
+    // with the percentages of the Best and Worst layouts.
+    static LayoutClass ClassFor(float p, int earlierVisits, int best, int worst);
+    // The same with a `chestroom_chances` text, read as the tunables read it
+    // (the built-in pair when it holds fewer than two values).
     static LayoutClass ClassFor(float p, int earlierVisits, const std::string& chances);
     static const std::vector<Layout>& Rows(LayoutClass c);
 

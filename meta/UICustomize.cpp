@@ -9,8 +9,8 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/GameTunables.h"
 #include "core/Progress.h"
-#include "core/RemoteConfig.h"
 #include "core/SaveData.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/Layers.h"
@@ -108,7 +108,7 @@ int UICustomize::ItemIdAt(int position) const {
 
 void UICustomize::BuildCells(const engine::Template& t, int count, const std::vector<std::int32_t>& unlockedIds,
                              bool byItemId) {
-    const bool onlyUnlocked = RemoteConfig::Get().customize_disable_missing_items == 1;
+    const bool onlyUnlocked = GameTunables::Get().customize_disable_missing_items == 1;
     engine::Ref<UICustomize> self = this;
     for (int p = 0; p < count; ++p) {
         engine::GameObject* made = engine::Templates::Instantiate(t, grid.get());

@@ -9,9 +9,9 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/GameTunables.h"
 #include "core/MathUtils.h"
 #include "core/Progress.h"
-#include "core/RemoteConfig.h"
 #include "core/SaveData.h"
 #include "core/TransformExtensions.h"
 #include "core/Utilities.h"
@@ -34,24 +34,18 @@
 #include "meta/UISlotMachineCell.h"
 #include "people/Character.h"
 #include "sdk/PlovikKit.h"
-#include "sdk/PlovikKitGameConfig.h"
 #include "ui/YoYoButton.h"
 #include "ui/screens/WatchAdButton.h"
 
 namespace {
-const PlovikKitGameConfig& Config() { return RemoteConfig::Get(); }
-
-std::vector<int> ParsedOrDefault(const std::string& text, const std::string& fallback, const char* field) {
-    auto list = MathUtils::ParseIntList(text, ',');
-    if (list && !list->empty()) return *list;
-    engine::Log::Warning("meta", engine::Str(field, " '", text, "' holds no prices; using '", fallback, "'"));
-    return MathUtils::ParseIntList(fallback, ',').value_or(std::vector<int>{});
-}
+const GameTunables& Config() { return GameTunables::Get(); }
 }  // namespace
 
 int UISlotMachine::PriceFor(const std::string& priceOrder, int spinsSoFar) {
-    const auto prices = ParsedOrDefault(priceOrder, PlovikKitGameConfig{}.slot_machine_spin_price_order,
-                                        "slot_machine_spin_price_order");
+    return PriceFor(GameTunables::ReadSpinPrices(priceOrder), spinsSoFar);
+}
+
+int UISlotMachine::PriceFor(const std::vector<int>& prices, int spinsSoFar) {
     if (prices.empty()) return 0;
     return prices[std::clamp(spinsSoFar, 0, static_cast<int>(prices.size()) - 1)];
 }
@@ -125,8 +119,7 @@ void UISlotMachine::BuildStrip(bool playerIsMale) {
     const int n = lockedCount = static_cast<int>(locked.size());
 
     preferredIndex = -1;
-    const std::string& orderText = targetIsMale ? Config().male_mask_unlock_order : Config().female_mask_unlock_order;
-    const auto order = orderText.empty() ? std::vector<int>{} : MathUtils::ParseIntList(orderText, ',').value_or(std::vector<int>{});
+    const std::vector<int>& order = targetIsMale ? Config().male_mask_unlock_order : Config().female_mask_unlock_order;
     for (int id : order) {
         auto at = std::find(locked.begin(), locked.end(), id);
         if (at != locked.end()) {
@@ -241,7 +234,7 @@ engine::Routine UISlotMachine::SpinRoutine() {
     meta::PlaySound(&Sounds::slotMachineCellSelected);
     if (luckyCell) {
         if (luckyCell->active) engine::tween::Fade(luckyCell->active.get(), 1.f, 0.1f);
-        engine::Transform* pulse = luckyCell->GetScaleChild();
+        engine::Transform* pulse = luckyCell->pulse.get();
         if (colorBeams && pulse) {
             colorBeams->transform()->SetParent(pulse, false);
             colorBeams->transform()->SetSiblingIndex(2);

@@ -82,7 +82,11 @@ public:
     void UnlockMask();
     void RecordSuitcaseEndPose(const engine::Transform& t);
 
-    // The price of the next spin for a price list and the spins so far; 0 (logged) for an unusable list.
+    // The price of the next spin for a price list and the spins so far, the
+    // last price repeating; 0 for an empty list.
+    static int PriceFor(const std::vector<int>& prices, int spinsSoFar);
+    // The same with a `slot_machine_spin_price_order` text, read as the
+    // tunables read it (the built-in prices when it holds none).
     static int PriceFor(const std::string& priceOrder, int spinsSoFar);
     float Pitch() const { return cellWidth + 2 * gap; }
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "core/TransformExtensions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 
 class UISlotMachineCell : public engine::Component {
@@ -13,8 +13,6 @@ public:
     engine::Ref<engine::Image> active;    // transparent as authored
     engine::Ref<engine::Image> inactive;  // the plain frame
     engine::Ref<engine::Image> thumbnail;
+    engine::Ref<engine::Transform> pulse;  // the part that pulses on the winning cell
     std::int32_t maskId = 0;
-
-    // The part that pulses.
-    engine::Transform* GetScaleChild() const { return TransformExtensions::FirstChild(transform()); }
 };

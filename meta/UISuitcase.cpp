@@ -2,7 +2,6 @@
 
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
-#include "core/TransformExtensions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -15,9 +14,8 @@
 #include "engine/ui/Text.h"
 #include "meta/FlyingCurrency.h"
 #include "meta/RewardSound.h"
+#include "meta/UIChestRewardView.h"
 #include "meta/UICurrencies.h"
-
-void UISuitcase::Awake() { animator = gameObject()->GetComponentInChildren<engine::Animator>(true); }
 
 void UISuitcase::Init(std::function<bool()> canOpenPredicate, std::function<void()> onOpenAction) {
     canOpen = std::move(canOpenPredicate);
@@ -28,10 +26,9 @@ void UISuitcase::Init(std::function<bool()> canOpenPredicate, std::function<void
 }
 
 void UISuitcase::Animate() {
-    engine::Transform* body = TransformExtensions::FirstChild(transform());
     if (!body) return;
     body->SetLocalScale(engine::Vec3{0});
-    engine::tween::Scale(body, 1.f, 0.25f).SetDelay(kPopInStagger * transform()->GetSiblingIndex());
+    engine::tween::Scale(body.get(), 1.f, 0.25f).SetDelay(kPopInStagger * transform()->GetSiblingIndex());
 }
 
 void UISuitcase::OnClick() {
@@ -45,9 +42,7 @@ void UISuitcase::OnClick() {
 }
 
 void UISuitcase::Shake() {
-    engine::Transform* body = TransformExtensions::FirstChild(transform());
-    engine::Transform* part = body ? TransformExtensions::FirstChild(body) : nullptr;
-    if (part) {
+    if (engine::Transform* part = shakePart.get()) {
         engine::tween::Kill(part);
         part->SetLocalPosition(engine::Vec3{0});
         engine::tween::NewSequence()
@@ -81,16 +76,16 @@ void UISuitcase::ShowReward() {
                                                "' makes nothing"));
         return;
     }
+    const auto* view = shown->GetComponent<UIChestRewardView>();
     if (reward.kind != RewardKind::Cash) {
-        engine::Transform* dress = TransformExtensions::FindDeepChild(shown->transform(), "Dress");
-        if (auto* image = dress ? dress->gameObject()->GetComponent<engine::Image>() : nullptr)
-            image->SetSprite(reward.sprite);
+        engine::Image* dress = view ? view->picture.get() : nullptr;
+        if (dress) dress->SetSprite(reward.sprite);
         if (dress && onRewardShown) onRewardShown(dress->gameObject());
         engine::tween::Scale(shown->transform(), 0.f, 0.25f).SetDelay(2.5f);
         meta::PlaySound(&Sounds::chestBestPrize);
         return;
     }
-    if (auto* text = shown->GetComponentInChildren<engine::Text>(true)) text->SetText(engine::Str("+", reward.amount));
+    if (engine::Text* text = view ? view->amount.get() : nullptr) text->SetText(engine::Str("+", reward.amount));
     engine::tween::Scale(shown->transform(), 0.f, 0.25f).SetDelay(2.f);
     UICurrency* cash = GameRefs::currencies ? GameRefs::currencies->GetCurrency(CurrencyType::Cash) : nullptr;
     GameResources* resources = GameRefs::resources.get();

@@ -5,9 +5,7 @@
 // whose coins fly to the cash counter, or an outfit picture handed back to the
 // room for its flight. The suitcase decides nothing: the room computes and
 // credits the reward before the suitcase opens.
-//
-// Structure: the first child is the body that pops in, the body's first child
-// the part that shakes; the animator sits on the suitcase's own object.
+// The reward templates carry a UIChestRewardView naming the picture or the label.
 #pragma once
 #include <functional>
 
@@ -20,11 +18,14 @@ namespace engine {
 class Animator;
 class GameObject;
 class RectTransform;
+class Transform;
 }  // namespace engine
 
 class UISuitcase : public engine::Component, public engine::AnimationEventReceiver {
 public:
     // Set on the template.
+    engine::Ref<engine::Transform> body;       // pops in
+    engine::Ref<engine::Transform> shakePart;  // shakes when tapped without a key
     engine::Ref<engine::RectTransform> rewardSpot;
     engine::Ref<engine::RectTransform> flyOutPoint;
 
@@ -36,7 +37,6 @@ public:
     ChestReward reward;
     bool opened = false;
 
-    void Awake() override;
     void Init(std::function<bool()> canOpenPredicate, std::function<void()> onOpenAction);
     void Animate();
     void OnClick();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "debug/DebugRow.h"
 #include "debug/DebugUI.h"
 #include "debug/Debugger.h"
 #include "engine/core/GameObject.h"
@@ -60,10 +61,11 @@ void RegisterRowTemplates() {
     engine::Templates::Register("Debug_Button", [](engine::GameObject& root) {
         auto* rect = Row(root);
         auto* bg = Box("Background", rect, {0, 0}, {kRowWidth, kRowHeight});
-        bg->gameObject()->AddComponent<engine::Image>();
+        auto* parts = root.AddComponent<DebugRow>();
+        parts->background = bg->gameObject()->AddComponent<engine::Image>();
         root.AddComponent<engine::Button>();
         root.AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));  // takes the row's taps
-        Label(rect, "", {0, 0}, {kRowWidth, kRowHeight}, look::kInk);
+        parts->label = Label(rect, "", {0, 0}, {kRowWidth, kRowHeight}, look::kInk);
     });
     engine::Templates::Register("Debug_Toggle", [](engine::GameObject& root) {
         const float width = kRowWidth / 2 - 6;
@@ -76,14 +78,16 @@ void RegisterRowTemplates() {
         check->SetRaycastTarget(false);
         auto* toggle = root.AddComponent<engine::Toggle>();
         toggle->SetGraphic(check);
-        Label(rect, "", {40, 0}, {width - 110, kRowHeight}, look::kWhite, engine::TextAnchor::MiddleLeft);
+        root.AddComponent<DebugRow>()->label =
+            Label(rect, "", {40, 0}, {width - 110, kRowHeight}, look::kWhite, engine::TextAnchor::MiddleLeft);
     });
     engine::Templates::Register("Debug_Slider", [](engine::GameObject& root) {
         auto* rect = Row(root);
         root.AddComponent<engine::Image>()->SetColor(look::kRow);
-        Label(rect, "", {-300, 0}, {280, kRowHeight}, look::kWhite);
-        auto* value = Label(rect, "", {360, 0}, {160, kRowHeight}, look::kWhite);
-        value->gameObject()->SetName("Value");
+        auto* parts = root.AddComponent<DebugRow>();
+        parts->label = Label(rect, "", {-300, 0}, {280, kRowHeight}, look::kWhite);
+        parts->value = Label(rect, "", {360, 0}, {160, kRowHeight}, look::kWhite);
+        parts->value->gameObject()->SetName("Value");
         auto* track = Box("Track", rect, {60, 0}, {420, 24});
         track->gameObject()->AddComponent<engine::Image>()->SetColor(look::kStudioDark);
         auto* handle = Box("Handle", track, {0, 0}, {40, 56});
@@ -102,12 +106,13 @@ void RegisterRowTemplates() {
     engine::Templates::Register("Debug_LeftRight", [](engine::GameObject& root) {
         auto* rect = Row(root);
         root.AddComponent<engine::Image>()->SetColor(look::kRow);
-        Label(rect, "", {0, 0}, {kRowWidth - 260, kRowHeight}, look::kWhite);
+        auto* parts = root.AddComponent<DebugRow>();
+        parts->label = Label(rect, "", {0, 0}, {kRowWidth - 260, kRowHeight}, look::kWhite);
         for (const char* side : {"Left", "Right"}) {
             const bool isLeft = std::string(side) == "Left";
             auto* b = Box(side, rect, {isLeft ? -kRowWidth / 2 + 60 : kRowWidth / 2 - 60, 0}, {110, kRowHeight - 8});
             b->gameObject()->AddComponent<engine::Image>();
-            b->gameObject()->AddComponent<engine::Button>();
+            (isLeft ? parts->left : parts->right) = b->gameObject()->AddComponent<engine::Button>();
             Label(b, isLeft ? "<" : ">", {0, 0}, {110, kRowHeight}, look::kInk)->SetFontSize(look::type::kBody);
         }
     });

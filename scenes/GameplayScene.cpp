@@ -44,6 +44,7 @@
 #include "scenes/MatchTemplates.h"
 #include "scenes/ProgressDisplay.h"
 #include "scenes/RewardsUI.h"
+#include "scenes/SceneFoundation.h"
 #include "scenes/StartupScene.h"
 #include "meta/UICurrencies.h"
 #include "ui/UILayer.h"
@@ -97,16 +98,10 @@ engine::Camera* BuildStudioCamera() {
 }  // namespace
 
 void BuildGameplayScene(engine::Scene&) {
-    RegisterMatchTemplates();  // the letter pools are built from them when the canvas wakes
-    // The registry must stand before the saved game loads; the first one serves the whole run.
-    if (!GameRefs::resources) {
-        auto* registry = engine::GameObject::Create("GameResources");
-        registry->AddComponent<GameResources>()->LoadFromAssets();
-    }
-
-    // The debug tools, shown only when debugging is enabled, on a canvas of their own drawn
-    // over the game's; built first, so the game's canvas stays the scene's last root.
-    Debugger* debugger = BuildDebugTools();
+    // The templates, the resources registry and the debug tools come first, in the one order
+    // that works (scenes/SceneFoundation.cpp says why).
+    const GameplayFoundation foundation = BuildGameplayFoundation();
+    Debugger* debugger = foundation.debugger;
 
     // Sound arrives with the first scene that builds it and stays for the run.
     AudioSetup::Create();
@@ -121,7 +116,7 @@ void BuildGameplayScene(engine::Scene&) {
     UILayer::Set(progress->gameObject(), UILayer::Order::Hud);        // over the stage that shows it
     // The in-level display and the level driver; the driver's object holds the level's trash bin.
     auto* gameplay = engine::GameObject::Create("Gameplay");
-    engine::GameObject::Create("Trashbin", gameplay->transform());
+    engine::Transform* trashBin = engine::GameObject::Create("Trashbin", gameplay->transform())->transform();
     auto* hud = engine::GameObject::Create("UIGameplay", canvas->transform())->AddComponent<UIGameplay>();
     hud->stand = studio.stage;
     hud->trashbin = engine::GameObject::Create("Hud_Trash_Bin", hud->transform())->transform();
@@ -137,7 +132,7 @@ void BuildGameplayScene(engine::Scene&) {
     parts.progress = progress;
     parts.pause = screens.pauseButton ? screens.pauseButton->gameObject() : nullptr;
     const LetterGuessingUI stage = BuildLetterGuessing(canvas->transform(), parts);
-    hud->modSpot = stage.stage->transform();
+    hud->stage = stage.stage;
     BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
     BuildRewardScreens(canvas->transform(), studio.stage);  // opened by the match between stages and levels
     // Over every screen and panel; reward screens show it.
@@ -158,7 +153,9 @@ void BuildGameplayScene(engine::Scene&) {
     }
     UILayer::Arrange(canvas->transform());  // backdrop, screens, HUD, panels, cards, the currency row
 
-    gameplay->AddComponent<Gameplay>()->uiGameplay = hud;
+    auto* driver = gameplay->AddComponent<Gameplay>();
+    driver->uiGameplay = hud;
+    driver->trashBin = trashBin;
     // The debug controller's next-level and accessory actions act on the stage.
     debugger->gameMode = stage.stage;
     engine::Ref<LetterGuessing> played = stage.stage;

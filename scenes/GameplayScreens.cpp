@@ -42,6 +42,7 @@
 #include "ui/screens/UIPause.h"
 #include "ui/screens/UIRate.h"
 #include "ui/screens/UISettings.h"
+#include "ui/screens/UISwitchLooks.h"
 #include "ui/screens/UITutorial.h"
 #include "ui/screens/UITutorialControl.h"
 #include "ui/screens/UIUnlockedMode.h"
@@ -329,7 +330,7 @@ UIPause* BuildPause(Transform* parent) {
     return panel;
 }
 
-// A row that flips one switch: the name (child 0) and the on and off looks (child 1).
+// A row that flips one switch: its name, and the on and off looks its UISwitchLooks names.
 engine::GameObject* BuildToggle(const std::string& name, Transform* parent, float y, std::function<void()> flip,
                                 const look::Icon* icon = nullptr) {
     const Vec2 size{780, 140};
@@ -346,7 +347,10 @@ engine::GameObject* BuildToggle(const std::string& name, Transform* parent, floa
     look::PaintFace(off, palette::kGrey, false);
     Label("Label", off, "OFF", 56, {0, 0}, {240, 100});
     off->gameObject()->SetActive(false);
-    if (icon) look::AddIcon(row, *icon, 72, {-320, 0});  // after the name and the looks, children 0 and 1
+    auto* switchLooks = row->gameObject()->AddComponent<UISwitchLooks>();
+    switchLooks->on = on->gameObject();
+    switchLooks->off = off->gameObject();
+    if (icon) look::AddIcon(row, *icon, 72, {-320, 0});
     return row->gameObject();
 }
 

@@ -238,7 +238,8 @@ GameplayUI BuildGameplayUI(engine::Canvas* canvas) {
     ui.howToPlay = BuildHowToPlay(canvas->transform(), ui.controller, blur);
 
     // The letter-pick marks are pooled here: over the letter board, under the panels.
-    UILayer::Set(Stretched(UIController::kTrashBinName, canvas->transform())->gameObject(), UILayer::Order::Hud);
+    ui.controller->trashBin = Stretched(UIController::kTrashBinName, canvas->transform());
+    UILayer::Set(ui.controller->trashBin->gameObject(), UILayer::Order::Hud);
 
     // From the second load on, the faders of the first live on and these
     // copies remove themselves when they wake.

@@ -67,8 +67,8 @@ engine::Text* Caption(RectTransform* rect, const char* content, int size, Color 
     return text;
 }
 
-// A tile of the answer row: a rounded body (the first child, hidden for a
-// space) with the letter on it.
+// A tile of the answer row: a rounded body (hidden for a space) with the
+// letter on it.
 void BuildAnswerTile(engine::GameObject& root) {
     const Vec2 size{110, 132};
     root.AddComponent<RectTransform>()->SetSizeDelta(size);
@@ -79,6 +79,7 @@ void BuildAnswerTile(engine::GameObject& root) {
     auto* letter = Rect("Letter", root.transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* tile = root.AddComponent<AnswerTile>();
     tile->letter = Caption(letter, "", 84, Color::White());
+    tile->body = body->gameObject();
 }
 
 // A turn banner: a pill in the side's colour that pops in when shown.

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneFoundation.h"
 #include "ui/ButtonScale.h"
 #include "ui/Look.h"
 
@@ -95,13 +96,7 @@ void RegisterTemplates() {
 void BuildPainterScene(engine::Scene&) {
     RegisterTemplates();
     // The clue data the editor browses; the registry stays from the game when it came first.
-    // (A new registry registers itself only when it wakes, after this build: keep it at hand.)
-    GameResources* resources = GameRefs::resources.get();
-    if (!resources) {
-        auto* registry = engine::GameObject::Create("GameResources");
-        resources = registry->AddComponent<GameResources>();
-        resources->LoadFromAssets();
-    }
+    GameResources* resources = EnsureResources();
 
     auto* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(engine::Camera::kMainCameraTag);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "clue/GridTile.h"
+#include "clue/HintArrow.h"
 #include "clue/FlipperHint.h"
 #include "clue/PanelOcclusion.h"
 #include "clue/PuzzleHint.h"
@@ -151,12 +153,13 @@ GameObject* MeshPart(const char* name, Transform* parent, const engine::MeshPtr&
 // One picture tile: its first renderer shows its cell of the picture over a
 // light card; turned away from the viewer it shows a purple back with a
 // yellow mark (opaque sides are drawn from the front only, so the back faces
-// away). Everything sits on the tile's first child, which the puzzle punches.
+// away). Everything sits on the tile's body (its GridTile), which the puzzle punches.
 void BuildTile(GameObject& root, bool corner) {
     root.SetLayer(engine::Layers::kUI);
     GameObject* body = GameObject::Create("Body", root.transform());
     body->SetLayer(engine::Layers::kUI);
     body->transform()->SetLocalScale({0.97f, 0.97f, 1});
+    root.AddComponent<GridTile>()->body = body->transform();
     const engine::MeshPtr shape = corner ? CornerMesh() : engine::Primitives::Quad();
     MeshPart("Face", body->transform(), shape, FaceMaterial(), {0, 0, -0.02f});
     MeshPart("Card", body->transform(), shape, CardMaterial(), {0, 0, -0.01f});
@@ -277,7 +280,8 @@ void BuildUnmaskClue(GameObject& root) {
 
 void BuildArrow(GameObject& root) {
     RootRect(root, {110, 110});
-    art::Picture("Pointer", root.transform(), Picture("pictures/clues/pointer.png"), {0, 0}, {110, 104});
+    root.AddComponent<HintArrow>()->bob =
+        art::Picture("Pointer", root.transform(), Picture("pictures/clues/pointer.png"), {0, 0}, {110, 104})->transform();
 }
 
 void BuildWhatsMissingClue(GameObject& root) {

@@ -185,14 +185,15 @@ UIProgress* BuildProgressDisplay(Transform* uiCanvas) {
     crown->gameObject()->SetActive(false);
     progress->activeCrown = crown->gameObject();
 
-    // The key row under the card: three slots, each with its key icon as first child.
+    // The key row under the card: three slots, each with its key icon.
     RectTransform* keys = Box("Keys", root, {0, -370}, {480, 140});
     keys->gameObject()->AddComponent<engine::CanvasGroup>();
     keys->gameObject()->AddComponent<UIFadeAnim>()->time = 0.25f;
     for (int i = 0; i < 3; ++i) {
         engine::Image* slot = Picture("Slot", keys, Rounded(), {(i - 1) * 150.f, 0}, {124, 124}, palette::kSlot);
         slot->SetType(engine::Image::Type::Sliced);
-        Picture("Key", slot->transform(), art::Key(), {0, 0}, {96, 96});
+        engine::Image* icon = Picture("Key", slot->transform(), art::Key(), {0, 0}, {96, 96});
+        progress->keySlots.push_back({slot->rectTransform(), icon->gameObject()});
     }
     progress->keys = keys;
 

@@ -36,6 +36,7 @@
 #include "meta/UIAccessoryUnlock.h"
 #include "meta/UIChestRoom.h"
 #include "meta/UIChestRoomReplacer.h"
+#include "meta/UIChestRewardView.h"
 #include "meta/UISlotMachine.h"
 #include "meta/UISlotMachineCell.h"
 #include "meta/UISuitcase.h"
@@ -200,6 +201,8 @@ void SuitcaseTemplate(engine::GameObject& root) {
     auto* lid = Fill(Centred("Lid", shake, {0, 62}, {200, 34}), {0.5f, 0.27f, 0.12f, 1});
     lid->SetRaycastTarget(false);
     auto* suitcase = root.AddComponent<UISuitcase>();
+    suitcase->body = body;
+    suitcase->shakePart = shake;
     suitcase->rewardSpot = Centred("Reward Spot", shake, {0, 10}, {220, 150});
     suitcase->flyOutPoint = Centred("Fly Out", shake, {0, 0}, {140, 100});
     auto* button = root.AddComponent<engine::Button>();
@@ -217,7 +220,7 @@ void CashRewardTemplate(engine::GameObject& root) {
     rect->SetSizeDelta({240, 110});
     Fill(Centred("Plate", rect, {0, 0}, {240, 100}), {0.08f, 0.03f, 0.2f, 0.85f});
     art::Picture("Coin", rect, art::Coin(), {-75, 0}, {70, 70});
-    Write(rect, "+0", look::type::kBody, {30, 0}, {150, 90}, look::kGold);
+    root.AddComponent<UIChestRewardView>()->amount = Write(rect, "+0", look::type::kBody, {30, 0}, {150, 90}, look::kGold);
 }
 
 void DressRewardTemplate(engine::GameObject& root) {
@@ -226,6 +229,7 @@ void DressRewardTemplate(engine::GameObject& root) {
     art::Picture("Sparkle", rect, art::Sparkle(), {0, 0}, {260, 260}, {1, 0.9f, 0.5f, 0.9f});
     auto* dress = art::Picture("Dress", rect, nullptr, {0, 0}, {180, 180});
     dress->SetPreserveAspect(true);
+    root.AddComponent<UIChestRewardView>()->picture = dress;
 }
 
 void SlotCellTemplate(engine::GameObject& root) {
@@ -235,6 +239,7 @@ void SlotCellTemplate(engine::GameObject& root) {
     rect->SetAnchors({1, 0.5f}, {1, 0.5f});
     auto* cell = root.AddComponent<UISlotMachineCell>();
     auto* pulse = Centred("Pulse", rect, {0, 0}, {240, 240});
+    cell->pulse = pulse;
     cell->inactive = Fill(kit::Stretched("Frame", pulse), {0.2f, 0.12f, 0.36f, 1});
     cell->active = Fill(kit::Stretched("Highlight", pulse), look::kGold);
     cell->active->SetColor({look::kGold.r, look::kGold.g, look::kGold.b, 0});
@@ -347,7 +352,7 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     layout->SetConstraintCount(3);
     panel->grid = gridRect;
 
-    // The key bar: its background, then a row whose first child holds the three slots.
+    // The key bar: its background, then a row of three slots, each an empty place with its key icon.
     auto* bar = Centred("Key Bar", root, {0, -880}, {560, 130});
     panel->bottom = bar->gameObject()->AddComponent<engine::CanvasGroup>();
     replacer->keyBg = Fill(kit::Stretched("Key Bg", bar), {0.08f, 0.03f, 0.2f, 0.9f});
@@ -355,9 +360,8 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     auto* slots = Centred("Slots", row, {0, 0}, {540, 120});
     for (int i = 0; i < 3; ++i) {
         auto* slot = Centred(engine::Str("Slot ", i), slots, {(i - 1) * 160.f, 0}, {130, 110});
-        // The slot's first child shows the empty place; its first child is the key icon.
         auto* frame = art::Picture("Frame", slot, art::Key(), {0, 0}, {100, 100}, {0, 0, 0, 0.35f})->transform();
-        art::Picture("Key", frame, art::Key(), {0, 0}, {100, 100});
+        panel->keys.emplace_back(art::Picture("Key", frame, art::Key(), {0, 0}, {100, 100})->transform());
     }
 
     // More keys for an advert, with a way out; and the all-done line with the exit.
@@ -523,11 +527,11 @@ UIAccessoryUnlock* BuildAccessoryUnlock(Transform* uiCanvas, Stage* stage, const
     Write(ribbon, "MYSTERY GIFT!", look::type::kTitle, {0, 0}, {820, 130});
     panel->titleRibbon = ribbon->gameObject();
 
-    // The whole card is a button that asks for the advert; the box lands on its first child.
+    // The whole card is a button that asks for the advert; the box lands on its spot there.
     auto* pressRect = Centred("Press", group, {0, 0}, {1000, 1200});
     auto* pressHit = pressRect->gameObject()->AddComponent<engine::Image>();
     pressHit->SetColor({1, 1, 1, 0});
-    Centred("Box Spot", pressRect, {0, 0}, {10, 10});
+    panel->boxSpot = Centred("Box Spot", pressRect, {0, 0}, {10, 10});
     panel->panelAsButton = pressRect->gameObject()->AddComponent<engine::Button>();
     panel->panelAsButton->onClick.AddPersistentListener(Call(panel, &UIAccessoryUnlock::OnPanelPress));
 

@@ -21,13 +21,14 @@ using engine::RectTransform;
 using engine::Vec2;
 using art::Picture;
 
-// A flying reward: a root that flies and a "visual" child that pops and spins.
+// A flying reward: a root that flies and its picture, which pops and spins.
 void FlyingReward(engine::GameObject& root, const engine::SpritePtr& sprite, float size, const char* spawn,
                   const char* count) {
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetSizeDelta({size, size});
-    Picture("visual", rect, sprite, {0, 0}, {size, size});
+    engine::Image* visual = Picture("visual", rect, sprite, {0, 0}, {size, size});
     auto* flying = root.AddComponent<FlyingCurrency>();
+    flying->visual = visual->transform();
     flying->spawnSfx = SoundAssets::Effect(spawn);
     flying->countSfx = SoundAssets::Effect(count);
 }

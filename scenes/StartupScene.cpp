@@ -7,6 +7,7 @@
 #include "core/LoadingController.h"
 #include "core/UISlicedProgress.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,15 +25,13 @@ namespace {
 
 // The publisher's consent question is built plain by the SDK, below the
 // game's interface; here it takes the rounded faces of the game's cards.
-void StyleConsentCard(engine::GameObject* popup) {
-    if (!popup) return;
-    auto face = [popup](std::string_view path, engine::Color color) {
-        engine::Transform* t = popup->transform()->Find(path);
+void StyleConsentCard(const PlovikKitUI& popup) {
+    auto face = [](engine::Transform* t, engine::Color color) {
         if (auto* rect = t ? dynamic_cast<engine::RectTransform*>(t) : nullptr) look::PaintFace(rect, color);
     };
-    face("Panel", look::kCard);
-    face("Panel/Accept", look::kGreen);
-    face("Panel/Decline", look::kViolet);
+    face(popup.card(), look::kCard);
+    face(popup.acceptButton() ? popup.acceptButton()->transform() : nullptr, look::kGreen);
+    face(popup.declineButton() ? popup.declineButton()->transform() : nullptr, look::kViolet);
 }
 
 }  // namespace
@@ -77,7 +76,7 @@ void BuildStartupScene(engine::Scene&) {
     // Developers can start straight in the drawing editor.
     loading->sceneName = engine::Settings::Flag("painter") ? kPainterScene : kGameplayScene;
     loading->plovikkit_gdpr_ui = PlovikKitUI::popupObject();
-    StyleConsentCard(loading->plovikkit_gdpr_ui.get());
+    StyleConsentCard(PlovikKitUI::Instance());
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "clue/DescriptionHint.h"
+#include "clue/DescriptionCard.h"
 #include "clue/DescriptionMagnet.h"
 #include "clue/DrawingHint.h"
 #include "clue/MissingWordHint.h"
@@ -192,6 +193,7 @@ void BuildDescriptionCard(GameObject& root) {
     root.AddComponent<engine::CanvasGroup>();
     auto* body = RectTransform::Create("Body", root.transform());
     body->SetSizeDelta(kCardSize);
+    root.AddComponent<DescriptionCard>()->body = body;
     Face(*body->gameObject(), NoteSprites().front(), Color::White());
     Words(body, kCardSize - Vec2{30, 40}, 36, 22, look::kInk)->transform()->SetLocalPosition({0, -8, 0});
 

@@ -40,6 +40,19 @@ State& S() {
 const bool kResetsWithEngine = (engine::Engine::resetting().Add([] { PlovikKit::ResetForTests(); }), true);
 
 const std::string kEmpty;
+
+// Counts the configurations put in force; never reset, so a number seen
+// before a test reset is never seen again.
+std::uint64_t& GameConfigGeneration() {
+    static std::uint64_t generation = 0;
+    return generation;
+}
+
+void UseConfig(std::shared_ptr<RemoteConfig> config) {
+    if (config == S().remoteConfig) return;  // the download was not put in force
+    S().remoteConfig = std::move(config);
+    ++GameConfigGeneration();
+}
 }  // namespace
 
 // [SECTION] Start-up and state
@@ -57,7 +70,7 @@ void PlovikKit::init(const SdkAppSettings& settings) {
     ConversionManager::Instance().InitConversionData();
     PlovikKitBridje::Initialize();
     RemoteConfigManager::initLocal(settings.appKey, engine::Application::version());
-    S().remoteConfig = RemoteConfigManager::config();
+    UseConfig(RemoteConfigManager::config());
 
     PlovikKit* kit = SdkObjects::CreatePersistent<PlovikKit>(kObjectName);
     S().instance = kit;
@@ -89,7 +102,7 @@ void PlovikKit::Poll() {
             return;
         case InitState::RemoteConfig:
             if (!RemoteConfigManager::isReady()) return SdkLog::Log("Waiting for RemoteConfigManager");
-            s.remoteConfig = RemoteConfigManager::config();
+            UseConfig(RemoteConfigManager::config());
             s.state = InitState::IDFA;
             return;
         case InitState::IDFA: {
@@ -145,6 +158,7 @@ const SdkAppSettings& PlovikKit::config() { return S().config; }
 const SdkIdentity& PlovikKit::runtimeInfo() { return S().runtimeInfo; }
 const RemoteConfig& PlovikKit::remoteConfig() { return *S().remoteConfig; }
 const PlovikKitGameConfig& PlovikKit::gameConfig() { return S().remoteConfig->game_settings; }
+std::uint64_t PlovikKit::gameConfigGeneration() { return GameConfigGeneration(); }
 
 // [SECTION] Localized remote texts
 
@@ -388,6 +402,7 @@ void PlovikKit::OnApplicationPause(bool paused) {
 
 void PlovikKit::ResetForTests() {
     S() = State{};
+    ++GameConfigGeneration();
     SdkLog::ResetForTests();
     RuntimeInfoManager::ResetForTests();
     RemoteConfigManager::ResetForTests();

@@ -59,6 +59,10 @@ public:
     static const PlovikKitInternal::RemoteConfig& remoteConfig();
     // The tunables in force: the defaults until a configuration is loaded.
     static const PlovikKitGameConfig& gameConfig();
+    // Changes each time another configuration is put in force (the local copy
+    // at init, a download taken during start-up); a reader that keeps what it
+    // made of gameConfig() makes it again when this has changed.
+    static std::uint64_t gameConfigGeneration();
     static void RequestNotificationToken() {}
 
     // [SECTION] Localized remote texts

@@ -3,7 +3,9 @@
 // tables, unlock orders, cooldowns, advert thresholds and a few texts).
 // Every field carries its built-in default, so the game runs unchanged
 // without remote data. The JSON keys are the field names; lists are
-// comma-separated integers inside a text. Read it through PlovikKit::gameConfig().
+// comma-separated integers inside a text. This is the configuration as it came;
+// the game reads its typed form, GameTunables (core/), made from
+// PlovikKit::gameConfig().
 #pragma once
 #include <cstdint>
 #include <string>
@@ -99,6 +101,7 @@ public:
     // Values outside their ranges are brought inside (see KeepInRange).
     static PlovikKitGameConfig FromJson(std::string_view text);
     std::string ToJson() const;
+    bool operator==(const PlovikKitGameConfig&) const = default;
 
     // The accepted range of one numeric tunable; its default (the record's
     // initial value) always lies inside. Outside it a value is clamped to the

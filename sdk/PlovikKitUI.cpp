@@ -80,6 +80,7 @@ void PlovikKitUI::Build() {
     backdrop->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.7f});
 
     engine::RectTransform* panel = Box("Panel", root, {0, 0}, {900, 760});
+    card_ = panel;
     panel->gameObject()->AddComponent<engine::Image>()->SetColor({0.13f, 0.12f, 0.28f, 1});
     engine::RectTransform* question = Box("Question", panel, {0, 120}, {860, 460});
     Label(question, kQuestion, 46, engine::Color::White());

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 }
 
 class PlovikKitUI : public engine::Component {
@@ -35,10 +36,12 @@ public:
 
     engine::Button* acceptButton() const { return accept_; }
     engine::Button* declineButton() const { return decline_; }
+    engine::RectTransform* card() const { return card_; }  // the question's card, holding both buttons
 
 private:
     void Build();
     void Close(bool accepted);
+    engine::RectTransform* card_ = nullptr;
     engine::Button* accept_ = nullptr;
     engine::Button* decline_ = nullptr;
 };

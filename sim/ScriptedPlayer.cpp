@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "match/LetterGuessing.h"
+#include "sdk/PlovikKitUI.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
 #include "ui/screens/UITutorial.h"
@@ -105,6 +106,22 @@ bool ScriptedPlayer::ChooseGender(int gender) {
 
 bool ScriptedPlayer::PressPlay() {
     return TapWhenReady("Menu/Bottom/Play", 60 * 10);
+}
+
+bool ScriptedPlayer::ReachMenu(int maxFrames) {
+    int look = 0;
+    return runner_.RunUntil(
+        [this, &look] {
+            if (PlovikKitUI::isOpen()) {
+                engine::Button* accept = PlovikKitUI::Instance().acceptButton();
+                if (accept && accept->IsInteractable() && ++look % 12 == 0) Tap(accept->transform());
+                return false;
+            }
+            LetterGuessing* stage = Stage();
+            return PanelOpen(PanelType::CharacterSelection) || WaitUntilReady("Menu/Bottom/Play", 1) ||
+                   (stage && stage->Started());
+        },
+        maxFrames);
 }
 
 bool ScriptedPlayer::AnswerRewardScreens() {

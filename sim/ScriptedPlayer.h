@@ -61,6 +61,11 @@ public:
     bool ChooseGender(int gender);
     // Waits for the menu's PLAY and taps it.
     bool PressPlay();
+    // From the start-up screen until the menu, the contestant's choice or a
+    // stage under way shows, answering the advertising consent of a first
+    // run as a person does (a few frames after it shows); false when none
+    // came in `maxFrames`.
+    bool ReachMenu(int maxFrames);
     // Plays the stage under way to its outcome: on each of the player's turns
     // a letter of the answer (Win) or one not in it (Lose); any card that
     // pops up on the way is confirmed and every reward screen answered

@@ -29,9 +29,7 @@
 #include "match/LetterGuessing.h"
 #include "scenes/Scenes.h"
 #include "sim/ScriptedPlayer.h"
-#include "engine/ui/Button.h"
 #include "sdk/PlovikKitApp.h"
-#include "sdk/PlovikKitUI.h"
 #include "sdk/RemoteConfigManager.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
@@ -159,19 +157,7 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     };
 
     SceneManager::LoadSceneNow(scenes::kStartupScene);
-    int look = 0;
-    auto atMenu = [&player, &look] {
-        // The advertising consent asked on a first run: a person answers it (a few frames after it shows).
-        if (PlovikKitUI::isOpen()) {
-            engine::Button* accept = PlovikKitUI::Instance().acceptButton();
-            if (accept && accept->IsInteractable() && ++look % 12 == 0) player.Tap(accept->transform());
-            return false;
-        }
-        LetterGuessing* stage = player.Stage();
-        return player.PanelOpen(PanelType::CharacterSelection) || player.WaitUntilReady("Menu/Bottom/Play", 1) ||
-               (stage && stage->Started());
-    };
-    if (!runner.RunUntil(atMenu, kHangFrames)) hang(0, "start-up never reached the menu");
+    if (!player.ReachMenu(kHangFrames)) hang(0, "start-up never reached the menu");
 
     int won = 0, played = 0;
     double gameSeconds = 0;

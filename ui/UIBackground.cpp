@@ -1,7 +1,7 @@
 #include "ui/UIBackground.h"
 
 #include "core/GameEvents.h"
-#include "core/RemoteConfig.h"
+#include "core/GameTunables.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,7 +9,7 @@
 
 void UIBackground::OnEnable() {
     if (engine::CanvasGroup* group = flashes.get()) group->SetAlpha(0);
-    const PlovikKitGameConfig& config = RemoteConfig::Get();
+    const GameTunables& config = GameTunables::Get();
     const bool audienceOn = config.background_audience_enabled == 1;
     if (audienceOn) {
         modeStarted_ = GameEvents::onModeStarted.Add([this](HintMode) { FadeFlashes(0); });

@@ -14,16 +14,8 @@ using engine::Str;
 void UIController::Awake() {
     GameRefs::uiController = this;
 
-    engine::Transform* bin = nullptr;
-    for (int i = 0; i < transform()->childCount(); ++i) {
-        engine::Transform* child = transform()->GetChild(i);
-        if (child->gameObject()->name() == kTrashBinName) {
-            bin = child;
-            break;
-        }
-    }
-    if (!bin) Log::Warning("ui", Str("The UI canvas has no child \"", kTrashBinName, "\""));
-    GameRefs::uiTrashBin = bin;
+    if (!trashBin) Log::Warning("ui", Str("The UI canvas has no child \"", kTrashBinName, "\""));
+    GameRefs::uiTrashBin = trashBin;
 
     engine::Camera* camera = nullptr;
     if (auto* canvas = GetComponent<engine::Canvas>()) camera = dynamic_cast<engine::Camera*>(canvas->worldCamera());

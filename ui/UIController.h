@@ -28,6 +28,10 @@ class UIController : public engine::Component {
 public:
     static constexpr const char* kTrashBinName = "UI_Trash_Bin";
 
+    // Set by the scene: the canvas's trash bin (named kTrashBinName), where flying rewards and pooled
+    // objects wait.
+    engine::Ref<engine::Transform> trashBin;
+
     // References to scene components; the panels live and die with the scene.
     std::map<HeaderType, engine::Ref<UIHeader>> headers;
     std::map<PanelType, engine::Ref<UIPanel>> panels;

@@ -3,12 +3,26 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/audio/OggDecoder.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// The whole file; none when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
+}  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> data)
     : name_(std::move(name)),
@@ -29,10 +43,23 @@ AudioClip::AudioClip(std::string name, const WavInfo& info, std::vector<std::uin
 const std::vector<float>& AudioClip::data() const {
     if (!decoded_.load(std::memory_order_acquire)) {
         std::call_once(decodeOnce_, [this] {
-            data_ = WavDecoder::Samples(encoded_, wav_);
+            if (!path_.empty()) {
+                // The file Load checked; one that changed since is silence, as a lying header is.
+                std::vector<std::uint8_t> bytes = ReadWhole(path_).value_or(std::vector<std::uint8_t>{});
+                std::string error;
+                const auto info = WavDecoder::Inspect(bytes, error);
+                if (info && info->channels == wav_.channels && info->frames == wav_.frames &&
+                    info->frequency == wav_.frequency)
+                    encoded_ = std::move(bytes);
+                else
+                    Log::Error("audio", Str("clip '", name_, "' changed on disk since it was loaded (",
+                                            path_, "); it plays as silence"));
+            }
+            if (!encoded_.empty()) data_ = WavDecoder::Samples(encoded_, wav_);
             // Inspect checked the sizes, so this only fails on a header that lied.
             data_.resize(static_cast<std::size_t>(frames_) * static_cast<std::size_t>(channels_), 0.f);
             std::vector<std::uint8_t>().swap(encoded_);
+            std::string().swap(path_);
             decoded_.store(true, std::memory_order_release);
         });
     }
@@ -80,20 +107,22 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!std::ifstream(path, std::ios::binary)) {
         Log::Error("audio", Str("cannot open clip file '", path, "'"));
         return nullptr;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWhole(path);
+    if (!bytes) {
         Log::Error("audio", Str("cannot read clip file '", path, "'"));
         return nullptr;
     }
-    return Decode(bytes, std::filesystem::path(path).stem().string(), &bytes);
+    auto clip = Decode(*bytes, std::filesystem::path(path).stem().string(), &*bytes);
+    if (clip && !clip->decoded()) {
+        // Read again when first heard: the bytes need not wait in memory.
+        std::vector<std::uint8_t>().swap(clip->encoded_);
+        clip->path_ = path;
+    }
+    return clip;
 }
 
 bool AudioClip::SetData(std::span<const float> interleaved, int frameOffset) {

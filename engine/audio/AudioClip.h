@@ -2,7 +2,9 @@
 // interleaved floats; `samples()` counts frames (one value per channel), as
 // sources count their playback position. A WAV file's header is checked at
 // load and its samples decoded on first use (the game has dozens of sounds,
-// most not heard in a session's first minutes); Ogg Vorbis is decoded at load.
+// most not heard in a session's first minutes); a clip loaded from a file
+// keeps only the path till then and reads the file again to decode it. Ogg
+// Vorbis is decoded at load.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -54,7 +56,8 @@ private:
     int frequency_;
     int frames_;
     mutable std::vector<float> data_;
-    mutable std::vector<std::uint8_t> encoded_;  // until decoded
+    mutable std::vector<std::uint8_t> encoded_;  // until decoded, for a clip made from bytes
+    mutable std::string path_;                   // until decoded, for a clip loaded from a file
     WavInfo wav_;
     mutable std::once_flag decodeOnce_;
     mutable std::atomic<bool> decoded_{true};

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 struct ObjectLife {
@@ -40,8 +42,13 @@ public:
     Ref(const Ref<U>& other) : ptr_(other.get()), life_(other.get() ? other.get()->Life() : nullptr) {}
 
     T* get() const { return (life_ && !life_->destroyed) ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through a handle whose target is gone is a bug: test it first.
+    T* operator->() const {
+        T* target = get();
+        QS_ASSERT(target, "Ref used after its target was destroyed");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* o) const { return get() == o; }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -233,6 +234,7 @@ void World::BeginBuild() { ++S().buildDepth; }
 
 void World::EndBuild() {
     State& s = S();
+    QS_ASSERT(s.buildDepth > 0, "a build scope ended that was never begun");
     if (--s.buildDepth > 0) return;
     s.buildDepth = 0;
     auto roots = std::move(s.builtRoots);

@@ -4,16 +4,18 @@
 #include <cmath>
 #include <map>
 
-#include <curl/curl.h>
-
 #include <cctype>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/io/CurlLibrary.h"
 
 namespace engine {
+namespace {
+const CurlLibrary& Curl() { return CurlLibrary::Get(); }
+}  // namespace
 
 // The one multi handle of the process and the requests in flight.
 struct WebRequest::Private {
@@ -26,16 +28,19 @@ struct WebRequest::Private {
     }
 
     Private() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+        if (Curl().loaded()) {
+            Curl().global_init(CURL_GLOBAL_DEFAULT);
+            multi = Curl().multi_init();
+        }
         if (!multi) Log::Error("web", "cannot start the HTTP layer; every request will fail");
         Engine::AddPhaseHook(FramePhase::Input, [] { WebRequest::PollAll(); }, PhaseOrder::kWebRequests);
         Engine::resetting().Add([] { AbortAll(); });
     }
     ~Private() {
         AbortAll();
-        if (multi) curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        if (!multi) return;
+        Curl().multi_cleanup(multi);
+        Curl().global_cleanup();
     }
     static void AbortAll() {
         auto copy = Get().active;
@@ -70,24 +75,25 @@ bool WebRequest::RedirectAllowed(const std::string& from, const std::string& to)
         std::string scheme, host, port;
     };
     auto parts = [](const std::string& url, Origin& out) {
-        CURLU* u = curl_url();
-        bool ok = u && curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+        if (!Curl().loaded()) return false;
+        CURLU* u = Curl().url();
+        bool ok = u && Curl().url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
         char* s = nullptr;
         char* h = nullptr;
         char* p = nullptr;
-        ok = ok && curl_url_get(u, CURLUPART_SCHEME, &s, 0) == CURLUE_OK &&
-             curl_url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK &&
-             curl_url_get(u, CURLUPART_PORT, &p, CURLU_DEFAULT_PORT) == CURLUE_OK;
+        ok = ok && Curl().url_get(u, CURLUPART_SCHEME, &s, 0) == CURLUE_OK &&
+             Curl().url_get(u, CURLUPART_HOST, &h, 0) == CURLUE_OK &&
+             Curl().url_get(u, CURLUPART_PORT, &p, CURLU_DEFAULT_PORT) == CURLUE_OK;
         if (ok) {
             out.scheme = s;
             out.host = h;
             out.port = p;
             for (char& c : out.host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         }
-        curl_free(s);
-        curl_free(h);
-        curl_free(p);
-        curl_url_cleanup(u);
+        Curl().free(s);
+        Curl().free(h);
+        Curl().free(p);
+        Curl().url_cleanup(u);
         return ok;
     };
     Origin a, b;
@@ -127,41 +133,41 @@ std::shared_ptr<WebRequest> WebRequest::Start(const std::string& method, const s
             return r;
         }
     }
-    CURL* easy = p.multi ? curl_easy_init() : nullptr;
+    CURL* easy = p.multi ? Curl().easy_init() : nullptr;
     if (!easy) {
         r->Finish(Result::ConnectionError, "cannot start the HTTP layer");
         return r;
     }
     r->easy_ = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, r->url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_URL, r->url_.c_str());
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // Redirects are ours to follow, one at a time, after RedirectAllowed.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r->maxBytes_));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // gzip and deflate, decoded for us
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, ("QuizStage/" + Application::version()).c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorBuffer_);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
+    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r->maxBytes_));
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // gzip and deflate, decoded for us
+    Curl().easy_setopt(easy, CURLOPT_USERAGENT, ("QuizStage/" + Application::version()).c_str());
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
+    Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorBuffer_);
+    Curl().easy_setopt(easy, CURLOPT_PRIVATE, r.get());
     if (timeoutSeconds > 0) {
         const double ms = std::min(std::ceil(static_cast<double>(timeoutSeconds) * 1000.0), 2147483647.0);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
+        Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(ms));
     }
     if (method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r->requestBody_.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->requestBody_.size()));
+        Curl().easy_setopt(easy, CURLOPT_POST, 1L);
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, r->requestBody_.data());
+        Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->requestBody_.size()));
     }
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+    for (const auto& [name, value] : headers) list = Curl().slist_append(list, (name + ": " + value).c_str());
     r->headerList_ = list;
-    if (list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+    if (list) Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, list);
 
-    if (curl_multi_add_handle(p.multi, easy) != CURLM_OK) {
+    if (Curl().multi_add_handle(p.multi, easy) != CURLM_OK) {
         r->Finish(Result::ConnectionError, "cannot start the request");
         return r;
     }
@@ -173,16 +179,16 @@ void WebRequest::PollAll() {
     Private& p = Private::Get();
     if (!p.multi || p.active.empty()) return;
     int running = 0;
-    curl_multi_perform(p.multi, &running);
+    Curl().multi_perform(p.multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(p.multi, &left)) {
+    while (CURLMsg* msg = Curl().multi_info_read(p.multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         auto it = p.active.find(msg->easy_handle);
         if (it == p.active.end()) continue;
         std::shared_ptr<WebRequest> r = it->second;
         const CURLcode code = msg->data.result;
         long status = 0;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         r->status_ = status;
         if (r->tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
             r->body_.clear();
@@ -191,7 +197,7 @@ void WebRequest::PollAll() {
         } else if (code == CURLE_OK && status >= 300 && status < 400 && r->FollowRedirect()) {
             continue;
         } else if (code != CURLE_OK) {
-            r->Finish(Result::ConnectionError, r->errorBuffer_[0] ? r->errorBuffer_ : curl_easy_strerror(code));
+            r->Finish(Result::ConnectionError, r->errorBuffer_[0] ? r->errorBuffer_ : Curl().easy_strerror(code));
         } else if (status >= 400) {
             r->Finish(Result::ProtocolError, Str("HTTP status ", status));
         } else {
@@ -205,7 +211,7 @@ void WebRequest::PollAll() {
 bool WebRequest::FollowRedirect() {
     CURL* easy = static_cast<CURL*>(easy_);
     char* location = nullptr;
-    curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+    Curl().easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
     if (!location) return false;
     const std::string to = location;
     if (redirects_ >= kMaxRedirects) {
@@ -222,15 +228,15 @@ bool WebRequest::FollowRedirect() {
     url_ = to;
     body_.clear();
     Private& p = Private::Get();
-    curl_multi_remove_handle(p.multi, easy);
-    curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
+    Curl().multi_remove_handle(p.multi, easy);
+    Curl().easy_setopt(easy, CURLOPT_URL, url_.c_str());
     // As browsers do: 303 always, and 301 and 302 after a POST, go on as a GET.
     if (method_ == "POST" && (status_ == 301 || status_ == 302 || status_ == 303)) {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         method_ = "GET";
     }
     status_ = 0;
-    if (curl_multi_add_handle(p.multi, easy) != CURLM_OK) Finish(Result::ConnectionError, "cannot follow the redirect");
+    if (Curl().multi_add_handle(p.multi, easy) != CURLM_OK) Finish(Result::ConnectionError, "cannot follow the redirect");
     return true;
 }
 
@@ -248,16 +254,16 @@ void WebRequest::Finish(Result result, std::string error) {
     auto self = shared_from_this();
     Private& p = Private::Get();
     CURL* easy = static_cast<CURL*>(easy_);
-    curl_multi_remove_handle(p.multi, easy);
-    curl_easy_cleanup(easy);
+    Curl().multi_remove_handle(p.multi, easy);
+    Curl().easy_cleanup(easy);
     easy_ = nullptr;
-    curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+    Curl().slist_free_all(static_cast<curl_slist*>(headerList_));
     headerList_ = nullptr;
     p.active.erase(easy);
 }
 
 WebRequest::~WebRequest() {
-    if (headerList_) curl_slist_free_all(static_cast<curl_slist*>(headerList_));
+    if (headerList_) Curl().slist_free_all(static_cast<curl_slist*>(headerList_));
 }
 
 WaitUntil WebRequest::WaitForDone() {

@@ -20,6 +20,7 @@
 #include <climits>
 #include <exception>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -64,7 +65,10 @@ struct State {
 // static initialiser of another file could create a tween.
 constinit State gState;
 
-inline Slot& SlotAt(std::uint32_t index) { return gState.chunks[index >> kChunkBits][index & (kChunkSize - 1)]; }
+inline Slot& SlotAt(std::uint32_t index) {
+    QS_ASSERT(index < gState.slotCount, "tween slot index out of range");
+    return gState.chunks[index >> kChunkBits][index & (kChunkSize - 1)];
+}
 
 enum class Mode : std::uint8_t {
     Update,    // a frame: every callback

@@ -8,6 +8,7 @@
 #include "core/GameCore.h"
 #include "core/RemoteConfig.h"
 #include "engine/audio/Haptics.h"
+#include "engine/io/PlayerPrefs.h"
 #include "tests/audio/AudioFixture.h"
 
 namespace {

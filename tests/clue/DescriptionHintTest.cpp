@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "clue/DescriptionCard.h"
 #include "clue/DescriptionMagnet.h"
 #include "core/HintRecords.h"
 #include "core/RemoteConfig.h"
@@ -27,6 +28,7 @@ protected:
             auto* body = RectTransform::Create("Body", root.transform());
             body->SetSizeDelta({300, 180});
             body->SetAnchoredPosition({0, 12});
+            root.AddComponent<DescriptionCard>()->body = body;
             body->gameObject()->AddComponent<engine::Image>();
             auto* text = RectTransform::Create("Text", body)->gameObject()->AddComponent<engine::Text>();
             text->SetColor({0.2f, 0.1f, 0.4f, 1});

@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+#include "clue/GridTile.h"
+#include "clue/HintArrow.h"
 #include "clue/FlipperHint.h"
 #include "clue/PuzzleHint.h"
 #include "clue/UnmaskHint.h"
@@ -35,9 +37,10 @@ using engine::Transform;
 using engine::Vec2;
 using engine::Vec3;
 
-// A tile: the root, its first child (punched by the puzzle) and a quad on it.
+// A tile: the root, its body (punched by the puzzle) and a quad on it.
 inline void BuildTile(GameObject& root) {
     GameObject* body = GameObject::Create("Body", root.transform());
+    root.AddComponent<GridTile>()->body = body->transform();
     GameObject* face = GameObject::Create("Face", body->transform());
     face->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::Quad());
     face->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(engine::Material::Create("Unlit/Transparent"));
@@ -102,7 +105,7 @@ inline void BuildUnmask(GameObject& root) {
 
 inline void BuildArrow(GameObject& root) {
     root.AddComponent<RectTransform>()->SetSizeDelta({100, 100});
-    MakeImage("Pointer", root.transform(), {100, 100});
+    root.AddComponent<HintArrow>()->bob = MakeImage("Pointer", root.transform(), {100, 100})->transform();
 }
 
 inline void BuildWhatsMissing(GameObject& root) {

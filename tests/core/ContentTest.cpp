@@ -24,6 +24,7 @@
 #include "engine/io/AssetFolder.h"
 #include "sdk/RemoteConfig.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempPath.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ TEST_F(ContentTest, CataloguesCoverTheBuiltInUnlockOrders) {
 }
 
 TEST_F(ContentTest, ABrokenAssetFileIsNamedAndTheRestStillLoads) {
-    const auto dir = std::filesystem::temp_directory_path() / "qs-content-test";
+    const auto dir = testing_support::OwnTempPath("qs-content-test");
     std::filesystem::create_directories(dir / "data" / "words");
     std::ofstream(dir / "data" / "words" / "questions.json") << "{\"hints\": [ {\"answer\": ";
     std::ofstream(dir / "data" / "words" / "descriptions.json") << R"({"hints":[{"answer":"SUN","text":"Hot, Bright, Up"}]})";

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameCoreJson.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/TextFile.h"

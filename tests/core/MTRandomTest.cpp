@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/io/TextFile.h"
+#include "tests/support/TempPath.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(MTRandomTest, SystemAndCryptoSeededFormsDrawDifferentSequences) {
 }
 
 TEST(MTRandomTest, StateFileRoundTripsAndBadFilesRaise) {
-    const auto dir = std::filesystem::temp_directory_path() / "qs-mtrandom-test";
+    const auto dir = testing_support::OwnTempPath("qs-mtrandom-test");
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "state.xml").string();
     MTRandom a(77u);

@@ -2,10 +2,13 @@
 // the match, the custom clue mode, and pausing and saving around it.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/GameCore.h"
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "debug/DebugRow.h"
 #include "debug/DebugUI.h"
 #include "debug/Debugger.h"
 #include "engine/core/Core.h"
@@ -32,22 +35,24 @@ void RegisterTemplates() {
     engine::Templates::Register("T_Button", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         root.AddComponent<engine::Button>();
-        Child(root, "Label")->AddComponent<engine::Text>();
-        Child(root, "Background")->AddComponent<engine::Image>();
+        auto* parts = root.AddComponent<DebugRow>();
+        parts->label = Child(root, "Label")->AddComponent<engine::Text>();
+        parts->background = Child(root, "Background")->AddComponent<engine::Image>();
     });
     engine::Templates::Register("T_Toggle", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         root.AddComponent<engine::Toggle>();
-        Child(root, "Label")->AddComponent<engine::Text>();
+        root.AddComponent<DebugRow>()->label = Child(root, "Label")->AddComponent<engine::Text>();
     });
     engine::Templates::Register("T_Inline", [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
     engine::Templates::Register("T_LeftRight", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
-        Child(root, "Label")->AddComponent<engine::Text>();
+        auto* parts = root.AddComponent<DebugRow>();
+        parts->label = Child(root, "Label")->AddComponent<engine::Text>();
         for (const char* side : {"Left", "Right"}) {
             auto* b = Child(root, side);
             b->AddComponent<engine::Image>();
-            b->AddComponent<engine::Button>();
+            (std::string(side) == "Left" ? parts->left : parts->right) = b->AddComponent<engine::Button>();
         }
     });
 }

@@ -91,6 +91,28 @@ TEST_F(LetterGuessingTest, AWholeStagePlaysFromOpeningToOutcome) {
     EXPECT_EQ(Plays("lettersExplosion"), 9);
 }
 
+TEST_F(LetterGuessingTest, ASpaceInTheAnswerLeavesAGapWithoutATileBody) {
+    // A tile as the game builds it: the body it names, and the letter above it.
+    engine::Templates::Register("StageTest_Tile", [](GameObject& root) {
+        root.AddComponent<RectTransform>()->SetSizeDelta({100, 120});
+        auto* letter = RectTransform::Create("Letter", root.transform());
+        auto* body = RectTransform::Create("Body", root.transform());  // after the letter: no place is assumed
+        body->gameObject()->AddComponent<engine::Image>();
+        auto* tile = root.AddComponent<AnswerTile>();
+        tile->letter = letter->gameObject()->AddComponent<engine::Text>();
+        tile->body = body->gameObject();
+    });
+    SetQuestions({"SUN UP"});
+    Open();
+    ASSERT_EQ(stage->answers->childCount(), 6);
+    for (int i = 0; i < stage->answers->childCount(); ++i) {
+        const auto* tile = stage->answers->GetChild(i)->gameObject()->GetComponent<AnswerTile>();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->body->activeSelf(), i != 3) << "tile " << i;
+        EXPECT_TRUE(tile->letter->gameObject()->activeSelf()) << "tile " << i;
+    }
+}
+
 TEST_F(LetterGuessingTest, TheOpponentTakesTheLevelWhileThePlayerSleeps) {
     engine::Random::InitState(11);
     SetQuestions({"OX"});
@@ -120,6 +142,10 @@ TEST_F(LetterGuessingTest, ThePlayerWinsTheLevelAndEarnsAKeyWithoutAChestRoomInT
     Tap('O');
     Tap('X');
     EXPECT_EQ(stage->outcome, StageOutcome::LevelWon);
+    // Granted and saved with the score, before the closing shows them: a game
+    // left during the closing keeps them.
+    EXPECT_EQ(GameCore::save->keys, 3);
+    EXPECT_EQ(GameCore::save->cooldowns.slot_machine_cooldown, 4);
     ASSERT_TRUE(UntilOutcome());
     EXPECT_EQ(GameCore::save->keys, 3);
     EXPECT_EQ(GameCore::save->cooldowns.slot_machine_cooldown, 4);  // counted once per won level

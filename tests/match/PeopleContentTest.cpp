@@ -15,6 +15,7 @@
 #include "people/Character.h"
 #include "match/Participant.h"
 #include "tests/match/MatchFixture.h"
+#include "tests/support/TempPath.h"
 
 namespace match_test {
 namespace {
@@ -144,7 +145,7 @@ namespace match_test {
 namespace {
 
 TEST_F(PeopleContentTest, ABrokenPeopleFileIsNamedAndPeopleStandEmptyWithoutACrash) {
-    const auto dir = std::filesystem::temp_directory_path() / "qs-people-test";
+    const auto dir = testing_support::OwnTempPath("qs-people-test");
     std::filesystem::create_directories(dir / "data" / "people");
     std::ofstream(dir / "data" / "people" / "people.json") << "{\"bones\": [ {\"name\": ";
     engine::Settings::Set("assets-dir", dir.string());

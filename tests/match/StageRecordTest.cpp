@@ -7,40 +7,6 @@
 namespace stage_test {
 namespace {
 
-struct PlayableCase {
-    const char* answer;
-    bool numeric;
-    bool onlyNumbers;
-    int uniqueLetters;
-    bool playable;
-    const char* why;
-};
-
-TEST_F(LetterGuessingTest, ARecordIsPlayableWhenTheBoardHoldsEveryLetterAndOneIsLeft) {
-    const PlayableCase cases[] = {
-        {"CAT", false, false, 0, true, ""},
-        {"ABCDEFGHIJKLMNO", false, false, 0, true, ""},  // 15 letters, 15 options
-        {"ABCDEFGHIJKLMNOP", false, false, 0, false, "more letters than the board holds"},
-        {"AAAAAAAAAAAAAAAA", false, false, 0, false, "more letters than the board holds"},
-        {"AAAAAAAAAAAAAAAA", false, false, 1, true, ""},  // one option serves them all
-        {"- -", false, false, 0, false, "no character is left to guess"},
-        {"R2-D2", false, false, 0, true, ""},  // digits without `numeric` turn by themselves
-        {"1234567890", true, true, 0, true, ""},
-        {"12345678901", true, true, 0, false, "more digits than the number board holds"},
-        {"2024", false, false, 0, false, "no character is left to guess"},
-    };
-    for (const PlayableCase& c : cases) {
-        Config().gameplay_unique_letters = c.uniqueLetters;
-        TextHintData record;
-        record.answer = c.answer;
-        record.numeric = c.numeric;
-        record.onlyNumbers = c.onlyNumbers;
-        std::string why;
-        EXPECT_EQ(LetterGuessing::IsPlayable(*words, record, &why), c.playable) << c.answer;
-        EXPECT_EQ(why, c.why) << c.answer;
-    }
-}
-
 TEST_F(LetterGuessingTest, ADrawingThatCannotBeShownIsNoStage) {
     DrawingHintData broken;
     broken.answer = "KITE";

@@ -159,7 +159,9 @@ TEST_F(FlyingCurrencyTest, ACoinThatCannotReachItsTargetLandsAfterFiveSecondsWhe
         root.AddComponent<engine::RectTransform>();
         auto* visual = engine::RectTransform::Create("visual", root.transform());
         visual->gameObject()->AddComponent<engine::Image>();
-        root.AddComponent<FlyingCurrency>()->flyAcceleration = 0;  // never moves
+        auto* coin = root.AddComponent<FlyingCurrency>();
+        coin->visual = visual;
+        coin->flyAcceleration = 0;  // never moves
     });
     float landedAt = -1;
     FlyingCurrency::FlyRectToRect(
@@ -182,7 +184,9 @@ TEST_F(FlyingCurrencyTest, ATrailIsLeftBehindToShrinkForASecond) {
         visual->gameObject()->AddComponent<engine::Image>();
         auto* trail = engine::RectTransform::Create("trail", root.transform());
         trail->gameObject()->AddComponent<engine::Image>();
-        root.AddComponent<FlyingCurrency>()->trail = trail->gameObject();
+        auto* coin = root.AddComponent<FlyingCurrency>();
+        coin->visual = visual;
+        coin->trail = trail->gameObject();
     });
     bool landed = false;
     FlyingCurrency::FlyRectToRect(engine::Template{"Trail_Coin"}, 1, from, to, [&landed](int) { landed = true; }, {}, 0,

@@ -44,6 +44,7 @@ protected:
             visual->SetSizeDelta({60, 60});
             visual->gameObject()->AddComponent<engine::Image>();
             auto* coin = root.AddComponent<FlyingCurrency>();
+            coin->visual = visual;
             coin->spawnSfx = std::make_shared<SoundEffect>("coinSpawn");
             coin->countSfx = std::make_shared<SoundEffect>("coinCount");
         });

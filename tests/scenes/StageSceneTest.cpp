@@ -322,8 +322,7 @@ TEST_F(StageSceneTest, AStageMidPlay) {
     ASSERT_EQ(stage->openOptions.size(), letters.size());
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const auto& entry = stage->openOptions[i];
-        entry->letter = letters[i];
-        entry->button->GetComponent<LetterOption>()->text->SetText(std::string(1, letters[i]));
+        stage->SetOptionLetter(entry, letters[i]);
         entry->button->transform()->SetSiblingIndex(static_cast<int>(i));
     }
     runner->Step();

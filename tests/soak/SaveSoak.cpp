@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameCore.h"
+#include "core/GameCoreJson.h"
 #include "core/SaveData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"

@@ -12,9 +12,14 @@
 #include "engine/backend/desktop/LoadedLibraries.h"
 #include "engine/core/Engine.h"
 #include "BuildPaths.h"
+#include "tests/support/TempPath.h"
 
 namespace testing_support {
 namespace {
+
+// The usual tolerance of a frame against its reference.
+constexpr double kUsualMean = 2.0;
+constexpr double kUsualShareOff = 0.01;
 
 SDL_Surface* LoadRgba(const std::string& path) {
     SDL_Surface* raw = IMG_Load(path.c_str());
@@ -63,7 +68,7 @@ std::unique_ptr<engine::DesktopBackend> OpenOffscreenBackend(int width, int heig
 std::optional<FrameDiff> CompareFrameWithReference(engine::DesktopBackend& backend, const std::function<void()>& step,
                                                    const std::string& reference) {
     const std::string flat = std::filesystem::path(reference).stem().string();
-    const auto got = std::filesystem::temp_directory_path() / ("quizstage_frame_" + flat + ".png");
+    const auto got = OwnTempPath("quizstage_frame_" + flat, ".png");
     backend.CaptureNextFrame(got.string());
     step();
     if (!backend.lastCaptureOk()) {
@@ -75,6 +80,7 @@ std::optional<FrameDiff> CompareFrameWithReference(engine::DesktopBackend& backe
     const bool updating = update && std::string(update) == "1";
     if (updating || !std::filesystem::exists(want)) {
         std::filesystem::copy_file(got, want, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove(got);
         if (!updating) ADD_FAILURE() << "no reference picture yet; wrote " << want;
         return std::nullopt;
     }
@@ -86,14 +92,15 @@ std::optional<FrameDiff> CompareFrameWithReference(engine::DesktopBackend& backe
     else diff = Compare(a, b);
     if (a) SDL_FreeSurface(a);
     if (b) SDL_FreeSurface(b);
+    std::filesystem::remove(got);
     return diff;
 }
 
 void ExpectFrameMatchesReference(engine::DesktopBackend& backend, const std::string& reference) {
     const auto d = CompareFrameWithReference(backend, [] { engine::Engine::Frame(1.f / 60.f); }, reference);
     if (!d) return;
-    EXPECT_LT(d->mean, 2.0) << reference;
-    EXPECT_LT(d->shareOff, 0.01) << reference;
+    EXPECT_LT(d->mean, kUsualMean) << reference;
+    EXPECT_LT(d->shareOff, kUsualShareOff) << reference;
 }
 
 }  // namespace testing_support

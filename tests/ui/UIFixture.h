@@ -83,7 +83,12 @@ protected:
 
     void Seconds(float s) { runner->RunSeconds(s); }
 
-    UIController* AddController() { return canvas->gameObject()->AddComponent<UIController>(); }
+    UIController* AddController() {
+        engine::BuildScope scope;  // wakes once its trash bin is set
+        auto* controller = canvas->gameObject()->AddComponent<UIController>();
+        controller->trashBin = trashBin;
+        return controller;
+    }
 
     engine::Camera* camera = nullptr;
     engine::Canvas* canvas = nullptr;

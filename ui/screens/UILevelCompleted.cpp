@@ -5,8 +5,8 @@
 
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
+#include "core/GameTunables.h"
 #include "core/MathUtils.h"
-#include "core/RemoteConfig.h"
 #include "core/UISlicedProgress.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -50,7 +50,7 @@ void UILevelCompleted::OnEnable() {
 }
 
 float UILevelCompleted::UnlockFraction(std::int32_t n) const {
-    if (RemoteConfig::Get().skip_ahead_variation != kBoostedScale)
+    if (GameTunables::Get().skip_ahead_variation != kBoostedScale)
         return MathUtils::Ratio01(static_cast<float>(n), static_cast<float>(unlockRequired));
     // A kind that needs no levels has nothing to show (1/0 would fill the bar with NaN).
     if (unlockRequired <= 0) return 0;
@@ -81,7 +81,7 @@ void UILevelCompleted::ShowUnlockProgress() {
 }
 
 void UILevelCompleted::UpdateProgressText(float delay) {
-    if (RemoteConfig::Get().skip_ahead_variation != kBoostedScale) {
+    if (GameTunables::Get().skip_ahead_variation != kBoostedScale) {
         if (progressText)
             progressText->SetText(unlockProgress > unlockRequired ? std::string()
                                                                   : engine::Str(unlockProgress, "/", unlockRequired));
@@ -143,7 +143,7 @@ void UILevelCompleted::ShowUnlockedMode() {
 // [SECTION] Skip-ahead offer
 
 void UILevelCompleted::OfferSkipAhead() {
-    const auto& config = RemoteConfig::Get();
+    const auto& config = GameTunables::Get();
     if (config.skip_ahead_variation == kNoOffer) return;
     const std::int32_t left = unlockRequired - unlockProgress;
     if (left == 0 || left > config.skip_ahead_steps_left) return;

@@ -3,8 +3,8 @@
 #include "audio/AudioManager.h"
 #include "core/GameCore.h"
 #include "engine/core/Log.h"
-#include "engine/core/Transform.h"
 #include "sdk/PlovikKit.h"
+#include "ui/screens/UISwitchLooks.h"
 
 void UISettings::Show() {
     UIPanel::Show();
@@ -13,13 +13,9 @@ void UISettings::Show() {
 
 void UISettings::SetToggleView(engine::GameObject* toggle, bool on) {
     if (!toggle) return;
-    engine::Transform* looks = toggle->transform()->childCount() > 1 ? toggle->transform()->GetChild(1) : nullptr;
-    if (!looks || looks->childCount() < 2) {
+    auto* looks = toggle->GetComponent<UISwitchLooks>();
+    if (!looks || !looks->Show(on))
         engine::Log::Warning("ui", engine::Str("The switch \"", toggle->name(), "\" has no on and off looks"));
-        return;
-    }
-    looks->GetChild(0)->gameObject()->SetActive(on);
-    looks->GetChild(1)->gameObject()->SetActive(!on);
 }
 
 void UISettings::RefreshToggles() {

@@ -2,9 +2,7 @@
 // feedback, keeps the three switches in the saved game's Settings and saves
 // the game at every change, and withdraws the player's advertising consent.
 // It leaves the game clock alone.
-//
-// Each switch object holds, as its child 1, a container whose child 0 is the
-// "on" look and child 1 the "off" look; exactly one of them shows.
+// Each switch object carries a UISwitchLooks naming its "on" and "off" looks.
 #pragma once
 #include "core/Settings.h"
 #include "engine/core/GameObject.h"

@@ -318,8 +318,13 @@ void DesktopBackend::EnsureBoxTarget() {
 void DesktopBackend::Render() {
     if (!window_) return;
     const int w = box_.width(), h = box_.height();
-    EnsureBoxTarget();
-    glBindFramebuffer(GL_FRAMEBUFFER, boxFbo_);
+    // With no bars the box is the window: the game draws straight into it,
+    // which saves a copy of every pixel (a whole screen of fragments on a
+    // software rasteriser). A frame someone reads is drawn into the box's own
+    // framebuffer as ever, so that what it reads does not depend on the window.
+    const bool direct = frameSinks_.empty() && w == drawableW_ && h == drawableH_;
+    if (!direct) EnsureBoxTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : boxFbo_);
     if (renderer_) {
         renderer_->Draw(w, h);  // draws into whatever framebuffer is bound
     } else {
@@ -327,15 +332,17 @@ void DesktopBackend::Render() {
         glClearColor(0.08f, 0.06f, 0.18f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, boxFbo_);
-    if (!frameSinks_.empty()) DeliverFrame();  // the canvas, without the bars
-    // The bars, then the box between them.
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, drawableW_, drawableH_);
-    glClearColor(options_.barColor[0], options_.barColor[1], options_.barColor[2], 1.f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    Present(w, h);
+    if (!direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, boxFbo_);
+        if (!frameSinks_.empty()) DeliverFrame();  // the canvas, without the bars
+        // The bars, then the box between them.
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, drawableW_, drawableH_);
+        glClearColor(options_.barColor[0], options_.barColor[1], options_.barColor[2], 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Present(w, h);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(window_);
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/Texture.h"
 #include "engine/ui/UIDrawItem.h"
 #include "engine/ui/UIMaterial.h"
+#include "engine/ui/UIMesh.h"
 
 namespace engine {
 namespace {
@@ -44,18 +45,29 @@ void main() {
 
 // _Tint blends in by _TintStrength, _EffectAmount greys out, _Alpha scales
 // opacity. Fragments at or below the clip alpha are dropped, so that they
-// write no depth or (in a mask) no stencil.
+// write no depth or (in a mask) no stencil. PLAIN leaves out the backdrop,
+// tint and grey: a software rasteriser runs every path of a shader for every
+// fragment, and most elements use none of them (with none, both give the same
+// colour). UNTEXTURED also leaves out the white texture's fetch, and OPAQUE the
+// drop, for a cover whose every fragment is opaque (drawn without blending).
 constexpr const char* kUiFS = R"(
 in vec2 v_uv; in vec4 v_color;
-uniform sampler2D u_tex; uniform float u_effect; uniform int u_alphaOnly;
-uniform vec4 u_tint; uniform float u_tintStrength; uniform float u_alpha; uniform float u_alphaClip;
+uniform sampler2D u_tex; uniform int u_alphaOnly; uniform float u_alpha; uniform float u_alphaClip;
+#ifndef PLAIN
+uniform float u_effect; uniform vec4 u_tint; uniform float u_tintStrength;
 uniform int u_backdrop; uniform sampler2D u_backdropTex; uniform vec4 u_viewport;
 uniform vec4 u_backdropTone; uniform float u_backdropVisible;
+#endif
 out vec4 o_color;
 void main() {
+#ifdef UNTEXTURED
+    vec4 t = vec4(1.0);
+#else
     vec4 t = texture(u_tex, v_uv);
+#endif
     if (u_alphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.a);
     vec4 c = t * v_color;
+#ifndef PLAIN
     if (u_backdrop == 1) {
         // The blurred picture behind, under the element's colour.
         vec3 b = texture(u_backdropTex, (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw).rgb;
@@ -64,8 +76,11 @@ void main() {
     c.rgb = mix(c.rgb, u_tint.rgb, clamp(u_tintStrength, 0.0, 1.0));
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     c.rgb = mix(c.rgb, vec3(grey) * 0.7, clamp(u_effect, 0.0, 1.0));
+#endif
     c.a *= u_alpha;
+#ifndef OPAQUE
     if (c.a <= u_alphaClip) discard;
+#endif
     o_color = c;
 }
 )";
@@ -116,7 +131,10 @@ unsigned GLCanvasRenderer::AtlasTexture() {
 bool GLCanvasRenderer::Init() {
     atlas_ = std::make_shared<Texture>("glyph atlas", kAtlasSize, kAtlasSize);
     blur_ = std::make_unique<GLBlur>(res_);
-    return shader_.Build("ui", kUiVS, kUiFS) && blur_->Init();
+    return shader_.Build("ui", kUiVS, kUiFS) && plain_[0].Build("ui plain", kUiVS, kUiFS, "#define PLAIN\n") &&
+           plain_[1].Build("ui untextured", kUiVS, kUiFS, "#define PLAIN\n#define UNTEXTURED\n") &&
+           plain_[2].Build("ui cover", kUiVS, kUiFS, "#define PLAIN\n#define UNTEXTURED\n#define OPAQUE\n") &&
+           blur_->Init();
 }
 
 Vec3 GLCanvasRenderer::ToScreen(Canvas& canvas, const Vec3& world) const { return canvas.WorldToScreenPoint(world); }
@@ -152,22 +170,93 @@ void GLCanvasRenderer::BeginState() {
         glDisable(GL_DEPTH_TEST);
     }
     glDepthMask(pass.flat && pass.writeDepth ? GL_TRUE : GL_FALSE);
-    shader_.Use();
-    shader_.Set("u_viewProj", pass.viewProj);
-    shader_.Set("u_flat", pass.flat ? 1 : 0);
-    shader_.Set("u_planeZ", pass.planeZ);
-    shader_.Set("u_tex", 0);
+    for (GLShader* shader : {&plain_[0], &plain_[1], &plain_[2], &shader_}) {
+        shader->Use();
+        shader->Set("u_viewProj", pass.viewProj);
+        shader->Set("u_flat", pass.flat ? 1 : 0);
+        shader->Set("u_planeZ", pass.planeZ);
+        shader->Set("u_tex", 0);
+    }
     shader_.Set("u_backdropTex", 1);
 }
 
-void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor) {
+bool GLCanvasRenderer::IsPlain(const Look& look) {
+    return !look.backdrop && look.tintStrength <= 0.f && look.effect <= 0.f;
+}
+
+int GLCanvasRenderer::CoverIndex(Canvas& canvas, const std::vector<UIDrawItem>& items, int width, int height) {
+    for (int k = static_cast<int>(items.size()) - 1; k >= 0; --k) {
+        const UIDrawItem& item = items[static_cast<std::size_t>(k)];
+        if (item.culled || item.clipped || !item.stencils.empty() || !item.graphic ||
+            !item.graphic->isActiveAndEnabled() || item.multiplier.a < 1.f)
+            continue;
+        // Untextured images only: their texel is white, so the vertex colour is what shows.
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (!image || image->sprite() || image->backdropBlur() > 0.f) continue;
+        const UIMaterialPtr& mat = image->material();
+        if (mat && (mat->GetTexture("_MainTex") || LookOf(*image).alpha < 1.f ||
+                    mat->GetColor("_Color", Color::White()).a < 1.f || mat->HasProperty("_StencilComp")))
+            continue;
+        UIMesh mesh;
+        image->BuildMesh(mesh);
+        if (mesh.vertices.size() != 4 || mesh.indices.size() != 6) continue;
+        // An upright rectangle on screen over every pixel, all of it opaque.
+        Vec2 p[4];
+        bool opaque = true;
+        for (int i = 0; i < 4; ++i) {
+            const UIVertex& u = mesh.vertices[static_cast<std::size_t>(i)];
+            opaque = opaque && u.color.a >= 1.f;
+            const Vec3 s = canvas.WorldToScreenPoint(Vec3(item.localToWorld * Vec4(u.position, 1.f)));
+            p[i] = Vec2(s.x, s.y);
+        }
+        if (!opaque) continue;
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (const Vec2& q : p) {
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+            y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        }
+        constexpr float kEps = 1e-3f;
+        bool upright = true;
+        for (const Vec2& q : p)
+            upright = upright && (std::abs(q.x - x0) < kEps || std::abs(q.x - x1) < kEps) &&
+                      (std::abs(q.y - y0) < kEps || std::abs(q.y - y1) < kEps);
+        // Every pixel's centre inside (a camera's projection leaves it a hair off the edges).
+        constexpr float kCentre = 0.25f;
+        if (!upright || x0 > kCentre || y0 > kCentre || x1 < float(width) - kCentre || y1 < float(height) - kCentre) continue;
+        // Its two triangles share a diagonal, so that they fill the rectangle.
+        const auto& ix = mesh.indices;
+        int shared = 0, a = -1, b = -1;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 3; j < 6; ++j)
+                if (ix[std::size_t(i)] == ix[std::size_t(j)] && ix[std::size_t(i)] < 4) {
+                    ++shared;
+                    (a < 0 ? a : b) = static_cast<int>(ix[std::size_t(i)]);
+                }
+        if (shared != 2 || b < 0) continue;
+        const bool diagonal = std::abs(p[a].x - p[b].x) > kEps && std::abs(p[a].y - p[b].y) > kEps;
+        std::uint32_t used = 0;
+        for (std::uint32_t i : ix) used |= i < 4 ? 1u << i : 0u;
+        if (diagonal && used == 0xFu) return k;
+    }
+    return -1;
+}
+
+void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor,
+                                  const std::vector<UIDrawItem>* items, std::size_t from) {
     pass_ = pass;
     BeginState();
     clipOn_ = false;
     glDisable(GL_SCISSOR_TEST);
     activeStencils_.clear();
     glDisable(GL_STENCIL_TEST);
-    for (const UIDrawItem& item : canvas.BuildDrawList()) {
+    const bool given = items != nullptr;
+    std::vector<UIDrawItem> built;
+    if (!items) {
+        built = canvas.BuildDrawList();
+        items = &built;
+    }
+    for (std::size_t k = from; k < items->size(); ++k) {
+        const UIDrawItem& item = (*items)[k];
         if (item.culled || !item.graphic || !item.graphic->isActiveAndEnabled()) continue;
         // Wholly see-through (a faded group, an invisible raycast catcher):
         // nothing to blend, and on a software rasteriser a full-screen one
@@ -186,9 +275,13 @@ void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const Textur
             SetClip(false, 0, 0, 0, 0);
         }
         ApplyStencil(canvas, item, textureFor);
+        // The cover (CoverIndex's, when the caller passed its list): wholly
+        // opaque, so nothing under it shows through a blend.
+        coverNext_ = given && k == from;
         if (auto* text = dynamic_cast<Text*>(item.graphic)) DrawText(canvas, item, *text);
         else DrawGraphic(canvas, item, textureFor);
     }
+    coverNext_ = false;
     Flush();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -213,14 +306,20 @@ void GLCanvasRenderer::SetClip(bool clipped, int x, int y, int w, int h) {
 
 void GLCanvasRenderer::Flush() {
     if (batchI_.empty()) return;
-    shader_.Use();
-    shader_.Set("u_effect", batch_.effect);
-    shader_.Set("u_alphaOnly", batch_.alphaOnly ? 1 : 0);
-    shader_.Set("u_alpha", batch_.alpha);
-    shader_.Set("u_tint", batch_.tint);
-    shader_.Set("u_tintStrength", batch_.tintStrength);
-    shader_.Set("u_alphaClip", batch_.alphaClip);
-    shader_.Set("u_backdrop", batch_.backdrop ? 1 : 0);
+    const bool plain = IsPlain(batch_);
+    const bool untextured = batch_.texture == res_.WhiteTexture();
+    const bool opaque = plain && untextured && batch_.opaque;
+    GLShader& shader = plain ? plain_[opaque ? 2 : untextured ? 1 : 0] : shader_;
+    shader.Use();
+    shader.Set("u_alphaOnly", batch_.alphaOnly ? 1 : 0);
+    shader.Set("u_alpha", batch_.alpha);
+    shader.Set("u_alphaClip", batch_.alphaClip);
+    if (!plain) {
+        shader_.Set("u_effect", batch_.effect);
+        shader_.Set("u_tint", batch_.tint);
+        shader_.Set("u_tintStrength", batch_.tintStrength);
+        shader_.Set("u_backdrop", batch_.backdrop ? 1 : 0);
+    }
     if (batch_.backdrop) {
         GLint vp[4] = {0, 0, 1, 1};
         glGetIntegerv(GL_VIEWPORT, vp);
@@ -234,7 +333,9 @@ void GLCanvasRenderer::Flush() {
     // Glyphs added since the last draw reach the atlas texture once, here.
     if (atlasId_ && batch_.texture == atlasId_) AtlasTexture();
     glBindTexture(GL_TEXTURE_2D, batch_.texture);
+    if (opaque) glDisable(GL_BLEND);
     res_.DrawCachedStream(drawSlot_++, batchV_, batchI_);
+    if (opaque) glEnable(GL_BLEND);
     batchV_.clear();
     batchI_.clear();
 }
@@ -306,17 +407,24 @@ void GLCanvasRenderer::DrawGraphic(Canvas& canvas, const UIDrawItem& item, const
     const Color tone = material ? material->GetColor("_Color", Color::White()) : Color::White();
     const bool backdrop = !maskPass_ && item.graphic->backdropBlur() > 0.f;
     std::vector<GLVertex> v(mesh.vertices.size());
+    float mostAlpha = 0.f;
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const UIVertex& u = mesh.vertices[i];
         const Vec3 world = Vec3(item.localToWorld * Vec4(u.position, 1.f));
         v[i] = {world, Vec3(0, 0, 1), u.uv, V4(Mul(Mul(u.color, item.multiplier), tone))};
+        mostAlpha = std::max(mostAlpha, v[i].color.a);
     }
     std::shared_ptr<Texture> tex;
     if (auto* img = dynamic_cast<Image*>(item.graphic); img && img->sprite()) tex = img->sprite()->texture();
     const UIMaterialPtr& mat = item.graphic->material();
     if (!tex && mat) tex = mat->GetTexture("_MainTex");
     Look look = LookOf(*item.graphic);
+    // Every fragment would be dropped (a colour faded out, an invisible tap
+    // catcher): on a software rasteriser a full-screen one costs as much as a
+    // visible one. (A backdrop's opacity does not come from the vertices.)
+    if (!backdrop && mostAlpha * look.alpha < kInvisible) return;
     look.texture = tex ? textureFor(tex) : res_.WhiteTexture();
+    look.opaque = coverNext_ && !maskPass_;
     if (const float strength = backdrop ? item.graphic->backdropBlur() : 0.f; strength > 0.f) {
         // What is drawn so far is the backdrop: blur it, then draw over it.
         Flush();

@@ -43,7 +43,15 @@ public:
     void BeginFrame() { drawSlot_ = 0; }
     // The overlay pass: screen pixels to clip space.
     static Pass OverlayPass(int width, int height);
-    void DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor);
+    // `items`: the canvas's draw list when the caller found its cover in it
+    // (CoverIndex); `from` is the cover, and the elements before it, which it
+    // hides, are not drawn.
+    void DrawCanvas(Canvas& canvas, const Pass& pass, const TextureLookup& textureFor,
+                    const std::vector<UIDrawItem>* items = nullptr, std::size_t from = 0);
+    // The last of `items` that hides everything drawn before it on a screen of
+    // width x height: a plain, wholly opaque rectangle over all of it, neither
+    // clipped nor masked. -1 when there is none.
+    static int CoverIndex(Canvas& canvas, const std::vector<UIDrawItem>& items, int width, int height);
     // The glyph atlas and glyph lookup, shared with world texts.
     struct GlyphSlot {
         Rect uv;          // in the atlas, v from the bottom
@@ -83,9 +91,12 @@ private:
         unsigned backdrop = 0;  // a blurred backdrop texture, sampled at the fragment's place
         Color backdropTone{0, 0, 0, 0};
         float backdropVisible = 1;
+        bool opaque = false;  // the cover: every fragment opaque, drawn without blending
         bool operator==(const Look&) const = default;
     };
     static Look LookOf(const Graphic& g);
+    // Whether a look needs none of the backdrop, tint and grey (the plain shader serves).
+    static bool IsPlain(const Look& look);
     // The blending, depth and shader state of the current pass.
     void BeginState();
     void Emit(const std::vector<GLVertex>& v, const std::vector<std::uint32_t>& idx, const Look& look);
@@ -96,6 +107,7 @@ private:
 
     GLResources& res_;
     GLShader shader_;
+    GLShader plain_[3];  // textured, untextured (the white texture), the opaque cover
     std::unique_ptr<GLBlur> blur_;
     Pass pass_;
     std::shared_ptr<Texture> atlas_;
@@ -111,6 +123,7 @@ private:
     std::vector<std::uint32_t> batchI_;
     Look batch_;
     bool maskPass_ = false;
+    bool coverNext_ = false;  // the element being drawn is the cover
     bool clipOn_ = false;
     bool stencilOutside_ = false;
     int clip_[4] = {0, 0, 0, 0};

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/BillboardRenderer.h"
+#include "engine/render/Bounds.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -32,7 +33,12 @@ namespace {
 
 // [SECTION] shaders
 
-// INSTANCED: each instance brings its own model matrix.
+// INSTANCED: each instance brings its own model matrix. SKINNED: each vertex
+// follows up to four bones (u_bones: from the mesh's bind space to the
+// renderer's space), weighed as the CPU's skinning does: bones past
+// u_boneCount do not count, the rest are scaled to a whole, none leaves the
+// vertex where it is; the normal is normalised per vertex, and the mesh's
+// vertex colours are not used.
 constexpr const char* kMeshVS = R"(
 in vec3 a_pos; in vec3 a_normal; in vec2 a_uv; in vec4 a_color;
 #ifdef INSTANCED
@@ -42,14 +48,38 @@ in mat4 a_model;
 uniform mat4 u_model;
 #define MODEL u_model
 #endif
+#ifdef SKINNED
+in vec4 a_bones; in vec4 a_weights;
+uniform mat4 u_bones[MAX_BONES]; uniform int u_boneCount;
+#endif
 uniform mat4 u_view; uniform mat4 u_proj; uniform vec4 u_mainST;
 out vec3 v_world; out vec3 v_normal; out vec2 v_uv; out vec4 v_color;
 void main() {
-    vec4 w = MODEL * vec4(a_pos, 1.0);
-    v_world = w.xyz;
-    v_normal = mat3(MODEL) * a_normal;
-    v_uv = a_uv * u_mainST.xy + u_mainST.zw;
+    vec3 pos = a_pos;
+    vec3 normal = a_normal;
     v_color = a_color;
+#ifdef SKINNED
+    mat4 skin = mat4(0.0);
+    float total = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        int b = int(a_bones[k] + 0.5);
+        float wt = a_weights[k];
+        if (wt <= 0.0 || b < 0 || b >= u_boneCount) continue;
+        skin += u_bones[b] * wt;
+        total += wt;
+    }
+    if (total > 0.0) {
+        skin = skin * (1.0 / total);
+        pos = (skin * vec4(a_pos, 1.0)).xyz;
+        vec3 n = mat3(skin) * a_normal;
+        if (length(n) > 1e-12) normal = normalize(n);
+    }
+    v_color = vec4(1.0);
+#endif
+    vec4 w = MODEL * vec4(pos, 1.0);
+    v_world = w.xyz;
+    v_normal = mat3(MODEL) * normal;
+    v_uv = a_uv * u_mainST.xy + u_mainST.zw;
     gl_Position = u_proj * u_view * w;
 }
 )";
@@ -153,6 +183,21 @@ bool IsLit(const Material* m) {
 
 Vec4 V4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
 
+// True when every corner of the box is beyond one and the same side of the
+// view volume in clip space, so that nothing of it can show.
+bool OutsideView(const Mat4& viewProj, const Bounds& b) {
+    unsigned all = 0x3F;
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner = b.center + b.extents * Vec3(i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f);
+        const Vec4 c = viewProj * Vec4(corner, 1.f);
+        const unsigned out = (c.x < -c.w ? 1u : 0u) | (c.x > c.w ? 2u : 0u) | (c.y < -c.w ? 4u : 0u) |
+                             (c.y > c.w ? 8u : 0u) | (c.z < -c.w ? 16u : 0u) | (c.z > c.w ? 32u : 0u);
+        all &= out;
+        if (!all) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // [SECTION] frame
@@ -184,8 +229,10 @@ bool GLRenderer::Init() {
     // interface alone shows without waiting for them.
     decal_.Defer("decal", kDecalVS, kDecalFS);
     for (int v = 0; v < kMeshVariants; ++v) {
-        const std::string defines = std::string((v & 1) ? "#define LIT\n" : "") + ((v & 2) ? "#define CLIP\n" : "") +
-                                    ((v & 4) ? "#define INSTANCED\n" : "");
+        const std::string defines =
+            std::string((v & 1) ? "#define LIT\n" : "") + ((v & 2) ? "#define CLIP\n" : "") +
+            ((v & 4) ? "#define INSTANCED\n" : "") +
+            ((v & 8) ? "#define SKINNED\n#define MAX_BONES " + std::to_string(kMaxBones) + "\n" : "");
         meshVariants_[v].Defer("mesh", kMeshVS, kMeshFS, defines);
     }
     canvas_ = std::make_unique<GLCanvasRenderer>(res_);
@@ -244,16 +291,62 @@ void GLRenderer::Draw(int width, int height) {
     auto cameras = RenderRegistry::cameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
     canvases_ = Canvas::ActiveCanvases();
-    for (Camera* c : cameras)
-        if (c && c->isActiveAndEnabled()) DrawCamera(*c, width, height);
+    cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c || !c->isActiveAndEnabled(); }),
+                  cameras.end());
+    FindCover(cameras, width, height);
+    // Cameras drawing to the screen under the cover are skipped: all they draw is hidden.
+    bool hidden = cover_.canvas != nullptr;
+    for (Camera* c : cameras) {
+        if (c == cover_.firstShown) hidden = false;
+        if (!hidden || c->targetTexture) DrawCamera(*c, width, height);
+    }
     // Overlays last, over every camera, in their sorting order.
     glBindFramebuffer(GL_FRAMEBUFFER, screenFbo_);
     glViewport(0, 0, width, height);
     const GLCanvasRenderer::Pass overlay = GLCanvasRenderer::OverlayPass(width, height);
-    for (Canvas* c : canvases_)
-        if (c->renderMode != Canvas::RenderMode::WorldSpace && !CanvasCamera(*c)) canvas_->DrawCanvas(*c, overlay, textureFor_);
+    bool overlayHidden = cover_.canvas && !cover_.firstShown;
+    for (Canvas* c : canvases_) {
+        if (c->renderMode == Canvas::RenderMode::WorldSpace || CanvasCamera(*c)) continue;
+        if (c == cover_.canvas) {
+            overlayHidden = false;
+            canvas_->DrawCanvas(*c, overlay, textureFor_, &cover_.items, cover_.index);
+        } else if (!overlayHidden) {
+            canvas_->DrawCanvas(*c, overlay, textureFor_);
+        }
+    }
     canvases_.clear();
+    cover_ = {};
     if (++frame_ % 300 == 0) res_.Collect();
+}
+
+void GLRenderer::FindCover(const std::vector<Camera*>& cameras, int width, int height) {
+    cover_ = {};
+    auto search = [&](Canvas& canvas) {
+        std::vector<UIDrawItem> items = canvas.BuildDrawList();
+        const int k = GLCanvasRenderer::CoverIndex(canvas, items, width, height);
+        if (k < 0) return false;
+        cover_.canvas = &canvas;
+        cover_.items = std::move(items);
+        cover_.index = static_cast<std::size_t>(k);
+        return true;
+    };
+    // The last overlay with one hides every camera's picture.
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it)
+        if ((*it)->renderMode != Canvas::RenderMode::WorldSpace && !CanvasCamera(**it) && search(**it)) return;
+    // Else the last camera drawing the whole screen afresh (its depth cleared,
+    // so that nothing drawn before tests against its canvas) with one in a
+    // canvas of its own hides the cameras before it.
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+        Camera& cam = **it;
+        if (cam.targetTexture || cam.clearFlags == CameraClearFlags::Nothing) continue;
+        const Rect px = cam.pixelRect();
+        if (px.x > 0.f || px.y > 0.f || px.x + px.width < float(width) || px.y + px.height < float(height)) continue;
+        for (Canvas* c : canvases_)
+            if (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && CanvasCamera(*c) == &cam && search(*c)) {
+                cover_.firstShown = &cam;
+                return;
+            }
+    }
 }
 
 void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
@@ -311,8 +404,11 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     std::vector<Item>& transparent = transparent_;
     opaque.clear();
     transparent.clear();
+    const Mat4 viewProj = proj_ * view_;
     for (Renderer* r : RenderRegistry::RenderersFor(camera)) {
         if (!r || !r->isVisible()) continue;
+        // Meshes wholly outside the view cost the rasteriser their vertices for nothing.
+        if (dynamic_cast<MeshRenderer*>(r) && OutsideView(viewProj, r->bounds())) continue;
         const float d = glm::length(r->bounds().center - eye_);
         const MaterialPtr m = r->sharedMaterial();
         Item item{r, nullptr, d, IsTransparent(*r), m ? m->renderQueue() : 2000, r->sortingOrder, nullptr, {}};
@@ -384,7 +480,8 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
             // Only 3D is held back by it; canvases after it go by sorting order.
             const bool later = particles || std::any_of(transparent.begin() + std::ptrdiff_t(k) + 1, transparent.end(),
                                                         [](const Item& t) { return t.canvas == nullptr; });
-            DrawCameraCanvas(*i.canvas, depthHeld, later);
+            if (i.canvas == cover_.canvas) DrawCameraCanvas(*i.canvas, depthHeld, later, &cover_.items, cover_.index);
+            else DrawCameraCanvas(*i.canvas, depthHeld, later);
             depthHeld = depthHeld || later;
             continue;
         }
@@ -400,7 +497,8 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void GLRenderer::DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth) {
+void GLRenderer::DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDepth, const std::vector<UIDrawItem>* items,
+                                  std::size_t from) {
     GLCanvasRenderer::Pass pass;
     pass.viewProj = proj_ * view_;
     pass.depthTest = depthTest;
@@ -411,7 +509,7 @@ void GLRenderer::DrawCameraCanvas(Canvas& canvas, bool depthTest, bool writeDept
         pass.flat = true;
         pass.planeZ = clip.w != 0.f ? clip.z / clip.w : 0.f;
     }
-    canvas_->DrawCanvas(canvas, pass, textureFor_);
+    canvas_->DrawCanvas(canvas, pass, textureFor_, items, from);
     // Back to the state of the transparent pass.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -535,15 +633,21 @@ void GLRenderer::DrawInstanced(const std::vector<Item>& items, std::size_t begin
 
 // [SECTION] drawing one renderer
 
-void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model, bool instanced) {
+void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model, bool instanced,
+                               const std::vector<Mat4>* skin, bool skinned) {
     const auto& mats = r.sharedMaterials();
     const Material* m = mats.empty() ? nullptr : mats[static_cast<std::size_t>(std::min<int>(index, static_cast<int>(mats.size()) - 1))].get();
     const int mi = mats.empty() ? 0 : std::min<int>(index, static_cast<int>(mats.size()) - 1);
     const auto cutoff = r.ResolveFloat("_WorldYCutoff", mi);
     const bool transparent = IsTransparent(r);
-    GLShader& sh = MeshVariant((IsLit(m) ? 1 : 0) | ((transparent || cutoff) ? 2 : 0) | (instanced ? 4 : 0));
+    GLShader& sh =
+        MeshVariant((IsLit(m) ? 1 : 0) | ((transparent || cutoff) ? 2 : 0) | (instanced ? 4 : 0) | (skin ? 8 : 0));
     sh.Use();
     if (!instanced) sh.Set("u_model", model);
+    if (skin) {
+        sh.Set("u_bones", skin->data(), static_cast<int>(skin->size()));
+        sh.Set("u_boneCount", skinned ? static_cast<int>(skin->size()) : 0);
+    }
     Color color = r.ResolveColor("_Color", mi).value_or(Color::White());
     if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r)) color = Color(color.r * sr->color.r, color.g * sr->color.g, color.b * sr->color.b, color.a * sr->color.a);
     // "Studio/Tinted" (the studio set and its people) multiplies by _Tint, so
@@ -567,6 +671,23 @@ void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model, 
     if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r); sr && sr->sprite) tex = sr->sprite->texture();
     glBindTexture(GL_TEXTURE_2D, TextureFor(tex));
     sh.Set("u_tex", 0);
+}
+
+bool GLRenderer::SkinMatrices(const SkinnedMeshRenderer& sk, std::vector<Mat4>& out) {
+    const Mesh& m = *sk.sharedMesh();
+    const auto& poses = m.bindposes();
+    // Bones without a bind pose do not count, as on the CPU; a missing one
+    // among those that do is left to the CPU's skinning.
+    const std::size_t count = std::min(sk.bones.size(), poses.size());
+    if (count > static_cast<std::size_t>(kMaxBones)) return false;
+    out.resize(count);
+    // The same product as SkinnedMeshRenderer::BakeMesh, so that the bones are the same drawn.
+    const Mat4 toLocal = sk.transform()->worldToLocalMatrix();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!sk.bones[i]) return false;
+        out[i] = toLocal * sk.bones[i]->localToWorldMatrix() * poses[i];
+    }
+    return true;
 }
 
 void GLRenderer::DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, const Mat4& model) {
@@ -597,7 +718,22 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
     } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
         glDisable(GL_CULL_FACE);
         if (!sk->sharedMesh()) return;
-        // Skinned on the CPU: a few characters with small meshes.
+        // Skinned by the vertex shader, from the mesh as uploaded once.
+        if (SkinMatrices(*sk, skin_)) {
+            const GLMesh* gm = res_.MeshFor(sk->sharedMesh());
+            if (!gm) return;
+            glBindVertexArray(gm->vao);
+            for (std::size_t s = 0; s < gm->subMeshes.size(); ++s) {
+                if (gm->subMeshes[s].second == 0) continue;
+                ApplyMaterial(r, static_cast<int>(s), model, false, &skin_, gm->skinVbo != 0);
+                glDrawElements(GL_TRIANGLES, gm->subMeshes[s].second, GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(gm->subMeshes[s].first) *
+                                                       sizeof(std::uint32_t)));
+            }
+            glBindVertexArray(0);
+            return;
+        }
+        // On the CPU where the shader cannot: a missing bone, or more than it holds.
         auto baked = std::make_shared<Mesh>("baked");
         sk->BakeMesh(*baked);
         const auto& pos = baked->vertices();

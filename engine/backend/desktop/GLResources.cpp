@@ -32,13 +32,17 @@ void AllocateTargetTexture(unsigned texture, int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+static void DeleteMesh(GLMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    if (m.skinVbo) glDeleteBuffers(1, &m.skinVbo);
+    m.vao = m.vbo = m.ibo = m.skinVbo = 0;
+}
+
 GLResources::~GLResources() {
     for (auto& [_, t] : textures_) glDeleteTextures(1, &t.id);
-    for (auto& [_, m] : meshes_) {
-        glDeleteVertexArrays(1, &m.gl.vao);
-        glDeleteBuffers(1, &m.gl.vbo);
-        glDeleteBuffers(1, &m.gl.ibo);
-    }
+    for (auto& [_, m] : meshes_) DeleteMesh(m.gl);
     if (white_) glDeleteTextures(1, &white_);
     if (streamVao_) {
         glDeleteVertexArrays(1, &streamVao_);
@@ -112,11 +116,7 @@ const GLMesh* GLResources::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     if (!mesh || mesh->vertexCount() == 0) return nullptr;
     MeshEntry& e = meshes_[mesh.get()];
     if (e.source.expired() || e.source.lock() != mesh) {
-        if (e.gl.vao) {
-            glDeleteVertexArrays(1, &e.gl.vao);
-            glDeleteBuffers(1, &e.gl.vbo);
-            glDeleteBuffers(1, &e.gl.ibo);
-        }
+        if (e.gl.vao) DeleteMesh(e.gl);
         e = MeshEntry{mesh, {}};
     }
     if (e.gl.version == mesh->version()) return &e.gl;
@@ -150,6 +150,31 @@ const GLMesh* GLResources::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
     SetupVertexLayout();
+    // A skinned mesh's bones and weights, for the vertex shader to skin it with.
+    const auto& weights = mesh->boneWeights();
+    if (!weights.empty() && weights.size() == v.size()) {
+        std::vector<GLSkinVertex> skin(weights.size());
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            const BoneWeight& w = weights[i];
+            skin[i] = {Vec4(float(w.boneIndex0), float(w.boneIndex1), float(w.boneIndex2), float(w.boneIndex3)),
+                       Vec4(w.weight0, w.weight1, w.weight2, w.weight3)};
+        }
+        if (!e.gl.skinVbo) glGenBuffers(1, &e.gl.skinVbo);
+        glBindBuffer(GL_ARRAY_BUFFER, e.gl.skinVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skin.size() * sizeof(GLSkinVertex)), skin.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(kBonesAttribute);
+        glVertexAttribPointer(kBonesAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(GLSkinVertex),
+                              reinterpret_cast<void*>(offsetof(GLSkinVertex, bones)));
+        glEnableVertexAttribArray(kWeightsAttribute);
+        glVertexAttribPointer(kWeightsAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(GLSkinVertex),
+                              reinterpret_cast<void*>(offsetof(GLSkinVertex, weights)));
+    } else if (e.gl.skinVbo) {
+        glDisableVertexAttribArray(kBonesAttribute);
+        glDisableVertexAttribArray(kWeightsAttribute);
+        glDeleteBuffers(1, &e.gl.skinVbo);
+        e.gl.skinVbo = 0;
+    }
     glBindVertexArray(0);
     e.gl.version = mesh->version();
     ++meshUploads_;
@@ -223,9 +248,7 @@ void GLResources::Collect() {
     }
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.source.expired()) {
-            glDeleteVertexArrays(1, &it->second.gl.vao);
-            glDeleteBuffers(1, &it->second.gl.vbo);
-            glDeleteBuffers(1, &it->second.gl.ibo);
+            DeleteMesh(it->second.gl);
             it = meshes_.erase(it);
         } else {
             ++it;

@@ -21,8 +21,15 @@ struct GLVertex {
     Vec4 color;
 };
 
+// Per vertex of a skinned mesh: its four bones (as floats) and their weights.
+struct GLSkinVertex {
+    Vec4 bones;
+    Vec4 weights;
+};
+
 struct GLMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
+    unsigned skinVbo = 0;  // bones and weights, when the mesh has a weight for every vertex
     std::vector<std::pair<int, int>> subMeshes;  // first index, count
     std::uint64_t version = 0;
 };
@@ -75,6 +82,8 @@ private:
 };
 
 void SetupVertexLayout();
+// Attribute slots of GLSkinVertex (after the four of an instance's matrix).
+constexpr unsigned kBonesAttribute = 8, kWeightsAttribute = 9;
 // Sizes a texture to draw into (RGBA8, linear, clamped) and leaves it bound.
 void AllocateTargetTexture(unsigned texture, int width, int height);
 

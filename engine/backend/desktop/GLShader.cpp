@@ -52,6 +52,8 @@ bool GLShader::Build(std::string_view name, std::string_view vertex, std::string
     glBindAttribLocation(p, 2, "a_uv");
     glBindAttribLocation(p, 3, "a_color");
     glBindAttribLocation(p, 4, "a_model");  // per instance, four slots
+    glBindAttribLocation(p, 8, "a_bones");
+    glBindAttribLocation(p, 9, "a_weights");
     glLinkProgram(p);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -107,5 +109,8 @@ void GLShader::Set(std::string_view n, const Vec3& v) { glUniform3f(Location(n),
 void GLShader::Set(std::string_view n, const Vec4& v) { glUniform4f(Location(n), v.x, v.y, v.z, v.w); }
 void GLShader::Set(std::string_view n, const Color& c) { glUniform4f(Location(n), c.r, c.g, c.b, c.a); }
 void GLShader::Set(std::string_view n, const Mat4& m) { glUniformMatrix4fv(Location(n), 1, GL_FALSE, glm::value_ptr(m)); }
+void GLShader::Set(std::string_view n, const Mat4* m, int count) {
+    if (count > 0) glUniformMatrix4fv(Location(n), count, GL_FALSE, glm::value_ptr(m[0]));
+}
 
 }  // namespace engine

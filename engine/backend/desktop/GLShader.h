@@ -36,6 +36,7 @@ public:
     void Set(std::string_view name, const Vec4& v);
     void Set(std::string_view name, const Color& c);
     void Set(std::string_view name, const Mat4& m);
+    void Set(std::string_view name, const Mat4* m, int count);  // an array
 
 private:
     struct Sources {

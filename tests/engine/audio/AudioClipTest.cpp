@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -130,3 +133,46 @@ TEST_F(AudioClipTest, MissingFileIsNoClip) {
 }
 
 }  // namespace
+
+// A WAV clip loaded from a file holds no bytes till first heard and then reads
+// the file again; a file changed in between is silence and a log line, not
+// the other file's sound or a read past its end.
+TEST_F(AudioClipTest, AFileClipIsReadAgainWhenFirstHeard) {
+    const auto dir = std::filesystem::temp_directory_path() / ("qs-clip-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto write = [](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+    };
+    const auto half = Wav(1, 1, 22050, 16, Bytes({0, 0x40, 0, 0x40}));   // two frames of 0.5
+    const auto shorter = Wav(1, 1, 22050, 16, Bytes({0, 0xC0}));        // one frame of -0.5
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> later;  // the file when the clip is first heard; empty: removed
+        float first;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"unchanged", half, 0.5f, false},
+        {"shortened", shorter, 0.f, true},
+        {"removed", {}, 0.f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = dir / "beep.wav";
+        write(path, half);
+        auto clip = AudioClip::Load(path.string());
+        ASSERT_TRUE(clip);
+        EXPECT_FALSE(clip->decoded());
+        EXPECT_EQ(clip->samples(), 2);
+        if (c.later.empty())
+            std::filesystem::remove(path);
+        else
+            write(path, c.later);
+        ASSERT_EQ(clip->data().size(), 2u) << "the length the clip was loaded with";
+        EXPECT_NEAR(clip->data()[0], c.first, 1e-4f);
+        EXPECT_NEAR(clip->data()[1], c.first, 1e-4f);
+        EXPECT_EQ(Logged("clip 'beep' changed on disk"), c.logged);
+    }
+    std::filesystem::remove_all(dir);
+}

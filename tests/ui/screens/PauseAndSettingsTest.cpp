@@ -13,6 +13,7 @@
 #include "tests/ui/screens/ScreensFixture.h"
 #include "ui/screens/UIPause.h"
 #include "ui/screens/UISettings.h"
+#include "ui/screens/UISwitchLooks.h"
 
 using engine::Time;
 
@@ -104,9 +105,9 @@ protected:
     }
     // Which look of a switch shows: true for "on".
     static bool ShowsOn(const engine::Ref<engine::GameObject>& toggle) {
-        engine::Transform* looks = toggle->transform()->GetChild(1);
-        const bool on = looks->GetChild(0)->gameObject()->activeSelf();
-        EXPECT_NE(on, looks->GetChild(1)->gameObject()->activeSelf()) << "exactly one look shows";
+        const auto* looks = toggle->GetComponent<UISwitchLooks>();
+        const bool on = looks->on->activeSelf();
+        EXPECT_NE(on, looks->off->activeSelf()) << "exactly one look shows";
         return on;
     }
     UISettings* panel = nullptr;

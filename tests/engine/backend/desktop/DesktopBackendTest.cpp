@@ -1,9 +1,12 @@
 // The desktop backend in SDL's offscreen video driver: no display needed.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <vector>
 #include <filesystem>
 
 #include "engine/backend/desktop/DesktopBackend.h"
@@ -11,6 +14,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ReferenceFrame.h"
+#include "tests/support/TempPath.h"
 
 using namespace engine;
 
@@ -89,7 +93,7 @@ TEST_F(DesktopBackendTest, EscapeIsTheBackKeyAndClosingQuitsAfterPause) {
 }
 
 TEST_F(DesktopBackendTest, ScreenshotWritesTheFrameAsPng) {
-    const auto path = std::filesystem::temp_directory_path() / "quizstage_desktop_shot.png";
+    const auto path = testing_support::OwnTempPath("quizstage_desktop_shot", ".png");
     std::filesystem::remove(path);
     backend->CaptureNextFrame(path.string());
     backend->Render();
@@ -125,6 +129,66 @@ TEST_F(DesktopBackendTest, ScreenCaptureGivesTheFrameAsATexture) {
     bool gotNull = false;
     ScreenCapture::CaptureScreenshotAsTexture([&](TexturePtr t) { gotNull = !t; });
     EXPECT_TRUE(gotNull);
+}
+
+// What the window shows after a frame: its pixel at (x, y) from the bottom left.
+std::array<int, 3> WindowPixel(int x, int y) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    unsigned char px[4] = {0, 0, 0, 0};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    return {px[0], px[1], px[2]};
+}
+
+// A renderer that fills its screen with one colour.
+struct FlatRenderer : FrameRenderer {
+    bool Init() override { return true; }
+    void Draw(int width, int height) override {
+        glViewport(0, 0, width, height);
+        glClearColor(1.f, 0.5f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        ++frames;
+    }
+    int frames = 0;
+};
+
+// The game's frame reaches the window whether the box fills it (drawn there
+// directly) or leaves bars (drawn into the box, then copied between them), and
+// a frame read in either case is the game's frame.
+TEST(DesktopWindowTest, TheFrameReachesTheWindowWithAndWithoutBars) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::array<int, 3> game{255, 128, 0}, bar{0, 0, 255};
+    const struct {
+        int canvasW, canvasH;
+        bool bars;
+    } cases[] = {{0, 0, false}, {100, 200, false}, {1080, 1920, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "canvas " << c.canvasW << "x" << c.canvasH);
+        auto backend = std::make_unique<DesktopBackend>();
+        auto owned = std::make_unique<FlatRenderer>();
+        FlatRenderer* renderer = owned.get();
+        backend->SetRenderer(std::move(owned));
+        DesktopBackend::Options o;
+        o.width = 200;
+        o.height = 400;
+        o.canvasWidth = c.canvasW;
+        o.canvasHeight = c.canvasH;
+        o.barColor[2] = 1.f;
+        ASSERT_TRUE(backend->Open(o));
+        for (int frame = 0; frame < 2; ++frame) {
+            std::vector<unsigned char> read;
+            if (frame == 1)
+                backend->ReadNextFrame([&](int, int, std::vector<unsigned char> pixels) { read = std::move(pixels); });
+            backend->Render();
+            EXPECT_EQ(WindowPixel(100, 200), game);
+            EXPECT_EQ(WindowPixel(100, 399), c.bars ? bar : game);  // the top row
+            if (frame == 1) {
+                ASSERT_GE(read.size(), 4u);
+                EXPECT_EQ((std::array<int, 3>{read[0], read[1], read[2]}), game);
+            }
+        }
+        EXPECT_EQ(renderer->frames, 2);
+    }
 }
 
 TEST(DesktopSizeTest, ParsesWidthByHeight) {

@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -211,6 +212,178 @@ TEST_F(GLRendererTest, WhatDidNotChangeIsNotUploadedAgain) {
     text->SetText("Round 3");
     Engine::Frame(1.f / 60.f);
     EXPECT_EQ(renderer->canvasRenderer().atlasUploads(), glyphUploads + 1) << "one upload for the new glyph";
+}
+
+// An opaque element over the whole screen hides everything drawn before it:
+// the 3D under it is never drawn (its mesh never reaches the driver), nor are
+// elements wholly faded out; what lies over it still shows. Anything that lets
+// a pixel of what is under it through keeps the 3D drawn.
+TEST_F(GLRendererTest, WhatAWholeScreenCoverHidesIsNotDrawn) {
+    auto* renderer = dynamic_cast<GLRenderer*>(backend->renderer());
+    ASSERT_TRUE(renderer);
+    struct Case {
+        const char* name;
+        bool overlay;        // else in a canvas of a second camera
+        Vec2 min, max;       // anchors
+        float alpha;
+        float turn;          // degrees
+        bool hidden;         // the cube is not drawn
+    };
+    const Case cases[] = {
+        {"overlay over all", true, {0, 0}, {1, 1}, 1.f, 0.f, true},
+        {"camera canvas over all", false, {0, 0}, {1, 1}, 1.f, 0.f, true},
+        {"larger than the screen", true, {-0.2f, -0.2f}, {1.2f, 1.2f}, 1.f, 0.f, true},
+        {"nearly opaque", true, {0, 0}, {1, 1}, 0.99f, 0.f, false},
+        {"a row short", true, {0, 0}, {1, 0.99f}, 1.f, 0.f, false},
+        {"turned", true, {-0.2f, -0.2f}, {1.2f, 1.2f}, 1.f, 10.f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadEmptyScene();
+        Camera* cam = StageCamera();
+        // A mesh of its own, uploaded when (and only when) it is drawn.
+        auto* filter = Shape(PrimitiveType::Cube, {0, 0, 5}, "Unlit/Color", Color(1, 0, 0, 1))->GetComponent<MeshFilter>();
+        filter->SetSharedMesh(std::make_shared<Mesh>(*filter->mesh()));
+        Canvas* canvas = Canvas::Create("Canvas");
+        if (!c.overlay) {
+            GameObject* uiGo = GameObject::Create("UICamera");
+            auto* ui = uiGo->AddComponent<Camera>();
+            ui->depth = cam->depth + 1;
+            ui->clearFlags = CameraClearFlags::Depth;
+            ui->cullingMask = 0;
+            canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+            canvas->SetWorldCamera(ui);
+        }
+        Box(canvas->transform(), "Faded", {0, 0}, {1, 1}, Color(1, 1, 1, 0));
+        Box(canvas->transform(), "Cover", c.min, c.max, Color(0, 0, 1, c.alpha))->SetLocalEulerAngles({0, 0, c.turn});
+        Box(canvas->transform(), "Card", {0.4f, 0.4f}, {0.6f, 0.6f}, Color(0, 1, 0, 1));
+        const std::uint64_t meshes = renderer->resources().meshUploads();
+        const std::uint64_t streamed = renderer->resources().streamUploads();
+        std::vector<std::uint8_t> px;
+        int w = 0;
+        backend->ReadNextFrame([&](int width, int, std::vector<std::uint8_t> rgba) {
+            w = width;
+            px = std::move(rgba);
+        });
+        Engine::Frame(1.f / 60.f);
+        ASSERT_FALSE(px.empty());
+        EXPECT_EQ(renderer->resources().meshUploads() == meshes, c.hidden);
+        // Two draws: the cover (opaque, without blending) and the card; the
+        // faded element adds none.
+        if (c.hidden) {
+            EXPECT_EQ(renderer->resources().streamUploads(), streamed + 2);
+        }
+        const auto at = [&](int x, int y) { return px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4 + 2]; };
+        EXPECT_GT(at(5, 5), 200) << "the cover shows";
+        EXPECT_EQ(at(w / 2, 240), 0) << "the card over it shows";
+    }
+}
+
+// A mesh wholly outside a camera's view is not drawn by it; one crossing the
+// edge of the view is.
+TEST_F(GLRendererTest, MeshesOutsideTheViewAreNotDrawn) {
+    auto* renderer = dynamic_cast<GLRenderer*>(backend->renderer());
+    ASSERT_TRUE(renderer);
+    const struct {
+        const char* name;
+        Vec3 at;
+        bool drawn;
+    } cases[] = {{"in front", {0, 0, 5}, true}, {"behind", {0, 0, -5}, false},
+                 {"far to the side", {40, 0, 5}, false}, {"across the edge", {1.9f, 0, 5}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadEmptyScene();
+        StageCamera();
+        auto* filter = Shape(PrimitiveType::Cube, c.at, "Unlit/Color", Color(1, 0, 0, 1))->GetComponent<MeshFilter>();
+        filter->SetSharedMesh(std::make_shared<Mesh>(*filter->mesh()));
+        const std::uint64_t meshes = renderer->resources().meshUploads();
+        Engine::Frame(1.f / 60.f);
+        EXPECT_EQ(renderer->resources().meshUploads() > meshes, c.drawn);
+    }
+}
+
+// A skinned part is skinned by the vertex shader from its mesh as uploaded
+// once (no geometry is sent per frame), and looks as the CPU's skinning of the
+// same pose drawn as a plain mesh; with a bone gone, it is skinned on the CPU.
+TEST_F(GLRendererTest, SkinnedOnTheGpuAsOnTheCpu) {
+    auto* renderer = dynamic_cast<GLRenderer*>(backend->renderer());
+    ASSERT_TRUE(renderer);
+    Camera* cam = StageCamera();
+    cam->transform()->SetPosition({0, 1.2f, -6});
+    GameObject* lightGo = GameObject::Create("Sun");
+    lightGo->AddComponent<Light>()->intensity = 1.f;
+    lightGo->transform()->SetEulerAngles({50, -30, 0});
+    // A body of two parts: the torso on the hips, the head on the neck.
+    GameObject* root = GameObject::Create("Character");
+    root->transform()->SetPosition({0.3f, 0, 0});
+    GameObject* hips = GameObject::Create("Hips", root->transform());
+    GameObject* neck = GameObject::Create("Neck", hips->transform());
+    neck->transform()->SetLocalPosition({0, 1.5f, 0});
+    GameObject* bodyGo = GameObject::Create("Body", root->transform());
+    auto* body = bodyGo->AddComponent<SkinnedMeshRenderer>();
+    body->bones = {hips->transform(), neck->transform()};
+    auto mesh = std::make_shared<Mesh>("Look");
+    mesh->CombineMeshes({{Primitives::Cube(), Mat4(1), -1, 0},
+                         {Primitives::Sphere(), glm::translate(Mat4(1), Vec3(0, 1.5f, 0)), -1, 1}});
+    // Vertices of the neck's sphere share out their weight with the hips.
+    std::vector<BoneWeight> weights(mesh->vertexCount());
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        if (mesh->vertices()[i].y > 0.8f) weights[i] = {1, 0, 0, 0, 0.75f, 0.25f, 0, 0};
+    mesh->SetBoneWeights(weights);
+    mesh->SetBindposes(body->CurrentBindPoses());
+    body->SetSharedMesh(mesh);
+    MaterialPtr m = Material::Create("Standard");
+    m->SetColor(Color(0.9f, 0.6f, 0.3f, 1));
+    body->SetSharedMaterial(m);
+    // The pose: the head turned over and raised.
+    neck->transform()->SetLocalPosition({0, 2.f, 0});
+    neck->transform()->SetLocalEulerAngles({20, 0, 60});
+    hips->transform()->SetLocalEulerAngles({0, 30, 0});
+
+    auto frame = [&] {
+        std::vector<std::uint8_t> px;
+        backend->ReadNextFrame([&](int, int, std::vector<std::uint8_t> rgba) { px = std::move(rgba); });
+        Engine::Frame(1.f / 60.f);
+        return px;
+    };
+    const auto gpu = frame();
+    const std::uint64_t streamed = renderer->resources().streamUploads();
+    frame();
+    EXPECT_EQ(renderer->resources().streamUploads(), streamed) << "no skinned geometry is sent per frame";
+
+    // The CPU's skinning of the same pose, drawn as a plain mesh where the part is.
+    auto baked = std::make_shared<Mesh>("baked");
+    body->BakeMesh(*baked);
+    body->SetEnabled(false);
+    GameObject* plain = GameObject::Create("Plain", root->transform());
+    plain->AddComponent<MeshFilter>()->SetSharedMesh(baked);
+    plain->AddComponent<MeshRenderer>()->SetSharedMaterial(m);
+    const auto cpu = frame();
+    ASSERT_EQ(gpu.size(), cpu.size());
+    double total = 0;
+    std::size_t off = 0, lit = 0;
+    for (std::size_t i = 0; i < gpu.size(); i += 4) {
+        int worst = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int d = std::abs(int(gpu[i + std::size_t(c)]) - int(cpu[i + std::size_t(c)]));
+            total += d;
+            worst = std::max(worst, d);
+        }
+        off += worst > 24 ? 1 : 0;
+        lit += cpu[i] > 0 ? 1 : 0;
+    }
+    const double pixels = double(gpu.size() / 4);
+    EXPECT_GT(double(lit) / pixels, 0.05) << "the body is in view";
+    EXPECT_LT(total / (pixels * 3), 2.0);
+    EXPECT_LT(double(off) / pixels, 0.01);
+
+    // A missing bone: the CPU skins it, and it still draws.
+    body->SetEnabled(true);
+    plain->SetActive(false);
+    GameObject::DestroyImmediate(neck);
+    const std::uint64_t before = renderer->resources().streamUploads();
+    frame();
+    EXPECT_GT(renderer->resources().streamUploads(), before);
 }
 
 // A mask with a round sprite shows its children through a round window.

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempPath.h"
 
 using namespace engine;
 
@@ -107,7 +108,7 @@ TEST_F(BoxedWindowTest, TheScreenshotIsTheCanvasAndFullScreenComesBackToTheWindo
     ASSERT_TRUE(Open(600, 600));
     EXPECT_EQ(Screen::width(), 338);
     EXPECT_EQ(Screen::height(), 600);
-    const std::string path = ::testing::TempDir() + "boxed.png";
+    const std::string path = testing_support::OwnTempPath("quizstage_boxed", ".png").string();
     backend->CaptureNextFrame(path);
     backend->Render();
     ASSERT_TRUE(backend->lastCaptureOk());
@@ -116,6 +117,7 @@ TEST_F(BoxedWindowTest, TheScreenshotIsTheCanvasAndFullScreenComesBackToTheWindo
     EXPECT_EQ(shot->w, 338);
     EXPECT_EQ(shot->h, 600);
     SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
     backend->ToggleFullScreen();
     backend->ToggleFullScreen();
     int w = 0, h = 0;
