@@ -12,16 +12,16 @@ using engine::OptionDef;
 using Kind = OptionDef::Kind;
 
 namespace {
-constexpr int kMaxTimeoutMs = 600000;         // ten minutes
-constexpr int kMaxDownloadBytes = 1 << 30;    // 1 GB
+constexpr int kMaxTimeoutMs = 600000;       // ten minutes
+constexpr int kMaxDownloadBytes = 1 << 30;  // 1 GB
 }  // namespace
 
 const std::vector<OptionDef>& GameOptions() {
     static const std::vector<OptionDef> options = {
         {"headless", Kind::Switch, "", "off", "run without a window or sound device"},
         {"frames", Kind::Int, "N", "unlimited",
-         engine::Str("stop after N frames, from 1 to ", kMaxFrames, "; in a window they are paced frames"),
-         1, kMaxFrames},
+         engine::Str("stop after N frames, from 1 to ", kMaxFrames, "; in a window they are paced frames"), 1,
+         kMaxFrames},
         {"fast", Kind::Switch, "", "off",
          "run frames as fast as possible instead of paced at 60 a second (headless, the game's clocks still "
          "advance by 1/60 s a frame)"},
@@ -56,8 +56,7 @@ const std::vector<OptionDef>& GameOptions() {
          "the publisher's live service (http or https) that receives the conversion ping after each advert "
          "impression; without one no ping is sent"},
         {"ad-fill", Kind::Number, "RATE", "`1`",
-         "the local advert network's fill rate, from 0 to 1: the share of advert loads that succeed", 0, 0, 0.0,
-         1.0},
+         "the local advert network's fill rate, from 0 to 1: the share of advert loads that succeed", 0, 0, 0.0, 1.0},
         {"ad-latency", Kind::Number, "SECONDS", "`1`",
          "how long the local advert network takes to answer a load, from 0 to 600 seconds", 0, 0, 0.0, 600.0},
         {"ad-revenue", Kind::Number, "AMOUNT", "`0.01`",

@@ -37,7 +37,7 @@ void RunHeadless(int frames, bool fast) {
     using namespace engine;
     HeadlessRunner runner(1.f / kTargetFps);
     Animator::SetTransformsPosed(false);  // nothing draws the bones
-    PlovikKitApp::Init();  // the publisher SDK starts with the game, before the first scene
+    PlovikKitApp::Init();                 // the publisher SDK starts with the game, before the first scene
     SceneManager::LoadSceneNow(scenes::kStartupScene);
     SystemClock wall;
     FramePacer pacer(wall);
@@ -70,7 +70,8 @@ bool RunDesktop(engine::DesktopBackend& backend, int frames, bool fast, const st
         Engine::Frame(static_cast<float>(now - last));
         last = now;
         if (frame == 0) {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - gStarted);
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - gStarted);
             Log::Info("app", Str("first frame shown ", ms.count(), " ms after start"));
         }
         if (!screenshot.empty() && frames >= 0 && frame == frames - 1) captured = backend.lastCaptureOk();
@@ -114,9 +115,10 @@ int main(int argc, char** argv) {
     }
     if (!headless && !app::DisplayFound()) {
         // SDL would fall back to its offscreen driver and play unseen.
-        std::fputs("quizstage: no display was found (DISPLAY and WAYLAND_DISPLAY are not set); run with --headless, "
-                   "or set SDL_VIDEODRIVER to choose a video driver\n",
-                   stderr);
+        std::fputs(
+            "quizstage: no display was found (DISPLAY and WAYLAND_DISPLAY are not set); run with --headless, "
+            "or set SDL_VIDEODRIVER to choose a video driver\n",
+            stderr);
         return 1;
     }
     // The player's data folder (--data-dir, XDG, or a fresh one for headless runs).

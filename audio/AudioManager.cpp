@@ -23,7 +23,7 @@ namespace Ostrel {
 
 namespace {
 constexpr const char* kHolderName = "AUDIO_SOURCES";
-constexpr int kDspBufferSize = 512;      // what the phones other than the iPhone used
+constexpr int kDspBufferSize = 512;        // what the phones other than the iPhone used
 constexpr double kMusicStartDelay = 0.15;  // on the audio clock
 constexpr float kSwitchFade = 0.01f;
 }  // namespace

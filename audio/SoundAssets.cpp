@@ -84,7 +84,8 @@ std::optional<std::string> ReadAsset(const std::string& path, const char* what, 
 template <class E>
 E CheckedEnum(int value, int last, const char* field, const std::string& name) {
     if (value >= 0 && value <= last) return static_cast<E>(value);
-    engine::Log::Warning("audio", engine::Str("sound effect '", name, "': ", field, " ", value, " is unknown, using 0"));
+    engine::Log::Warning("audio",
+                         engine::Str("sound effect '", name, "': ", field, " ", value, " is unknown, using 0"));
     return static_cast<E>(0);
 }
 
@@ -190,7 +191,8 @@ std::shared_ptr<Sounds> SoundAssets::TableFromJson(const std::string& text, cons
     if (!table->mixer) engine::Log::Warning("audio", engine::Str("sound table '", name, "' has no mixer"));
 
     const auto slots = doc.value("slots", nlohmann::json::object());
-    if (!slots.is_object()) engine::Log::Error("audio", engine::Str("sound table '", name, "': \"slots\" is not an object"));
+    if (!slots.is_object())
+        engine::Log::Error("audio", engine::Str("sound table '", name, "': \"slots\" is not an object"));
     for (const auto& [slot, member] : Sounds::Slots()) {
         if (!slots.is_object() || !slots.contains(slot)) continue;
         const auto& value = slots[slot];

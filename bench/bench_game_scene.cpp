@@ -58,7 +58,8 @@ Floor RunFloor(const char* self) {
     const std::filesystem::path program = std::filesystem::absolute(self).parent_path() / "window_floor";
     const std::string command = program.string() + " --frames " + std::to_string(kMeasuredFrames);
     if (FILE* out = popen(command.c_str(), "r")) {
-        f.ok = std::fscanf(out, "p50 %lf p99 %lf peak %lf raster %lf", &f.p50, &f.p99, &f.peakMb, &f.rasterSeconds) == 4;
+        f.ok =
+            std::fscanf(out, "p50 %lf p99 %lf peak %lf raster %lf", &f.p50, &f.p99, &f.peakMb, &f.rasterSeconds) == 4;
         pclose(out);
     }
     return f;
@@ -132,12 +133,14 @@ int RunHeadless() {
     const int warm = Settle([&runner] { runner.Step(); });
     const Times t = Summarise(TimeFrames(kMeasuredFrames, [&runner] { runner.Step(); }));
     const double peak = StatusMb("VmHWM");
-    std::printf("headless game scene (menu over the studio, adverts %s, after %d frames): %.0f frames/s (%.0fx real time), "
-                "frame time p50 %.3f ms, p99 %.3f ms\n",
-                Adverts(), warm, t.fps, t.fps / 60.0, t.p50, t.p99);
-    std::printf("headless peak memory: %.1f MB (goal <= %.0f MB with the match; the match's run is quizstage-sim's "
-                "benchmark)%s\n",
-                peak, kHeadlessPeakGoalMb, peak <= kHeadlessPeakGoalMb ? "" : "  NOT MET");
+    std::printf(
+        "headless game scene (menu over the studio, adverts %s, after %d frames): %.0f frames/s (%.0fx real time), "
+        "frame time p50 %.3f ms, p99 %.3f ms\n",
+        Adverts(), warm, t.fps, t.fps / 60.0, t.p50, t.p99);
+    std::printf(
+        "headless peak memory: %.1f MB (goal <= %.0f MB with the match; the match's run is quizstage-sim's "
+        "benchmark)%s\n",
+        peak, kHeadlessPeakGoalMb, peak <= kHeadlessPeakGoalMb ? "" : "  NOT MET");
     Engine::Shutdown();
     return 0;
 }
@@ -165,16 +168,18 @@ int RunWindow(double memorySeconds, const Floor& floor) {
     }));
     const double raster = bench_floor::RasteriserSeconds() - raster0;
     const double peak = StatusMb("VmHWM");
-    std::printf("window (%s) game scene: %.0f frames/s, frame time p50 %.2f ms, p99 %.2f ms (goal p99 <= %.0f ms)%s; "
-                "rasteriser threads %.1f s of CPU over %d frames\n",
-                std::getenv("DISPLAY") ? "display" : "offscreen", t.fps, t.p50, t.p99, kWindowP99GoalMs,
-                t.p99 <= kWindowP99GoalMs ? "" : "  NOT MET", raster, kMeasuredFrames);
+    std::printf(
+        "window (%s) game scene: %.0f frames/s, frame time p50 %.2f ms, p99 %.2f ms (goal p99 <= %.0f ms)%s; "
+        "rasteriser threads %.1f s of CPU over %d frames\n",
+        std::getenv("DISPLAY") ? "display" : "offscreen", t.fps, t.p50, t.p99, kWindowP99GoalMs,
+        t.p99 <= kWindowP99GoalMs ? "" : "  NOT MET", raster, kMeasuredFrames);
     if (floor.ok)
-        std::printf("  floor, a trivial SDL2+GL program in the same run: p50 %.2f ms, p99 %.2f ms; rasteriser %.1f s; "
-                    "peak memory %.1f MB\n",
-                    floor.p50, floor.p99, floor.rasterSeconds, floor.peakMb);
-    std::printf("window peak memory after %d frames: %.1f MB (goal <= %.0f MB)%s\n", warm + kMeasuredFrames,
-                peak, kWindowPeakGoalMb, peak <= kWindowPeakGoalMb ? "" : "  NOT MET");
+        std::printf(
+            "  floor, a trivial SDL2+GL program in the same run: p50 %.2f ms, p99 %.2f ms; rasteriser %.1f s; "
+            "peak memory %.1f MB\n",
+            floor.p50, floor.p99, floor.rasterSeconds, floor.peakMb);
+    std::printf("window peak memory after %d frames: %.1f MB (goal <= %.0f MB)%s\n", warm + kMeasuredFrames, peak,
+                kWindowPeakGoalMb, peak <= kWindowPeakGoalMb ? "" : "  NOT MET");
     std::fflush(stdout);
 
     // Paced as the game is, memory read once a second.
@@ -206,13 +211,16 @@ int RunWindow(double memorySeconds, const Floor& floor) {
     }
     const double slope = n >= 2 && n * sxx - sx * sx > 0 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) * 60.0 : 0;
     const double runPeak = StatusMb("VmHWM");
-    const double cores = (bench_floor::RasteriserSeconds() - pacedRaster0) / std::max(1e-3, clock->MonotonicSeconds() - start);
+    const double cores =
+        (bench_floor::RasteriserSeconds() - pacedRaster0) / std::max(1e-3, clock->MonotonicSeconds() - start);
     std::printf("window at the menu paced at 60 frames/s: rasteriser threads keep %.2f cores busy (goal <= %.0f)%s\n",
                 cores, kIdleCoresGoal, cores <= kIdleCoresGoal ? "" : "  NOT MET");
-    std::printf("window memory over %.0f s paced at 60 frames/s, adverts %s: %.1f MB at the end, peak %.1f MB, slope %+.2f MB a "
-                "minute over the second half (goal: flat, peak <= %.0f MB)%s\n",
-                memorySeconds, Adverts(), mb.empty() ? 0.0 : mb.back(), runPeak, slope, kWindowPeakGoalMb,
-                runPeak <= kWindowPeakGoalMb && slope < 0.5 ? "" : "  NOT MET");
+    std::printf(
+        "window memory over %.0f s paced at 60 frames/s, adverts %s: %.1f MB at the end, peak %.1f MB, slope %+.2f MB "
+        "a "
+        "minute over the second half (goal: flat, peak <= %.0f MB)%s\n",
+        memorySeconds, Adverts(), mb.empty() ? 0.0 : mb.back(), runPeak, slope, kWindowPeakGoalMb,
+        runPeak <= kWindowPeakGoalMb && slope < 0.5 ? "" : "  NOT MET");
     Engine::Shutdown();
     Engine::SetBackend(nullptr);
     return 0;

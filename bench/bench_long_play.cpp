@@ -43,7 +43,7 @@ int main() {
     Engine::ResetForTests();
     Log::SetQuiet(true);
     Settings::Set("config-host", "");  // no network: the same levels every run
-    DataFolder::Init(true);  // a fresh folder: the player's saves are never touched
+    DataFolder::Init(true);            // a fresh folder: the player's saves are never touched
     scenes::RegisterAll();
     // The runner's clock and input; its frames are drawn in the window.
     HeadlessRunner runner(1.f / 60.f);
@@ -96,10 +96,11 @@ int main() {
     const double slope = n >= 2 && n * sxx - sx * sx > 0 ? (n * sxy - sx * sy) / (n * sxx - sx * sx) : 0;
     const double growth = *std::max_element(mb.begin(), mb.end()) - mb.front();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count() / 60.0;
-    std::printf("long play: %zu levels in %.1f minutes of game (%.1f wall): %.1f MB after the first, %.1f MB at the end, "
-                "at most %.1f MB above the first (goal <= %.0f MB)%s; slope %+.2f MB a minute\n",
-                mb.size(), at.back(), wall, mb.front(), mb.back(), growth, kGrowthGoalMb,
-                growth <= kGrowthGoalMb ? "" : "  NOT MET", slope);
+    std::printf(
+        "long play: %zu levels in %.1f minutes of game (%.1f wall): %.1f MB after the first, %.1f MB at the end, "
+        "at most %.1f MB above the first (goal <= %.0f MB)%s; slope %+.2f MB a minute\n",
+        mb.size(), at.back(), wall, mb.front(), mb.back(), growth, kGrowthGoalMb,
+        growth <= kGrowthGoalMb ? "" : "  NOT MET", slope);
     Engine::Shutdown();
     Engine::SetBackend(nullptr);
     return 0;

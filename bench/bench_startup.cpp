@@ -112,7 +112,8 @@ int main(int, char** argv) {
         std::printf(" %.0f", s.firstFrameMs);
         std::fflush(stdout);
         if (withFloor)
-            if (const Start f = RunOnce(floorProgram.string(), {"--first"}); f.firstFrameMs >= 0) floorMs.push_back(f.firstFrameMs);
+            if (const Start f = RunOnce(floorProgram.string(), {"--first"}); f.firstFrameMs >= 0)
+                floorMs.push_back(f.firstFrameMs);
     }
     fs::remove_all(data);
     std::sort(ms.begin(), ms.end());
@@ -122,10 +123,11 @@ int main(int, char** argv) {
     if (!floorMs.empty()) {
         std::sort(floorMs.begin(), floorMs.end());
         const double floorMedian = floorMs[floorMs.size() / 2];
-        std::printf("  floor, a trivial SDL2+GL program started in turn: median %.0f ms; the game %.0f ms above it "
-                    "(goal <= %.0f ms)%s\n",
-                    floorMedian, median - floorMedian, kAboveFloorGoalMs,
-                    median - floorMedian <= kAboveFloorGoalMs ? "" : "  NOT MET");
+        std::printf(
+            "  floor, a trivial SDL2+GL program started in turn: median %.0f ms; the game %.0f ms above it "
+            "(goal <= %.0f ms)%s\n",
+            floorMedian, median - floorMedian, kAboveFloorGoalMs,
+            median - floorMedian <= kAboveFloorGoalMs ? "" : "  NOT MET");
     }
     std::printf("peak memory of a one-frame start: %.1f MB\n", static_cast<double>(peakKb) / 1024.0);
     return 0;

@@ -77,8 +77,7 @@ void RunFrames(benchmark::State& state, int tweens, long long createdBytes, int 
     const long long before = gAllocatedBytes.load();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) tween::Update(kFrame, kFrame);
-    const double micros =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     const long long frameBytes = gAllocatedBytes.load() - before;
     const double iterations = static_cast<double>(state.iterations());
     out.tweensPerMicrosecond = tweens * iterations / micros;
@@ -176,8 +175,7 @@ void BM_ReferenceLoop(benchmark::State& state) {
             p.set(p.start + p.change * (-t * (t - 2)));
         }
     }
-    const double micros =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const double micros = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     gReference.tweensPerMicrosecond = kTweens * static_cast<double>(state.iterations()) / micros;
     state.counters["tweens_per_us"] = gReference.tweensPerMicrosecond;
     benchmark::DoNotOptimize(values.data());

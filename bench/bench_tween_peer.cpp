@@ -87,8 +87,10 @@ void StepPeer(std::vector<PeerTween>& tweens, std::vector<float>& values) {
     for (std::size_t i = 0; i < tweens.size(); ++i) {
         PeerTween& t = tweens[i];
         values[i] = t.step(kFrameMs);
-        if (t.progress() >= 1.f) t.backward();
-        else if (t.progress() <= 0.f) t.forward();
+        if (t.progress() >= 1.f)
+            t.backward();
+        else if (t.progress() <= 0.f)
+            t.forward();
     }
 }
 
@@ -163,8 +165,8 @@ void PrintTable() {
     std::printf("\n%-46s %10s %10s %8s   %s\n", "64,000 out-quad float tweens", "ours", "tweeny", "ratio", "goal");
     if (oursRate > 0) {
         std::printf("%-46s %10.1f %10.1f %7.2fx   ours >= 100 per us %s, ratio >= 2x %s\n",
-                    "update, tweens per microsecond", oursRate, peerRate, ratio, oursRate >= 100 ? "(met)" : "(NOT met)",
-                    ratio >= 2 ? "(met)" : "(NOT met)");
+                    "update, tweens per microsecond", oursRate, peerRate, ratio,
+                    oursRate >= 100 ? "(met)" : "(NOT met)", ratio >= 2 ? "(met)" : "(NOT met)");
     }
     if (oursMs > 0) {
         std::printf("%-46s %10.2f %10.2f %7.2fx   ours faster than tweeny %s\n", "create and start all, milliseconds",

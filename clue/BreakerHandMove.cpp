@@ -11,9 +11,10 @@ void BreakerHandMove::Start() {
     if (!rect) return;
     const float y = rect->anchoredPosition().y;
     rect->SetAnchoredPosition({kStartX, y});
-    swipe_ = tween::NewSequence()
-                 .Append(tween::AnchorPosX(rect, kEndX, duration).SetEase(Ease::InOutSine))
-                 .Join(tween::AnchorPosY(rect, kDipY, duration * 0.5f).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo))
-                 .SetLoops(-1, LoopType::Yoyo)
-                 .SetTarget(rect);
+    swipe_ =
+        tween::NewSequence()
+            .Append(tween::AnchorPosX(rect, kEndX, duration).SetEase(Ease::InOutSine))
+            .Join(tween::AnchorPosY(rect, kDipY, duration * 0.5f).SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo))
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetTarget(rect);
 }

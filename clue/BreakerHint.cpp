@@ -61,7 +61,8 @@ void BreakerHint::CreateHiddenObject(const Answer& answer) {
     renderer->receiveShadows = false;
     // Fitted by its largest side; the model keeps its own pivot.
     const Vec3 size = record->mesh->bounds().size() * t->localScale().y;
-    const float m = std::min({1.f / std::max(size.x, 1e-6f), 1.f / std::max(size.y, 1e-6f), 1.f / std::max(size.z, 1e-6f)});
+    const float m =
+        std::min({1.f / std::max(size.x, 1e-6f), 1.f / std::max(size.y, 1e-6f), 1.f / std::max(size.z, 1e-6f)});
     t->SetLocalScale(t->localScale() * (kModelFit * m));
     hiddenObject = object;
 }

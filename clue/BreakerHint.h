@@ -25,7 +25,7 @@ class ParticleSystem;
 
 class BreakerHint : public Hint {
 public:
-    static constexpr float kModelFit = 0.95f;  // the model's largest side, in cube units
+    static constexpr float kModelFit = 0.95f;   // the model's largest side, in cube units
     static constexpr float kHitDelay = 0.125f;  // from the pickaxe's trigger to the blow landing
     static constexpr float kShrinkSeconds = 1.15f;
     static constexpr float kMinForce = 200, kMaxForce = 400, kForceRadius = 100, kUpwardsModifier = 1;
@@ -35,7 +35,7 @@ public:
     engine::Ref<MiningCube> miningCube;
     engine::MaterialPtr hiddenObjMat;
     engine::Ref<engine::Animator> pickaxeAnimator;  // trigger "Hit": one blow
-    engine::Template dustFx;  // built once under the cube at configure time
+    engine::Template dustFx;                        // built once under the cube at configure time
 
     engine::Ref<engine::GameObject> hiddenObject;
     bool firstAppear = true;

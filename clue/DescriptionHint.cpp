@@ -29,7 +29,8 @@ std::vector<std::string> DescriptionHint::Entries(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
-        entries.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        entries.emplace_back(
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
@@ -67,10 +68,11 @@ void DescriptionHint::ConfigureHint(const Answer& answer) {
         pendingCards.emplace_back(group);
     }
 
-    const int initial = std::min(static_cast<int>(pendingCards.size()),
-                                 GameTunables::Get().description_mode_initial_reveal);
+    const int initial =
+        std::min(static_cast<int>(pendingCards.size()), GameTunables::Get().description_mode_initial_reveal);
     for (int i = 0; i < initial; ++i)
-        tween::DelayedCall(kInitialRevealSpacing * static_cast<float>(i), [this] { NextHint(); }, TimeMode::Real)
+        tween::DelayedCall(
+            kInitialRevealSpacing * static_cast<float>(i), [this] { NextHint(); }, TimeMode::Real)
             .SetTarget(this);
     ui_sound::Play(&Sounds::modeDescriptionAppear);
 }

@@ -4,9 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 
-void DisableParticleChild::OnEnable() {
-    particles_ = gameObject()->GetComponentInParent<engine::ParticleSystem>(true);
-}
+void DisableParticleChild::OnEnable() { particles_ = gameObject()->GetComponentInParent<engine::ParticleSystem>(true); }
 
 void DisableParticleChild::Update() {
     const engine::ParticleSystem* p = particles_.get();

@@ -176,8 +176,7 @@ void DrawingHint::DrawAll() {
     for (int index = nextPart; index < static_cast<int>(drawing->parts.size()); ++index) {
         Transform* holder = NewPartHolder();
         if (!holder) return;
-        const float delay =
-            std::max(0.f, static_cast<float>(holder->GetSiblingIndex() - nextPart) * kFadeSpacing);
+        const float delay = std::max(0.f, static_cast<float>(holder->GetSiblingIndex() - nextPart) * kFadeSpacing);
         for (const Drawing::Element& stroke : drawing->parts[static_cast<std::size_t>(index)].e) {
             LineRenderer* line = CreateLine(holder);
             if (!line) continue;
@@ -187,11 +186,12 @@ void DrawingHint::DrawAll() {
             line->SetPositions(std::move(points));
             line->SetPropertyBlock(*block);
             Ref<LineRenderer> faded(line);
-            tween::Float(0, 1, kFadeTime, [block, faded](float alpha) {
-                if (!faded) return;
-                block->SetColor("_Color", Color(1, 1, 1, alpha));
-                faded->SetPropertyBlock(*block);
-            })
+            tween::Float(0, 1, kFadeTime,
+                         [block, faded](float alpha) {
+                             if (!faded) return;
+                             block->SetColor("_Color", Color(1, 1, 1, alpha));
+                             faded->SetPropertyBlock(*block);
+                         })
                 .SetDelay(delay)
                 .SetLink(line);
         }

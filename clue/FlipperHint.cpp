@@ -8,7 +8,8 @@ using namespace engine;
 void FlipperHint::ConfigureHint(const Answer& answer) {
     const auto* record = dynamic_cast<const TextureHintData*>(&answer);
     if (!record || !flipper) {
-        Log::Error("clue", Str("The flipper clue has no picture grid or was given no picture for \"", answer.answer, "\""));
+        Log::Error("clue",
+                   Str("The flipper clue has no picture grid or was given no picture for \"", answer.answer, "\""));
         return;
     }
     flipper->SetupPuzzle(record->texture, record->seed);

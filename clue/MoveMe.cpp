@@ -5,9 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 
-void MoveMe::AddReturnPoint() {
-    _movePoints.push_back({transform()->position(), 1, 1});
-}
+void MoveMe::AddReturnPoint() { _movePoints.push_back({transform()->position(), 1, 1}); }
 
 void MoveMe::ClearVisualPathPoints() {
     for (const engine::Ref<engine::SpriteRenderer>& marker : visualPathPoints) {
@@ -36,12 +34,17 @@ void MoveMe::Start() {
     if (_movePoints.empty()) return;
     sequence_ = engine::tween::NewSequence();
     for (const MovePoint& p : _movePoints)
-        sequence_.Append(engine::tween::LocalMove(t, p.position, p.duration).SetEase(easing)).AppendInterval(p.waitTime);
+        sequence_.Append(engine::tween::LocalMove(t, p.position, p.duration).SetEase(easing))
+            .AppendInterval(p.waitTime);
     engine::Ref<MoveMe> self = this;
     auto notify = [self] {
         if (self) self->NotifyNextTarget();
     };
-    sequence_.SetDelay(initialWait).SetTarget(t).SetTimeMode(engine::TimeMode::Game).OnStart(notify).OnStepComplete(notify);
+    sequence_.SetDelay(initialWait)
+        .SetTarget(t)
+        .SetTimeMode(engine::TimeMode::Game)
+        .OnStart(notify)
+        .OnStepComplete(notify);
     if (loops) sequence_.SetLoops(-1, engine::LoopType::Yoyo);
 }
 

@@ -62,11 +62,12 @@ void PaintballHint::SetupProjectors() {
             }
             made->transform()->SetLocalPosition({dx * static_cast<float>(i), dy * static_cast<float>(d), 0});
             made->transform()->SetRotation(math::LookRotation(Vec3(0, 0, 1), Vec3(0, 1, 0)));
-            MaterialPtr material = projectorMat ? Material::CopyOf(*projectorMat) : Material::Create("Projector", "Splat");
-            const Color color = paintballColors[static_cast<std::size_t>(
-                Random::Range(0, static_cast<int>(paintballColors.size())))];
-            const TexturePtr& cookie = projectorCookies[static_cast<std::size_t>(
-                Random::Range(0, static_cast<int>(projectorCookies.size())))];
+            MaterialPtr material =
+                projectorMat ? Material::CopyOf(*projectorMat) : Material::Create("Projector", "Splat");
+            const Color color =
+                paintballColors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(paintballColors.size())))];
+            const TexturePtr& cookie =
+                projectorCookies[static_cast<std::size_t>(Random::Range(0, static_cast<int>(projectorCookies.size())))];
             material->SetColor(kColorProperty, color);
             material->SetTexture(kCookieProperty, cookie);
             p->material = material;

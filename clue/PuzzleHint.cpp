@@ -15,7 +15,8 @@ void PuzzleHint::ConfigureHint(const Answer& answer) {
     ui_sound::Play(&Sounds::modePuzzleAppear);
     const auto* record = dynamic_cast<const TextureHintData*>(&answer);
     if (!record || !puzzle) {
-        Log::Error("clue", Str("The puzzle clue has no tile group or was given no picture for \"", answer.answer, "\""));
+        Log::Error("clue",
+                   Str("The puzzle clue has no tile group or was given no picture for \"", answer.answer, "\""));
     } else {
         Ref<PuzzlePerspective> group = puzzle;
         const TexturePtr texture = record->texture;

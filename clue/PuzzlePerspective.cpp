@@ -22,8 +22,8 @@ float PuzzlePerspective::TurnFraction(int step, int stepCount) {
 
 Quat PuzzlePerspective::Blend(const Quat& a, const Quat& b, float t) {
     const Quat to = glm::dot(a, b) < 0 ? -b : b;
-    return glm::normalize(Quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t,
-                               a.z + (to.z - a.z) * t));
+    return glm::normalize(
+        Quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t, a.z + (to.z - a.z) * t));
 }
 
 void PuzzlePerspective::SetupPuzzle(const TexturePtr& texture, std::int32_t seed) {

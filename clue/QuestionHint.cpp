@@ -24,8 +24,8 @@ void QuestionHint::ConfigureHint(const Answer& answer) {
         return;
     }
     // The sound's own minimum delay decides how often a key is heard.
-    typing_ = tween::TypeText(label, record->text, kCharactersPerSecond)
-                  .SetSpeedBased()
-                  .SetEase(Ease::Linear)
-                  .OnUpdate([] { ui_sound::Play(&Sounds::typeSfx); });
+    typing_ =
+        tween::TypeText(label, record->text, kCharactersPerSecond).SetSpeedBased().SetEase(Ease::Linear).OnUpdate([] {
+            ui_sound::Play(&Sounds::typeSfx);
+        });
 }

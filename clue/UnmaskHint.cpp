@@ -11,7 +11,8 @@ using namespace engine;
 void UnmaskHint::ConfigureHint(const Answer& answer) {
     const auto* record = dynamic_cast<const SpriteHintData*>(&answer);
     if (!record || !unmasker) {
-        Log::Error("clue", Str("The unmask clue has no flashlight or was given no picture for \"", answer.answer, "\""));
+        Log::Error("clue",
+                   Str("The unmask clue has no flashlight or was given no picture for \"", answer.answer, "\""));
         return;
     }
     unmasker->SetupMask(record->sprite);

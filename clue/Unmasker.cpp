@@ -32,9 +32,9 @@ float Unmasker::SpotSize(int step, int stepCount) {
 
 std::vector<Transform*> Unmasker::Layers() const {
     std::vector<Transform*> layers;
-    for (Transform* t : {lid ? lid->transform() : nullptr, item ? item->transform() : nullptr,
-                         inside ? inside->transform() : nullptr, static_cast<Transform*>(maskForCircle.get()),
-                         static_cast<Transform*>(blinkPanel.get())})
+    for (Transform* t :
+         {lid ? lid->transform() : nullptr, item ? item->transform() : nullptr, inside ? inside->transform() : nullptr,
+          static_cast<Transform*>(maskForCircle.get()), static_cast<Transform*>(blinkPanel.get())})
         if (t) layers.push_back(t);
     return layers;
 }
@@ -70,9 +70,8 @@ void Unmasker::CollectSpotPoints() {
     const float scale = pictureSize / std::max({bounds.x, bounds.y, 1e-6f});
     for (const Vec2& v : shown->vertices()) {
         const Vec2 p = v * scale;
-        const bool farEnough = std::all_of(spotPoints.begin(), spotPoints.end(), [&](const Vec2& q) {
-            return glm::length(p - q) >= minVertexDistance;
-        });
+        const bool farEnough = std::all_of(spotPoints.begin(), spotPoints.end(),
+                                           [&](const Vec2& q) { return glm::length(p - q) >= minVertexDistance; });
         if (farEnough) spotPoints.push_back(p);
     }
 }
@@ -195,9 +194,10 @@ void Unmasker::FullReveal() {
 void Unmasker::TweenLightWidth(float width) {
     if (!light) return;
     Ref<Unmasker> self = this;
-    lightWidth_ = tween::Float(light->startWidth, width, 0.45f, [self](float w) {
-                      if (self) self->SetLightWidth(w);
-                  })
+    lightWidth_ = tween::Float(light->startWidth, width, 0.45f,
+                               [self](float w) {
+                                   if (self) self->SetLightWidth(w);
+                               })
                       .SetEase(Ease::InOutSine)
                       .SetLink(this);
 }

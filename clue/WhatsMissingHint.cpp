@@ -47,7 +47,8 @@ void WhatsMissingHint::OnDisable() { GameEvents::onFirstGuess.Remove(this, &What
 void WhatsMissingHint::ConfigureHint(const Answer& answer) {
     const auto* record = dynamic_cast<const WhatsMissingHintData*>(&answer);
     if (!record || !baseImage) {
-        Log::Error("clue", Str("The what's-missing clue has no picture or was given no scene for \"", answer.answer, "\""));
+        Log::Error("clue",
+                   Str("The what's-missing clue has no picture or was given no scene for \"", answer.answer, "\""));
         return;
     }
     playing_ = true;
@@ -71,13 +72,16 @@ void WhatsMissingHint::BuildPicture(const WhatsMissingHintData& record) {
             image->SetSprite(record.parts[i]);
             if (static_cast<int>(i) == record.missingPartId) {
                 missingPart_ = image;
-                missingMaterial_ = std::make_shared<UIMaterial>(hiddenPartMat ? *hiddenPartMat : UIMaterial("HiddenPart"));
+                missingMaterial_ =
+                    std::make_shared<UIMaterial>(hiddenPartMat ? *hiddenPartMat : UIMaterial("HiddenPart"));
                 missingMaterial_->SetFloat(kAlpha, 0);
                 image->SetMaterial(missingMaterial_);
             }
         }
     }
-    if (!missingPart_) Log::Error("clue", Str("The what's-missing scene \"", record.answer, "\" names no part ", record.missingPartId));
+    if (!missingPart_)
+        Log::Error("clue",
+                   Str("The what's-missing scene \"", record.answer, "\" names no part ", record.missingPartId));
     if (Transform* holder = arrowHolder.get()) {
         for (const ArrowInfo& info : record.arrowInfos) {
             GameObject* arrow = Templates::Instantiate(hintArrow, holder, false);

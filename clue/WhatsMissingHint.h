@@ -27,15 +27,15 @@ public:
     static constexpr const char* kTint = "_Tint";
 
     // Set by the template.
-    engine::Ref<engine::Image> baseImage;     // the background; cloned for each part
-    engine::Ref<engine::Text> suggestion;     // the caption, with a canvas group
+    engine::Ref<engine::Image> baseImage;       // the background; cloned for each part
+    engine::Ref<engine::Text> suggestion;       // the caption, with a canvas group
     engine::Ref<engine::RectTransform> screen;  // its size is the opened mask's
     engine::Ref<engine::Image> tvLight;
     engine::Ref<engine::RectTransform> imageMask;
     engine::Ref<engine::Transform> partHolder;
-    engine::Template hintArrow;               // carries a HintArrow
+    engine::Template hintArrow;  // carries a HintArrow
     engine::Ref<engine::Transform> arrowHolder;
-    engine::UIMaterialPtr hiddenPartMat;      // "_Alpha" and "_TintStrength"
+    engine::UIMaterialPtr hiddenPartMat;  // "_Alpha" and "_TintStrength"
 
     // `answer` is a WhatsMissingHintData.
     void ConfigureHint(const Answer& answer) override;

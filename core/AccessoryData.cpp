@@ -19,7 +19,7 @@ T Wrapped(const std::vector<T>& list, int id, const char* what) {
 }  // namespace
 
 const std::vector<AccessoryData::Accessory>& AccessoryData::Tab(AccessoryType type, std::vector<Accessory>& cache,
-                                                               std::vector<int>& indexes) {
+                                                                std::vector<int>& indexes) {
     if (!cache.empty()) return cache;
     for (std::size_t i = 0; i < accessories.size(); ++i) {
         const Accessory& a = accessories[i];

@@ -22,7 +22,7 @@ public:
         engine::Template accessory;  // empty: nothing worn
         std::string thumbnailPath;
         engine::SpritePtr thumbnail;
-        std::int32_t hair = -1;      // index into hairList; -1 for a head without hair
+        std::int32_t hair = -1;  // index into hairList; -1 for a head without hair
     };
     struct Mask {
         engine::Template mask;

@@ -10,7 +10,7 @@
 
 struct BackgroundData {
     struct Gradient {
-        std::vector<float> top{1, 1, 1, 1};     // r, g, b, a
+        std::vector<float> top{1, 1, 1, 1};  // r, g, b, a
         std::vector<float> bottom{1, 1, 1, 1};
         std::vector<float> frontRow{1, 1, 1, 1};  // the audience's front row
         std::vector<float> backRow{1, 1, 1, 1};   // and its back row

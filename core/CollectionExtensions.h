@@ -20,7 +20,9 @@
 
 namespace collection_detail {
 template <class T>
-concept HasEnumName = requires(T v) { EnumName(v); };
+concept HasEnumName = requires(T v) {
+    EnumName(v);
+};
 
 // The text of an element, as a log line shows it (enumerators by name).
 template <class T>

@@ -41,9 +41,7 @@ void Cooldowns::DrawAccessoryCooldown() {
     accessory_cooldown = Draw(accessory_cooldown < 0 ? tunables.first_accessory_cooldown : tunables.accessory_cooldown);
 }
 
-void Cooldowns::DrawSlotMachineCooldown() {
-    slot_machine_cooldown = Draw(GameTunables::Get().slot_machine_cooldown);
-}
+void Cooldowns::DrawSlotMachineCooldown() { slot_machine_cooldown = Draw(GameTunables::Get().slot_machine_cooldown); }
 
 void Cooldowns::CountStageWon() { --accessory_cooldown; }
 
@@ -53,6 +51,10 @@ bool Cooldowns::AccessoryDue() {
     return true;
 }
 
-bool Cooldowns::KeysDue() { return CountDown(keys_cooldown, [this] { DrawKeysCooldown(); }); }
+bool Cooldowns::KeysDue() {
+    return CountDown(keys_cooldown, [this] { DrawKeysCooldown(); });
+}
 
-bool Cooldowns::SlotMachineDue() { return CountDown(slot_machine_cooldown, [this] { DrawSlotMachineCooldown(); }); }
+bool Cooldowns::SlotMachineDue() {
+    return CountDown(slot_machine_cooldown, [this] { DrawSlotMachineCooldown(); });
+}

@@ -26,7 +26,9 @@ DeviceInfo CorePlatform::ReadDevice() {
 }
 
 int CorePlatform::QualityLevelCount() { return engine::QualitySettings::count(); }
-void CorePlatform::SetQualityLevel(int level, bool expensive) { engine::QualitySettings::SetQualityLevel(level, expensive); }
+void CorePlatform::SetQualityLevel(int level, bool expensive) {
+    engine::QualitySettings::SetQualityLevel(level, expensive);
+}
 int CorePlatform::qualityLevel() { return engine::QualitySettings::GetQualityLevel(); }
 bool CorePlatform::isEditor() { return engine::Application::isEditor(); }
 

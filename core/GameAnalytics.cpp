@@ -4,7 +4,9 @@
 #include "sdk/PlovikKit.h"
 
 void GameAnalytics::TrackLevelStarted(std::int32_t level) { PlovikKit::trackLevelStarted(level); }
-void GameAnalytics::TrackLevelCompleted(std::int32_t level, std::string_view) { PlovikKit::trackLevelCompleted(level, 0); }
+void GameAnalytics::TrackLevelCompleted(std::int32_t level, std::string_view) {
+    PlovikKit::trackLevelCompleted(level, 0);
+}
 void GameAnalytics::TrackLevelFailed(std::int32_t level, std::string_view) { PlovikKit::trackLevelFailed(level, 0); }
 
 void GameAnalytics::TrackChunkStarted(const std::string& name, std::int32_t level, const Parameters& parameters) {
@@ -19,7 +21,9 @@ void GameAnalytics::TrackStageFailed(std::int32_t, std::int32_t stage, std::stri
     PlovikKit::trackLevelStageFailed(stage, 0);
 }
 
-void GameAnalytics::TrackEvent(const std::string& name, const std::string& value) { PlovikKit::trackEvent(name, value); }
+void GameAnalytics::TrackEvent(const std::string& name, const std::string& value) {
+    PlovikKit::trackEvent(name, value);
+}
 
 void GameAnalytics::TrackEvent(const std::string& name, std::int32_t first, std::int32_t second,
                                const std::string& value) {
@@ -37,7 +41,9 @@ void GameAnalytics::DevLog(std::string_view message) {
     if (DevLogSink()) DevLogSink()(message);
 }
 
-void GameAnalytics::SetDevLogSinkForTests(std::function<void(std::string_view)> sink) { DevLogSink() = std::move(sink); }
+void GameAnalytics::SetDevLogSinkForTests(std::function<void(std::string_view)> sink) {
+    DevLogSink() = std::move(sink);
+}
 
 std::string GameAnalytics::ChunkName(std::int32_t level, std::int32_t stage) {
     return engine::Str(level, "_", stage + 1);

@@ -74,7 +74,8 @@ std::string GameCore::UnusableParts(std::string_view text, SaveData& record) {
     if (engine::FromJson(text, strict, engine::JsonStrictness::Strict, &why)) why.clear();
     auto atLeast = [&](std::int32_t& field, const char* name, std::int32_t low) {
         if (field >= low) return;
-        engine::Log::Warning("core", engine::Str("'", name, "' ", field, " is below ", low, "; using ", low, " instead"));
+        engine::Log::Warning("core",
+                             engine::Str("'", name, "' ", field, " is below ", low, "; using ", low, " instead"));
         if (!why.empty()) why += ", ";
         why += engine::Str("'", name, "' ", field, " is below ", low);
         field = low;

@@ -94,7 +94,9 @@ AccessoryData::Accessory GameResources::GetAccessory(bool male, AccessoryData::A
     return GetAccData(male).AccessoryAt(id + player_acc_offset);
 }
 
-AccessoryData::Accessory GameResources::GetAccessory(bool male, int id) const { return GetAccData(male).AccessoryAt(id); }
+AccessoryData::Accessory GameResources::GetAccessory(bool male, int id) const {
+    return GetAccData(male).AccessoryAt(id);
+}
 
 AccessoryData::Mask GameResources::GetMask(bool male) const {
     const Progress& p = SavedProgress();

@@ -91,9 +91,10 @@ GameTunables::GameTunables(const PlovikKitGameConfig& config) : PlovikKitGameCon
     chestroom_keys_cooldown = IntList(config, &C::chestroom_keys_cooldown, "chestroom_keys_cooldown");
     first_accessory_cooldown = ReadRange(config, &C::first_accessory_cooldown_min, &C::first_accessory_cooldown_max,
                                          "first_accessory_cooldown");
-    accessory_cooldown = ReadRange(config, &C::accessory_cooldown_min, &C::accessory_cooldown_max, "accessory_cooldown");
-    slot_machine_cooldown = ReadRange(config, &C::slot_machine_cooldown_min, &C::slot_machine_cooldown_max,
-                                      "slot_machine_cooldown");
+    accessory_cooldown =
+        ReadRange(config, &C::accessory_cooldown_min, &C::accessory_cooldown_max, "accessory_cooldown");
+    slot_machine_cooldown =
+        ReadRange(config, &C::slot_machine_cooldown_min, &C::slot_machine_cooldown_max, "slot_machine_cooldown");
     chestroom_player_m_unlock_order =
         Order(config, &C::chestroom_player_m_unlock_order, "chestroom_player_m_unlock_order");
     chestroom_player_f_unlock_order =

@@ -28,8 +28,8 @@ struct HintDataSet {
                 continue;
             }
             if (o.index < 0) {  // would index before the list: skipped too, but worth a visible line
-                engine::Log::Warning("core", engine::Str("Override index ", o.index, " is outside the ", setName,
-                                                         "; skipped"));
+                engine::Log::Warning("core",
+                                     engine::Str("Override index ", o.index, " is outside the ", setName, "; skipped"));
                 continue;
             }
             Record& r = hints[static_cast<std::size_t>(o.index)];
@@ -41,7 +41,9 @@ struct HintDataSet {
         }
     }
 
-    void AddExtraLevels(const std::vector<Record>& records) { hints.insert(hints.end(), records.begin(), records.end()); }
+    void AddExtraLevels(const std::vector<Record>& records) {
+        hints.insert(hints.end(), records.begin(), records.end());
+    }
 };
 
 using QuestionData = HintDataSet<TextHintData>;

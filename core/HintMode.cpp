@@ -4,7 +4,7 @@
 
 namespace {
 constexpr std::array<std::string_view, kHintModeCount> kNames = {
-    "Invalid", "Question", "Drawing", "Puzzle", "Description", "Unmask",
+    "Invalid", "Question",    "Drawing",      "Puzzle",  "Description", "Unmask",
     "Flipper", "MissingWord", "WhatsMissing", "Breaker", "Paintball",
 };
 }

@@ -103,11 +103,13 @@ void MTRandom::Generate() {
     auto& mt = state_.mt;
     int k = 0;
     for (; k < kN - kM; ++k) {
-        const std::uint32_t y = (mt[static_cast<std::size_t>(k)] & kUpperMask) | (mt[static_cast<std::size_t>(k + 1)] & kLowerMask);
+        const std::uint32_t y =
+            (mt[static_cast<std::size_t>(k)] & kUpperMask) | (mt[static_cast<std::size_t>(k + 1)] & kLowerMask);
         mt[static_cast<std::size_t>(k)] = mt[static_cast<std::size_t>(k + kM)] ^ (y >> 1) ^ kMag01[y & 1u];
     }
     for (; k < kN - 1; ++k) {
-        const std::uint32_t y = (mt[static_cast<std::size_t>(k)] & kUpperMask) | (mt[static_cast<std::size_t>(k + 1)] & kLowerMask);
+        const std::uint32_t y =
+            (mt[static_cast<std::size_t>(k)] & kUpperMask) | (mt[static_cast<std::size_t>(k + 1)] & kLowerMask);
         mt[static_cast<std::size_t>(k)] = mt[static_cast<std::size_t>(k + (kM - kN))] ^ (y >> 1) ^ kMag01[y & 1u];
     }
     const std::uint32_t y = (mt[kN - 1] & kUpperMask) | (mt[0] & kLowerMask);

@@ -48,11 +48,11 @@ class MTRandom {
 public:
     static constexpr std::uint32_t kDefaultSeed = 5489u;
 
-    MTRandom();                                            // seed 5489
+    MTRandom();  // seed 5489
     explicit MTRandom(std::uint32_t seed);
     explicit MTRandom(const std::vector<std::uint32_t>& key);  // at least one word
-    explicit MTRandom(bool systemSeeded);                  // the value is not read
-    explicit MTRandom(double cryptoSeeded);                // the value is not read
+    explicit MTRandom(bool systemSeeded);                      // the value is not read
+    explicit MTRandom(double cryptoSeeded);                    // the value is not read
     // From a state file; throws GeneratorStateException when it can't be read.
     explicit MTRandom(const std::string& statePath);
     explicit MTRandom(const char* statePath) : MTRandom(std::string(statePath)) {}

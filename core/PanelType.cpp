@@ -4,8 +4,8 @@
 
 namespace {
 constexpr std::array<std::string_view, 12> kPanelNames = {
-    "Invalid", "LevelCompleted", "LevelFailed", "UnlockedMode", "Pause", "Settings",
-    "CharacterSelection", "ChestRoom", "Rate", "Customize", "AccessoryUnlock", "SlotMachine",
+    "Invalid",   "LevelCompleted", "LevelFailed", "UnlockedMode",    "Pause",       "Settings", "CharacterSelection",
+    "ChestRoom", "Rate",           "Customize",   "AccessoryUnlock", "SlotMachine",
 };
 constexpr std::array<std::string_view, 1> kHeaderNames = {"Currency"};
 }  // namespace

@@ -50,8 +50,8 @@ engine::Vec3 QzUtils::SmoothDampVec3(const engine::Vec3& current, const engine::
             SmoothDamp(current.z, goal.z, velocity.z, time, dt)};
 }
 
-engine::Vec3 QzUtils::SmoothDampVec3Angle(const engine::Vec3& current, const engine::Vec3& goal,
-                                          engine::Vec3& velocity, float time) {
+engine::Vec3 QzUtils::SmoothDampVec3Angle(const engine::Vec3& current, const engine::Vec3& goal, engine::Vec3& velocity,
+                                          float time) {
     const engine::Vec3 nearGoal(current.x + engine::math::DeltaAngle(current.x, goal.x),
                                 current.y + engine::math::DeltaAngle(current.y, goal.y),
                                 current.z + engine::math::DeltaAngle(current.z, goal.z));

@@ -106,7 +106,8 @@ public:
     // Each "[...]" group of a text as its own JSON string; nullopt when a group is not closed.
     static std::optional<std::string> QuoteGroups(std::string text, bool countDepth);
     // The groups of a two- or three-level array as texts, or a failure message.
-    static bool SplitGroups(std::string_view json, bool countDepth, std::vector<std::string>& groups, std::string& error);
+    static bool SplitGroups(std::string_view json, bool countDepth, std::vector<std::string>& groups,
+                            std::string& error);
 
     // Calls back once each time the accumulated frame time passes the interval.
     struct Timer {

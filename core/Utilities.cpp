@@ -98,7 +98,8 @@ int Utilities::RandomRange(MTRandom& generator, int min, int max) {
 
 float Utilities::RandomRangeF(MTRandom& generator, float min, float max, int n) {
     const float steps = 10.f * static_cast<float>(n);
-    const int k = RandomRange(generator, static_cast<int>(std::ceil(steps * min)), static_cast<int>(std::floor(steps * max)));
+    const int k =
+        RandomRange(generator, static_cast<int>(std::ceil(steps * min)), static_cast<int>(std::floor(steps * max)));
     return static_cast<float>(k) / steps;
 }
 
@@ -116,7 +117,9 @@ struct CodePoint {
 };
 CodePoint Decode(std::string_view s, std::size_t i) {
     const auto b = static_cast<unsigned char>(s[i]);
-    auto cont = [&](std::size_t k) { return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80; };
+    auto cont = [&](std::size_t k) {
+        return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    };
     auto bits = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[i + k]) & 0x3F); };
     if (b < 0x80) return {b, 1};
     if ((b & 0xE0) == 0xC0 && cont(1)) return {((b & 0x1Fu) << 6) | bits(1), 2};
@@ -173,8 +176,8 @@ std::string Utilities::EscapeString(std::string_view text) {
 }
 
 const std::vector<std::string>& Utilities::romanNumerals() {
-    static const std::vector<std::string> kRoman = {"M", "CM", "D", "CD", "C", "XC", "L",
-                                                    "XL", "X", "IX", "V", "IV", "I"};
+    static const std::vector<std::string> kRoman = {"M",  "CM", "D",  "CD", "C",  "XC", "L",
+                                                    "XL", "X",  "IX", "V",  "IV", "I"};
     return kRoman;
 }
 

@@ -199,7 +199,8 @@ void DebugUI::CreateDebugDefault() {
     auto playerChanged = [](engine::GameObject*) { GameEvents::onContestantsChanged.Invoke(); };
     auto stepper = [&](const char* label, std::int32_t& offset, std::function<void(engine::GameObject*)> after) {
         std::int32_t* at = &offset;
-        CreateLeftRightButton(label, kWhite, [at] { Step(*at, -1); }, [at] { Step(*at, +1); }, std::move(after));
+        CreateLeftRightButton(
+            label, kWhite, [at] { Step(*at, -1); }, [at] { Step(*at, +1); }, std::move(after));
     };
     stepper("Presenter character", GameResources::presenter_debug_offset, presenterChanged);
     stepper("Player gender", GameResources::player_debug_offset, playerChanged);
@@ -224,12 +225,24 @@ void DebugUI::CreateDebugDefault() {
 void DebugUI::CreateCustomModeRows() {
     engine::Ref<DebugUI> self = this;
     CreateLeftRightButton(
-        ModeLabel(), kYellow, [self] { if (self) self->UpdateDebugMode(false); },
-        [self] { if (self) self->UpdateDebugMode(true); },
-        [self](engine::GameObject*) { if (self) self->Rebuild(); });
+        ModeLabel(), kYellow,
+        [self] {
+            if (self) self->UpdateDebugMode(false);
+        },
+        [self] {
+            if (self) self->UpdateDebugMode(true);
+        },
+        [self](engine::GameObject*) {
+            if (self) self->Rebuild();
+        });
     CreateLeftRightButton(
-        StageLabel(), kCyan, [self] { if (self) self->ChangeModeLevel(false); },
-        [self] { if (self) self->ChangeModeLevel(true); },
+        StageLabel(), kCyan,
+        [self] {
+            if (self) self->ChangeModeLevel(false);
+        },
+        [self] {
+            if (self) self->ChangeModeLevel(true);
+        },
         [](engine::GameObject* row) {
             if (engine::Text* text = Parts(row).label) text->SetText(StageLabel());
         });

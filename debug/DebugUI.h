@@ -39,9 +39,10 @@ public:
     std::function<void()> backgroundChanged;
 
     // The custom mode's clue kinds, in stepping order.
-    static constexpr std::array<HintMode, 7> kCustomModes = {
-        HintMode::Question, HintMode::Description, HintMode::Drawing, HintMode::Puzzle,
-        HintMode::Unmask,   HintMode::WhatsMissing, HintMode::Breaker};
+    static constexpr std::array<HintMode, 7> kCustomModes = {HintMode::Question, HintMode::Description,
+                                                             HintMode::Drawing,  HintMode::Puzzle,
+                                                             HintMode::Unmask,   HintMode::WhatsMissing,
+                                                             HintMode::Breaker};
 
     void Awake() override { Init(); }
     void OnEnable() override;
@@ -50,7 +51,8 @@ public:
     void Init();
     bool IsInitialized() const { return initialised_; }
 
-    engine::GameObject* CreateButton(const std::string& label, const engine::Color& colour, std::function<void()> action);
+    engine::GameObject* CreateButton(const std::string& label, const engine::Color& colour,
+                                     std::function<void()> action);
     engine::GameObject* CreateToggle(engine::Transform* parent, const std::string& label, bool initial,
                                      std::function<void(bool)> action);
     engine::GameObject* CreateLeftRightButton(const std::string& label, const engine::Color& colour,

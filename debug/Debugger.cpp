@@ -81,8 +81,7 @@ void Debugger::OverrideSave() {
 std::string Debugger::ActionsText() const {
     std::string text;
     for (const KeyAction& a : actions) {
-        text += engine::Str(KeyName(a.press), " -> ", a.action.empty() ? std::string() : a.action.front().method,
-                            "\n");
+        text += engine::Str(KeyName(a.press), " -> ", a.action.empty() ? std::string() : a.action.front().method, "\n");
     }
     return text;
 }
@@ -122,8 +121,8 @@ void Debugger::BindDefaultKeys() {
     auto bind = [this](KeyCode key, const char* name, void (Debugger::*method)()) {
         engine::Ref<Debugger> self = this;
         actions.push_back({key, KeyCode::None, KeyCode::None, {{name, [self, method] {
-                                                                   if (Debugger* d = self.get()) (d->*method)();
-                                                               }}}});
+                                                                    if (Debugger* d = self.get()) (d->*method)();
+                                                                }}}});
     };
     bind(KeyCode::F1, "PrintAllActions", &Debugger::PrintAllActions);
     bind(KeyCode::F2, "Restart", &Debugger::Restart);
@@ -140,15 +139,15 @@ void Debugger::BindDefaultKeys() {
 
 std::string Debugger::KeyName(engine::KeyCode key) {
     using engine::KeyCode;
-    static const std::array<const char*, 11> head = {"None",      "Escape",     "Return",  "Space",
-                                                     "Backspace", "Tab",        "Delete",  "LeftArrow",
-                                                     "RightArrow", "UpArrow",   "DownArrow"};
+    static const std::array<const char*, 11> head = {"None",   "Escape",    "Return",     "Space",   "Backspace", "Tab",
+                                                     "Delete", "LeftArrow", "RightArrow", "UpArrow", "DownArrow"};
     const int k = static_cast<int>(key);
     if (k >= 0 && k < static_cast<int>(head.size())) return head[static_cast<std::size_t>(k)];
     if (key >= KeyCode::F1 && key <= KeyCode::F12) return engine::Str("F", k - static_cast<int>(KeyCode::F1) + 1);
     if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
         return engine::Str("Alpha", k - static_cast<int>(KeyCode::Alpha0));
-    if (key >= KeyCode::A && key <= KeyCode::Z) return std::string(1, static_cast<char>('A' + (k - static_cast<int>(KeyCode::A))));
+    if (key >= KeyCode::A && key <= KeyCode::Z)
+        return std::string(1, static_cast<char>('A' + (k - static_cast<int>(KeyCode::A))));
     if (key == KeyCode::LeftShift) return "LeftShift";
     if (key == KeyCode::LeftControl) return "LeftControl";
     return engine::Str("Key", k);

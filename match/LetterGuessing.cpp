@@ -128,7 +128,8 @@ HintMode LetterGuessing::GetGameType() {
     HintMode kind = save.modes.StageKind(save.level, save.stage, GameCore::MaxRounds());
     const int value = static_cast<int>(kind);
     if (value < 0 || value > static_cast<int>(HintMode::Paintball)) {
-        Log::Warning(kLog, Str("The clue-kind sequence holds ", value, ", which is no clue kind; the stage plays a question"));
+        Log::Warning(kLog, Str("The clue-kind sequence holds ", value,
+                               ", which is no clue kind; the stage plays a question"));
         kind = HintMode::Question;
     }
     return kind;
@@ -149,10 +150,12 @@ const Answer* LetterGuessing::GetAnswer() {
     // the set's order, and counted: the kind's data index then names the
     // record played, and the next stage of the kind starts after it.
     const HintMode kind = gameType;
-    const StageRules::RecordPick pick = StageRules::PickRecord(
-        *words, kind, start, StageRules::CurrentSettings(), [kind](int index, const Answer& record, const std::string& why) {
-            Log::Warning(kLog, Str("Skipped ", ToText(kind), " record ", index, " \"", record.answer, "\": ", why));
-        });
+    const StageRules::RecordPick pick =
+        StageRules::PickRecord(*words, kind, start, StageRules::CurrentSettings(),
+                               [kind](int index, const Answer& record, const std::string& why) {
+                                   Log::Warning(kLog, Str("Skipped ", ToText(kind), " record ", index, " \"",
+                                                          record.answer, "\": ", why));
+                               });
     if (pick.record && GameCore::save) GameCore::save->modes.PassOverRecords(gameType, pick.passedOver);
     return pick.record;
 }
@@ -179,7 +182,8 @@ void LetterGuessing::ChooseModeAndAnswer() {
     if (gameType != HintMode::Question) {
         auto entry = words->hintMap.find(gameType);
         if (entry == words->hintMap.end()) {
-            Log::Warning(kLog, Str("The word data maps no clue for ", ToText(gameType), "; the stage plays a question"));
+            Log::Warning(kLog,
+                         Str("The word data maps no clue for ", ToText(gameType), "; the stage plays a question"));
             gameType = HintMode::Question;
         } else if (!Templates::Exists(entry->second.clueTemplate.name)) {
             // Kinds come in one by one; until a kind's clue is built its stages are questions.
@@ -312,7 +316,8 @@ void LetterGuessing::RevealMatchingSlots(const std::vector<int>& revealed) {
     // Slots leave the list in answer order; the host then takes them in that order.
     std::vector<SlotView> views;
     for (int at : revealed) {
-        auto it = std::find_if(hiddenSlots.begin(), hiddenSlots.end(), [at](const AnswerSlot& s) { return s.at == at; });
+        auto it =
+            std::find_if(hiddenSlots.begin(), hiddenSlots.end(), [at](const AnswerSlot& s) { return s.at == at; });
         if (it == hiddenSlots.end()) continue;
         views.push_back(it->view);
         hiddenSlots.erase(it);
@@ -367,14 +372,11 @@ void LetterGuessing::OnPlayerChange() {
     ShrinkAndHide(opponentTurnObj.get());
     Ref<LetterGuessing> self(this);
     const int stageNumber = stageNumber_;
-    tween::DelayedCall(StageRules::CurrentSettings().turnDelay,
-                       [self, stageNumber] {
-                           // A stage that ended meanwhile keeps its controls locked; one
-                           // held by the accessory offer shows the turn all the same.
-                           if (self && self->stageNumber_ == stageNumber && self->outcome == StageOutcome::None)
-                               self->ShowTurn();
-                       })
-        .SetLink(this);
+    tween::DelayedCall(StageRules::CurrentSettings().turnDelay, [self, stageNumber] {
+        // A stage that ended meanwhile keeps its controls locked; one
+        // held by the accessory offer shows the turn all the same.
+        if (self && self->stageNumber_ == stageNumber && self->outcome == StageOutcome::None) self->ShowTurn();
+    }).SetLink(this);
 }
 
 void LetterGuessing::ShowTurn() {

@@ -35,12 +35,10 @@ void LetterGuessing::StudioOnCorrect(const SlotView& slot) {
     GameObject* tile = slot.tile.get();
     if (!tile) return;
     std::function<void()> onReveal = slot.onReveal;
-    tween::LocalRotateQuaternion(tile->transform(), Quat(1, 0, 0, 0), 1.f)
-        .SetEase(Ease::OutBack)
-        .OnStart([onReveal] {
-            if (onReveal) onReveal();
-            ui_sound::Play(&Sounds::revealLetter);
-        });
+    tween::LocalRotateQuaternion(tile->transform(), Quat(1, 0, 0, 0), 1.f).SetEase(Ease::OutBack).OnStart([onReveal] {
+        if (onReveal) onReveal();
+        ui_sound::Play(&Sounds::revealLetter);
+    });
 }
 
 void LetterGuessing::StudioOnPlayerChange(bool playerTurn) {

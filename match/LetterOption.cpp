@@ -40,14 +40,14 @@ void LetterOption::OnSelection(bool correct) {
     GameObject* feedback = nullptr;
     if (correct) {
         if (Transform* t = letter.get()) {
-            correctSequence = tween::NewSequence()
-                                  .Append(tween::LocalMove(t, {0, 100, 0}, 0.5f).SetRelative().SetEase(Ease::InOutSine))
-                                  .Join(tween::LocalRotate(t, {0, 360, 0}, 0.75f, RotateMode::FastBeyond360)
-                                            .SetEase(Ease::InOutBack))
-                                  .Join(tween::Scale(t, 1.15f, 0.55f))
-                                  .Append(tween::Scale(t, 0.f, 0.25f).SetEase(Ease::InBack))
-                                  .SetTarget(t)
-                                  .SetLink(this);
+            correctSequence =
+                tween::NewSequence()
+                    .Append(tween::LocalMove(t, {0, 100, 0}, 0.5f).SetRelative().SetEase(Ease::InOutSine))
+                    .Join(tween::LocalRotate(t, {0, 360, 0}, 0.75f, RotateMode::FastBeyond360).SetEase(Ease::InOutBack))
+                    .Join(tween::Scale(t, 1.15f, 0.55f))
+                    .Append(tween::Scale(t, 0.f, 0.25f).SetEase(Ease::InBack))
+                    .SetTarget(t)
+                    .SetLink(this);
         }
         if (resources) feedback = resources->corrects.TakeNext();
     } else {
@@ -86,7 +86,9 @@ void LetterOption::DropLetter() {
 void LetterOption::HideLetterLater() {
     // Long after it has fallen out of sight, so that physics stops moving it.
     // Hidden on real time, so a paused game still clears it; tied to the option.
-    tween::DelayedCall(5.f, [this] { HideLetter(); }, TimeMode::Real).SetTarget(this);
+    tween::DelayedCall(
+        5.f, [this] { HideLetter(); }, TimeMode::Real)
+        .SetTarget(this);
 }
 
 void LetterOption::HideLetter() {

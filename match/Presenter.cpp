@@ -135,11 +135,11 @@ void Presenter::ReloadOutfit() {
 }
 
 bool Presenter::OnAnimationEvent(const std::string& method, std::optional<int> arg) {
-    static const engine::AnimationMethods<Presenter> table{
-        {"RevealLetter", static_cast<void (Presenter::*)()>(&Presenter::RevealLetter)},
-        {"NextMove", &Presenter::NextMove},
-        {"OnSuitcaseRevealed", &Presenter::OnSuitcaseRevealed},
-        {"OnSuitcaseReleased", &Presenter::OnSuitcaseReleased}};
+    static const engine::AnimationMethods<Presenter> table{{"RevealLetter", static_cast<void (Presenter::*)()>(
+                                                                                &Presenter::RevealLetter)},
+                                                           {"NextMove", &Presenter::NextMove},
+                                                           {"OnSuitcaseRevealed", &Presenter::OnSuitcaseRevealed},
+                                                           {"OnSuitcaseReleased", &Presenter::OnSuitcaseReleased}};
     return table.Call(*this, method, arg);
 }
 

@@ -46,7 +46,8 @@ const std::vector<std::string>& StageRules::PraiseTexts() { return GameTunables:
 
 // [SECTION] Records and boards
 
-std::vector<char> StageRules::Playable(const std::vector<char>& letters, const std::vector<char>& alphabet, bool unique) {
+std::vector<char> StageRules::Playable(const std::vector<char>& letters, const std::vector<char>& alphabet,
+                                       bool unique) {
     std::vector<char> playable;
     for (char c : letters)
         if (Contains(alphabet, c) && !(unique && Contains(playable, c))) playable.push_back(c);
@@ -88,7 +89,8 @@ std::vector<char> StageRules::BoardLetters(const std::vector<char>& playable, co
     const int count =
         OptionCount(static_cast<int>(letters.size()), static_cast<int>(alphabet.size()), settings.minLetters);
     const int extra = count - static_cast<int>(letters.size());
-    for (int i = 0; i < extra && i < static_cast<int>(fillers.size()); ++i) letters.push_back(fillers[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < extra && i < static_cast<int>(fillers.size()); ++i)
+        letters.push_back(fillers[static_cast<std::size_t>(i)]);
     letters = CollectionExtensions::Shuffle(letters);
     if (static_cast<int>(letters.size()) > count) letters.resize(static_cast<std::size_t>(std::max(count, 0)));
     return letters;
@@ -136,7 +138,8 @@ void StageRules::SetOptions(std::vector<char> board) {
 }
 
 void StageRules::SetLetter(int option, char letter) {
-    if (option >= 0 && option < static_cast<int>(options_.size())) options_[static_cast<std::size_t>(option)].letter = letter;
+    if (option >= 0 && option < static_cast<int>(options_.size()))
+        options_[static_cast<std::size_t>(option)].letter = letter;
 }
 
 void StageRules::DropCharacter(int at) { std::erase(hidden_, at); }
@@ -153,7 +156,7 @@ std::vector<int> StageRules::Reveals(char letter) const {
 
 char StageRules::Letter(int option) const {
     return option >= 0 && option < static_cast<int>(options_.size()) ? options_[static_cast<std::size_t>(option)].letter
-                                                                       : '\0';
+                                                                     : '\0';
 }
 
 bool StageRules::IsOpen(int option) const {
@@ -198,9 +201,13 @@ bool StageRules::ClueStepDue(int turnChanges, const Settings& settings) {
 
 bool StageRules::SmartLogic(int level, const Settings& settings) { return settings.basicLogicLevel < level; }
 
-StageRules::BotPick StageRules::BasicPick(int movesMade) { return movesMade % 2 == 1 ? BotPick::Correct : BotPick::Wrong; }
+StageRules::BotPick StageRules::BasicPick(int movesMade) {
+    return movesMade % 2 == 1 ? BotPick::Correct : BotPick::Wrong;
+}
 
-bool StageRules::SmartDraws(const BotView& v, const Settings& settings) { return !(v.hidden == 1 && settings.alwaysGuessLast); }
+bool StageRules::SmartDraws(const BotView& v, const Settings& settings) {
+    return !(v.hidden == 1 && settings.alwaysGuessLast);
+}
 
 StageRules::BotPick StageRules::SmartPick(const BotView& v, float r, const Settings& settings) {
     if (!SmartDraws(v, settings)) return BotPick::CorrectForced;
@@ -227,8 +234,8 @@ std::vector<int> StageRules::Candidates(bool matching) const {
     const std::vector<int> open = OpenOptions();
     for (int option : open) {
         const char letter = Letter(option);
-        const bool hidden =
-            std::any_of(hidden_.begin(), hidden_.end(), [&](int at) { return letters_[static_cast<std::size_t>(at)] == letter; });
+        const bool hidden = std::any_of(hidden_.begin(), hidden_.end(),
+                                        [&](int at) { return letters_[static_cast<std::size_t>(at)] == letter; });
         if (hidden == matching) found.push_back(option);
     }
     return found.empty() ? open : found;
@@ -236,7 +243,8 @@ std::vector<int> StageRules::Candidates(bool matching) const {
 
 // [SECTION] Scoring
 
-StageRules::StageEnd StageRules::ScoreStage(const Settings& settings, bool playerScored, HintMode kind, SaveData& save) {
+StageRules::StageEnd StageRules::ScoreStage(const Settings& settings, bool playerScored, HintMode kind,
+                                            SaveData& save) {
     StageEnd end;
     end.playerScored = playerScored;
     save.scores.AddStage(playerScored);

@@ -6,21 +6,13 @@
 #include "core/GameResources.h"
 #include "engine/ui/UIGradient.h"
 
-void UIGameCanvas::Awake() {
-    GameRefs::gameCanvas = this;
-}
+void UIGameCanvas::Awake() { GameRefs::gameCanvas = this; }
 
-void UIGameCanvas::Setup() {
-    SetGradient();
-}
+void UIGameCanvas::Setup() { SetGradient(); }
 
-void UIGameCanvas::DebugChangeGradient() {
-    SetGradient();
-}
+void UIGameCanvas::DebugChangeGradient() { SetGradient(); }
 
-int UIGameCanvas::ThemeIndex() {
-    return GameCore::save->level + GameCore::save->debug.bgOffset - 1;
-}
+int UIGameCanvas::ThemeIndex() { return GameCore::save->level + GameCore::save->debug.bgOffset - 1; }
 
 void UIGameCanvas::SetGradient() {
     if (!backgroundGradient || !GameRefs::resources || !GameRefs::resources->backgrounds) return;

@@ -14,9 +14,7 @@
 #include "ui/UIController.h"
 #include "ui/screens/UIMenu.h"
 
-void UIGameplay::Awake() {
-    GameRefs::uiTrashBin = trashbin;
-}
+void UIGameplay::Awake() { GameRefs::uiTrashBin = trashbin; }
 
 void UIGameplay::ReadyGame() {
     if (uiMenu) {
@@ -34,9 +32,13 @@ void UIGameplay::ReadyGame() {
 void UIGameplay::StartGame() {
     if (uiMenu) uiMenu->Hide();
     engine::Ref<UIGameplay> self(this);
-    engine::tween::DelayedCall(kStageLoadDelay, [self] {
-        if (self) self->LoadStage();
-    }, engine::TimeMode::Real).SetLink(this);
+    engine::tween::DelayedCall(
+        kStageLoadDelay,
+        [self] {
+            if (self) self->LoadStage();
+        },
+        engine::TimeMode::Real)
+        .SetLink(this);
     if (GameRefs::sounds && GameRefs::sounds->testSound) GameRefs::sounds->testSound->Play(1);
 }
 

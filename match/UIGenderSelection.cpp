@@ -47,9 +47,13 @@ void UIGenderSelection::AnimateAppear() {
     namespace tween = engine::tween;
     engine::Ref<UIGenderSelection> self(this);
     auto at = [this, self](float time, std::function<void()> step) {
-        tween::DelayedCall(time, [self, step] {
-            if (self) step();
-        }, engine::TimeMode::Game).SetLink(this);
+        tween::DelayedCall(
+            time,
+            [self, step] {
+                if (self) step();
+            },
+            engine::TimeMode::Game)
+            .SetLink(this);
     };
     // Both openings close to a slit, then widen back to their full size.
     for (engine::RectTransform* rect : {overlayMask.get(), lightCookie.get()}) {
@@ -57,11 +61,12 @@ void UIGenderSelection::AnimateAppear() {
         const engine::Vec2 full = rect->sizeDelta();
         rect->SetSizeDelta({0, full.y});
         engine::Ref<engine::RectTransform> target(rect);
-        tween::To(rect, [target] { return target ? target->sizeDelta() : engine::Vec2{}; },
-                  [target](engine::Vec2 v) {
-                      if (target) target->SetSizeDelta(v);
-                  },
-                  full, kOverlayFadeAt - kCharacterAt)
+        tween::To(
+            rect, [target] { return target ? target->sizeDelta() : engine::Vec2{}; },
+            [target](engine::Vec2 v) {
+                if (target) target->SetSizeDelta(v);
+            },
+            full, kOverlayFadeAt - kCharacterAt)
             .SetDelay(kCharacterAt)
             .SetEase(Ease::OutBack)
             .SetLink(this);
@@ -69,11 +74,12 @@ void UIGenderSelection::AnimateAppear() {
     at(kCharacterAt, [this] { ShowCharacter(); });
     if (mainOverlay) {
         engine::Ref<engine::Image> overlay = mainOverlay;
-        tween::ToAlpha(overlay.get(), [overlay] { return overlay ? overlay->color() : engine::Color{}; },
-                       [overlay](engine::Color c) {
-                           if (overlay) overlay->SetColor(c);
-                       },
-                       0, kRightLightAt - kOverlayFadeAt)
+        tween::ToAlpha(
+            overlay.get(), [overlay] { return overlay ? overlay->color() : engine::Color{}; },
+            [overlay](engine::Color c) {
+                if (overlay) overlay->SetColor(c);
+            },
+            0, kRightLightAt - kOverlayFadeAt)
             .SetDelay(kOverlayFadeAt)
             .SetEase(Ease::InOutSine)
             .SetLink(this);
@@ -86,11 +92,12 @@ void UIGenderSelection::AnimateAppear() {
     });
     if (uiElements) {
         engine::Ref<engine::CanvasGroup> group = uiElements;
-        tween::To(group.get(), [group] { return group ? group->alpha() : 0.f; },
-                  [group](float a) {
-                      if (group) group->SetAlpha(a);
-                  },
-                  1.f, kInteractableAt - kElementsAt)
+        tween::To(
+            group.get(), [group] { return group ? group->alpha() : 0.f; },
+            [group](float a) {
+                if (group) group->SetAlpha(a);
+            },
+            1.f, kInteractableAt - kElementsAt)
             .SetDelay(kElementsAt)
             .SetEase(Ease::InOutSine)
             .SetLink(this);

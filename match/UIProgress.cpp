@@ -64,7 +64,8 @@ void UIProgress::Init() {
     SaveData& save = *GameCore::save;
     int required = GameTunables::Get().win_requirement;
     if (required < 1) {
-        engine::Log::Warning("match", engine::Str("Remote win_requirement ", required, " is no stage count; the rows get one bulb"));
+        engine::Log::Warning("match", engine::Str("Remote win_requirement ", required,
+                                                  " is no stage count; the rows get one bulb"));
         required = 1;
     }
     keysAtInit_ = save.keys;
@@ -112,7 +113,8 @@ void UIProgress::BuildBulbs() {
                 ++k;
             }
         }
-        if (UIStageBulb* bulb = MakeBulb(keyBulb ? stageBulbKeyTemplate : stageBulbTemplate, playerStageBulbHolder.get()))
+        if (UIStageBulb* bulb =
+                MakeBulb(keyBulb ? stageBulbKeyTemplate : stageBulbTemplate, playerStageBulbHolder.get()))
             playerBulbs.emplace_back(bulb);
         if (UIStageBulb* bulb = MakeBulb(stageBulbTemplate, opponentStageBulbHolder.get()))
             opponentBulbs.emplace_back(bulb);
@@ -123,9 +125,9 @@ engine::Sequence UIProgress::UpdateScore(int score, bool isPlayer, float duratio
     engine::RectTransform* mask = (isPlayer ? playerMask : opponentMask).get();
     engine::Sequence sequence = engine::tween::NewSequence().SetLink(gameObject());
     if (mask)
-        sequence.Append(engine::tween::SizeDelta(mask, {bulbWidth * static_cast<float>(score) - kMaskInset, kMaskHeight},
-                                                 duration)
-                            .SetEase(engine::Ease::Linear));
+        sequence.Append(
+            engine::tween::SizeDelta(mask, {bulbWidth * static_cast<float>(score) - kMaskInset, kMaskHeight}, duration)
+                .SetEase(engine::Ease::Linear));
     engine::Ref<UIProgress> self = this;
     sequence.OnComplete([self, score, isPlayer] {
         if (!self) return;

@@ -58,7 +58,8 @@ void UISpectators::Cheer(bool autoStop) {
     }
     // Not cancelled by a calm-down or a new cheer; it dies with the crowd.
     if (autoStop)
-        engine::tween::DelayedCall(kAutoStopSeconds, [this] { StopCheering(false); }, engine::TimeMode::Real)
+        engine::tween::DelayedCall(
+            kAutoStopSeconds, [this] { StopCheering(false); }, engine::TimeMode::Real)
             .SetTarget(this);
 }
 

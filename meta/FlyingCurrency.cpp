@@ -64,7 +64,8 @@ void Spawn(const std::shared_ptr<FlightPlan>& plan, int index) {
     TransformExtensions::SetLayerRecursively(coin, engine::Layers::NameToLayer("TopUI"));
     auto* c = coin->GetComponent<FlyingCurrency>();
     if (!c) {
-        engine::Log::Error("meta", engine::Str("Flying reward template \"", plan->templ.name, "\" has no FlyingCurrency"));
+        engine::Log::Error("meta",
+                           engine::Str("Flying reward template \"", plan->templ.name, "\" has no FlyingCurrency"));
         engine::GameObject::Destroy(coin);
         return;
     }
@@ -86,8 +87,8 @@ void Schedule(const std::shared_ptr<FlightPlan>& plan, int amount, int maxCoins,
     // A large flight spawns faster, so spawning never takes longer than 1.5 s.
     const float interval = plan->visualCoins <= 30 ? 0.05f : 0.05f * 30.f / static_cast<float>(plan->visualCoins);
     for (int index = 0; index < plan->visualCoins; ++index) {
-        engine::tween::DelayedCall(delay + static_cast<float>(index) * interval, [plan, index] { Spawn(plan, index); },
-                                   engine::TimeMode::Real)
+        engine::tween::DelayedCall(
+            delay + static_cast<float>(index) * interval, [plan, index] { Spawn(plan, index); }, engine::TimeMode::Real)
             .SetTimeScale(timeScale);
     }
 }
@@ -204,8 +205,7 @@ void FlyingCurrency::OnReachedUI() {
     const bool last = onScreen <= 1;
     if (OnReachUI) OnReachUI(rewardAmount);
     if (last && OnComplete) OnComplete();
-    if (flight)
-        std::erase_if(*flight, [this](const engine::Ref<FlyingCurrency>& c) { return !c || c.get() == this; });
+    if (flight) std::erase_if(*flight, [this](const engine::Ref<FlyingCurrency>& c) { return !c || c.get() == this; });
 
     if (engine::GameObject* t = trail.get()) {
         // The trail fades out where the coin was, on the same canvas.

@@ -55,7 +55,8 @@ void UIAccessoryUnlock::Init() {
         if (Character* figure = Host(host)) presenterHand = figure->GetRightHandBone();
         boxRenderers.clear();
         if (box)
-            for (auto* r : box->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) boxRenderers.emplace_back(r);
+            for (auto* r : box->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true))
+                boxRenderers.emplace_back(r);
         holderParent = accessoryHolder ? accessoryHolder->parent() : nullptr;
         initialised = true;
     }
@@ -74,7 +75,12 @@ void UIAccessoryUnlock::ResetPanel() {
     rewarded_ = false;
     engine::Ref<UIAccessoryUnlock> self = this;
     if (adButton) {
-        adButton->Setup(AccessoryAdPlacement(true), [self] { if (self) self->UnlockAccessoryReward(); }, nullptr, 10);
+        adButton->Setup(
+            AccessoryAdPlacement(true),
+            [self] {
+                if (self) self->UnlockAccessoryReward();
+            },
+            nullptr, 10);
         adButton->SetInteractable(true, false);
     }
     if (box && panel) box->SetParent(panel->transform(), true);
@@ -108,9 +114,12 @@ void UIAccessoryUnlock::PlayIntro() {
         if (Character* figure = self ? Host(self->host) : nullptr) figure->SetTrigger("Gift");
     });
     sequence.AppendInterval(0.95f);
-    sequence.AppendCallback([self] { if (self) self->PlaceBoxAtPresenterHand(); });
+    sequence.AppendCallback([self] {
+        if (self) self->PlaceBoxAtPresenterHand();
+    });
     if (b) {
-        sequence.Append(engine::tween::Scale(b, engine::Vec3{150}, 0.45f).From(engine::Vec3{0}).SetEase(engine::Ease::OutBack));
+        sequence.Append(
+            engine::tween::Scale(b, engine::Vec3{150}, 0.45f).From(engine::Vec3{0}).SetEase(engine::Ease::OutBack));
         if (boxBgBeams) sequence.Join(engine::tween::Fade(boxBgBeams.get(), 1.f, 0.45f));
         sequence.AppendInterval(0.55f);
         sequence.Append(engine::tween::LocalMove(b, _boxPosition, 0.45f).SetEase(engine::Ease::OutBack));
@@ -223,8 +232,10 @@ void UIAccessoryUnlock::ShowAccessoryOnCharacter(bool male, int id) {
     AccessoryData& data = resources->GetAccData(male);
     if (data.accessories.empty()) return;
     const auto entry = data.AccessoryAt(id);
-    if (accessoryHolder && id >= 0 && id < static_cast<int>(data.accessories.size()) && data.accessories[id].accessory) {
-        if (engine::GameObject* copy = engine::Templates::Instantiate(data.accessories[id].accessory, accessoryHolder.get())) {
+    if (accessoryHolder && id >= 0 && id < static_cast<int>(data.accessories.size()) &&
+        data.accessories[id].accessory) {
+        if (engine::GameObject* copy =
+                engine::Templates::Instantiate(data.accessories[id].accessory, accessoryHolder.get())) {
             TransformExtensions::SetLayerRecursively(copy, engine::Layers::kCharacter);
             if (auto* acc = copy->GetComponent<Accessory>()) acc->Setup(2);
         }

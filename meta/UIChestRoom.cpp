@@ -35,16 +35,18 @@
 #include "ui/screens/WatchAdButton.h"
 
 // By opening order: 8 is the grand prize, 0 to 7 a cash tier.
-const std::vector<UIChestRoom::Layout> UIChestRoom::kBest{
-    {3, 1, 8, 6, 7, 0, 4, 5, 2}, {8, 1, 4, 3, 7, 2, 6, 0, 5}, {3, 8, 7, 2, 5, 1, 0, 6, 4}};
-const std::vector<UIChestRoom::Layout> UIChestRoom::kMedium{
-    {5, 6, 4, 1, 3, 8, 2, 0, 7}, {3, 5, 1, 8, 0, 6, 2, 4, 7}, {6, 4, 7, 3, 0, 8, 2, 5, 1},
-    {5, 1, 2, 8, 7, 4, 6, 0, 3}, {2, 4, 7, 8, 1, 5, 3, 0, 6}, {7, 3, 4, 6, 8, 1, 5, 0, 2},
-    {2, 3, 1, 7, 8, 4, 6, 0, 5}, {5, 3, 1, 4, 8, 7, 6, 0, 2}, {5, 3, 1, 4, 8, 7, 6, 0, 2}};
-const std::vector<UIChestRoom::Layout> UIChestRoom::kWorst{
-    {4, 0, 7, 3, 2, 6, 1, 8, 5}, {7, 5, 2, 0, 1, 4, 6, 3, 8}, {3, 6, 0, 4, 1, 7, 5, 8, 2},
-    {4, 2, 5, 0, 6, 7, 1, 8, 3}, {6, 1, 5, 0, 3, 7, 4, 2, 8}, {2, 4, 5, 0, 3, 7, 8, 6, 1},
-    {7, 4, 6, 5, 3, 2, 8, 0, 1}};
+const std::vector<UIChestRoom::Layout> UIChestRoom::kBest{{3, 1, 8, 6, 7, 0, 4, 5, 2},
+                                                          {8, 1, 4, 3, 7, 2, 6, 0, 5},
+                                                          {3, 8, 7, 2, 5, 1, 0, 6, 4}};
+const std::vector<UIChestRoom::Layout> UIChestRoom::kMedium{{5, 6, 4, 1, 3, 8, 2, 0, 7}, {3, 5, 1, 8, 0, 6, 2, 4, 7},
+                                                            {6, 4, 7, 3, 0, 8, 2, 5, 1}, {5, 1, 2, 8, 7, 4, 6, 0, 3},
+                                                            {2, 4, 7, 8, 1, 5, 3, 0, 6}, {7, 3, 4, 6, 8, 1, 5, 0, 2},
+                                                            {2, 3, 1, 7, 8, 4, 6, 0, 5}, {5, 3, 1, 4, 8, 7, 6, 0, 2},
+                                                            {5, 3, 1, 4, 8, 7, 6, 0, 2}};
+const std::vector<UIChestRoom::Layout> UIChestRoom::kWorst{{4, 0, 7, 3, 2, 6, 1, 8, 5}, {7, 5, 2, 0, 1, 4, 6, 3, 8},
+                                                           {3, 6, 0, 4, 1, 7, 5, 8, 2}, {4, 2, 5, 0, 6, 7, 1, 8, 3},
+                                                           {6, 1, 5, 0, 3, 7, 4, 2, 8}, {2, 4, 5, 0, 3, 7, 8, 6, 1},
+                                                           {7, 4, 6, 5, 3, 2, 8, 0, 1}};
 
 namespace {
 const GameTunables& Config() { return GameTunables::Get(); }
@@ -153,7 +155,12 @@ void UIChestRoom::Initialise() {
     if (!replacer_) replacer_ = GetComponent<UIChestRoomReplacer>();
     if (replacer_) replacer_->Swap(roomKind, roomIsMale);
     if (adButton) {
-        if (!adButton->Setup(KeysAdPlacement(false), [self] { if (self) self->OnKeysAdWatched(); }, nullptr, 10))
+        if (!adButton->Setup(
+                KeysAdPlacement(false),
+                [self] {
+                    if (self) self->OnKeysAdWatched();
+                },
+                nullptr, 10))
             adButton->SetAd(KeysAdPlacement(false));
     }
     ShowRoomActors();
@@ -214,7 +221,8 @@ bool UIChestRoom::PrepareGrandPrize() {
     }
     engine::SpritePtr picture;
     if (catalogue && !catalogue->rewards.empty())
-        picture = catalogue->rewards[MathUtils::PositiveMod(*id, static_cast<int>(catalogue->rewards.size()))].thumbnail;
+        picture =
+            catalogue->rewards[MathUtils::PositiveMod(*id, static_cast<int>(catalogue->rewards.size()))].thumbnail;
     if (rewardDress) rewardDress->SetSprite(picture);
     Resize();
     grandPrize = {RewardKind::Clothing, dressRewardTemplate, *id, picture};
@@ -288,21 +296,24 @@ void UIChestRoom::AppearKeys(float delay) {
         if (!icon) continue;
         engine::tween::Kill(icon);
         icon->SetLocalScale(engine::Vec3{0});
-        engine::tween::Scale(icon, 1.f, 0.25f)
-            .SetEase(engine::Ease::OutBack)
-            .SetDelay(delay + 0.1f * i)
-            .OnStart([] { meta::PlaySound(&Sounds::keyRefill); });
+        engine::tween::Scale(icon, 1.f, 0.25f).SetEase(engine::Ease::OutBack).SetDelay(delay + 0.1f * i).OnStart([] {
+            meta::PlaySound(&Sounds::keyRefill);
+        });
     }
 }
 
 void UIChestRoom::SpendKey() {
     keysLeft -= 1;
     engine::Ref<UIChestRoom> self = this;
-    engine::Transform* icon = keysLeft >= 0 && keysLeft < static_cast<int>(keys.size()) ? keys[keysLeft].get() : nullptr;
+    engine::Transform* icon =
+        keysLeft >= 0 && keysLeft < static_cast<int>(keys.size()) ? keys[keysLeft].get() : nullptr;
     if (icon) {
         engine::tween::Kill(icon);
         auto shrink = engine::tween::Scale(icon, 0.f, 0.25f).SetEase(engine::Ease::InBack);
-        if (keysLeft == 0) shrink.OnComplete([self] { if (self) self->HideKeyBar(); });
+        if (keysLeft == 0)
+            shrink.OnComplete([self] {
+                if (self) self->HideKeyBar();
+            });
     } else if (keysLeft == 0) {
         HideKeyBar();
     }
@@ -314,7 +325,9 @@ void UIChestRoom::HideKeyBar() {
         OfferMoreKeys();
         return;
     }
-    engine::tween::Fade(bottom.get(), 0.f, 0.25f).OnComplete([self] { if (self) self->OfferMoreKeys(); });
+    engine::tween::Fade(bottom.get(), 0.f, 0.25f).OnComplete([self] {
+        if (self) self->OfferMoreKeys();
+    });
 }
 
 void UIChestRoom::OfferMoreKeys() {
@@ -344,9 +357,12 @@ void UIChestRoom::OnKeysAdWatched() {
 std::string UIChestRoom::KeysAdPlacement(bool report) const {
     const char* suffix = keyAdsWatched == 0 ? "1" : "2";
     std::string name;
-    if (roomKind != ChestRoomKind::Player) name = engine::Str("ad_rewarded_presenter_get_keys_", suffix);
-    else if (roomIsMale) name = engine::Str("ad_rewarded_player_male_get_keys_", suffix);
-    else name = engine::Str("ad_rewarded_player_female_get_keys_", suffix);
+    if (roomKind != ChestRoomKind::Player)
+        name = engine::Str("ad_rewarded_presenter_get_keys_", suffix);
+    else if (roomIsMale)
+        name = engine::Str("ad_rewarded_player_male_get_keys_", suffix);
+    else
+        name = engine::Str("ad_rewarded_player_female_get_keys_", suffix);
     if (report) PlovikKit::trackRewardedOffer(name);
     return name;
 }
@@ -380,8 +396,10 @@ void UIChestRoom::FlyPrize(engine::GameObject* picture, bool toPresenter) {
     });
     engine::tween::MoveY(t, end.y, kFlight).SetDelay(kDelay).OnComplete([self, toPresenter] {
         if (!self) return;
-        if (toPresenter) self->DressPresenter();
-        else self->DressPlayer();
+        if (toPresenter)
+            self->DressPresenter();
+        else
+            self->DressPlayer();
     });
     engine::tween::Scale(t, 0.f, 0.25f).SetDelay(kDelay + kFlight);
 }
@@ -424,7 +442,8 @@ void UIChestRoom::Resize() {
     const auto& sprite = rewardDress->sprite();
     if (!rect || !sprite->texture()) return;
     const float s = rect->localScale().x;
-    rect->SetSizeDelta({sprite->texture()->width() * s, std::min(750.f, static_cast<float>(sprite->texture()->height())) * s});
+    rect->SetSizeDelta(
+        {sprite->texture()->width() * s, std::min(750.f, static_cast<float>(sprite->texture()->height())) * s});
 }
 
 void UIChestRoom::AnimateHanger(float delay) {

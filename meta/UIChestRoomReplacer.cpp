@@ -22,9 +22,12 @@ void UIChestRoomReplacer::Swap(ChestRoomKind kind, bool male) {
     Activate(dressReward, kind != ChestRoomKind::Cash);
     Activate(cashReward, kind == ChestRoomKind::Cash);
     const Variant& v = map[kind];
-    if (kind == ChestRoomKind::Cash) Picture(card, cardCash);
-    else if (kind == ChestRoomKind::Presenter) Picture(card, v.card);
-    else Picture(card, male ? cardMan : cardWoman);
+    if (kind == ChestRoomKind::Cash)
+        Picture(card, cardCash);
+    else if (kind == ChestRoomKind::Presenter)
+        Picture(card, v.card);
+    else
+        Picture(card, male ? cardMan : cardWoman);
     Picture(gridBg, v.gridBg);
     Picture(keyBg, v.keyBg);
     Picture(backgroundGlow, v.backgroundGlow);

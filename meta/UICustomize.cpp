@@ -100,7 +100,10 @@ int UICustomize::ItemIdAt(int position) const {
     AccessoryData* data = customize::Accessories(customize::IsMale(target));
     if (!data) return position;
     const bool glasses = tab == CustomizeTab::Glasses;
-    if (glasses) data->Glasses(); else data->Hats();
+    if (glasses)
+        data->Glasses();
+    else
+        data->Hats();
     const std::vector<int>& ids = glasses ? data->glassesIndexes() : data->hatsIndexes();
     if (ids.empty()) return 0;
     return ids[std::clamp<std::size_t>(std::max(position, 0), 0, ids.size() - 1)];

@@ -20,9 +20,9 @@ public:
     engine::SpritePtr locked;           // a player's item not yet earned
     engine::SpritePtr presenterLocked;  // a host's item not yet earned
     engine::SpritePtr unlocked;
-    engine::SpritePtr selected;         // worn
-    engine::Ref<engine::Image> image;   // the background
-    engine::Ref<engine::Image> icon;    // the thumbnail
+    engine::SpritePtr selected;        // worn
+    engine::Ref<engine::Image> image;  // the background
+    engine::Ref<engine::Image> icon;   // the thumbnail
 
     CustomizeTarget target = CustomizeTarget::MalePlayer;
     bool isUnlocked = false;

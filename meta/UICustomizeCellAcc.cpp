@@ -65,7 +65,8 @@ void UICustomizeCellAcc::ShowPreview(const engine::Template& model) {
     TransformExtensions::SetLayerRecursively(copy, engine::Layers::kUI);
     if (scrollMaskShader) {
         auto renderers = copy->GetComponentsInChildren<engine::Renderer>();
-        if (!renderers.empty() && renderers.front()->material()) renderers.front()->material()->SetShader(scrollMaskShader);
+        if (!renderers.empty() && renderers.front()->material())
+            renderers.front()->material()->SetShader(scrollMaskShader);
     }
     copy->transform()->SetLocalEulerAngles({0, -20, 0});
     GameCore::ResizeObjectForUI(copy, spot.get(), -0.5f, 600, 0.175f, 0.125f);

@@ -11,9 +11,9 @@
 class UICustomizeCellAcc : public UICustomizeCell {
 public:
     // Set by the template.
-    engine::Ref<engine::Transform> spot;             // holds the 3D copy
-    engine::Ref<engine::GameObject> noAccessory;     // the entry that is "nothing"
-    engine::ShaderPtr scrollMaskShader;              // optional: clips the copy to a scrolling grid
+    engine::Ref<engine::Transform> spot;          // holds the 3D copy
+    engine::Ref<engine::GameObject> noAccessory;  // the entry that is "nothing"
+    engine::ShaderPtr scrollMaskShader;           // optional: clips the copy to a scrolling grid
 
     void Recheck(CustomizeTarget target, bool withPicture) override;
     int ItemId() const override;

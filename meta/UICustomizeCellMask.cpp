@@ -11,7 +11,8 @@ void UICustomizeCellMask::Recheck(CustomizeTarget t, bool withPicture) {
     const bool male = customize::IsMale(t);
     AccessoryData* data = customize::Accessories(male);
     if (!progress || !data || data->masks.empty()) return;
-    const AccessoryData::Mask& entry = data->masks[std::clamp<std::size_t>(std::max(index, 0), 0, data->masks.size() - 1)];
+    const AccessoryData::Mask& entry =
+        data->masks[std::clamp<std::size_t>(std::max(index, 0), 0, data->masks.size() - 1)];
     isSelected = index == (male ? progress->player_m_accessory_mask : progress->player_f_accessory_mask);
     ShowState();
     const bool hasModel = static_cast<bool>(entry.mask);

@@ -79,7 +79,8 @@ void UISlotMachine::PrepareMachine() {
     halfCell = 0.5f * cellWidth;
     spinnerWidth = spinner ? spinner->sizeDelta().x : 0;
     gap = (spinnerWidth - 3 * cellWidth) / 6;
-    if (!character && characterHolder) character = characterHolder->gameObject()->GetComponentInChildren<Character>(true);
+    if (!character && characterHolder)
+        character = characterHolder->gameObject()->GetComponentInChildren<Character>(true);
 
     spinPrice = PriceFor(Config().slot_machine_spin_price_order, save->slotMachineSpins);
     if (spinPriceText) spinPriceText->SetText(std::to_string(spinPrice));
@@ -87,12 +88,19 @@ void UISlotMachine::PrepareMachine() {
     engine::Ref<UISlotMachine> self = this;
     if (!clickBound_ && spinButton) {
         clickBound_ = true;
-        spinButton->onClick.AddPersistentListener([self] { if (self) self->CheckForSpin(); });
+        spinButton->onClick.AddPersistentListener([self] {
+            if (self) self->CheckForSpin();
+        });
     }
     if (exitButtonText) exitButtonText->SetText(Config().slot_machine_exit_button_text);
     if (Config().slot_machine_video_button_enabled == 1 && watchAdButton) {
         watchAdButton->gameObject()->SetActive(true);
-        watchAdButton->Setup(CashAdPlacement(true), [self] { if (self) self->GiveAdCash(); }, nullptr, 10);
+        watchAdButton->Setup(
+            CashAdPlacement(true),
+            [self] {
+                if (self) self->GiveAdCash();
+            },
+            nullptr, 10);
         if (adRewardValueText) adRewardValueText->SetText(engine::Str("+", Config().slot_machine_video_button_amount));
     }
     PresenterSequence();
@@ -163,16 +171,20 @@ bool UISlotMachine::CanAfford(int price) {
     const bool can = GameCore::save && GameCore::save->HasEnoughCash(price);
     YoYoButton* yoyo = spinButton ? spinButton->gameObject()->GetComponentInChildren<YoYoButton>(true) : nullptr;
     if (yoyo) {
-        if (can) yoyo->Play();
-        else yoyo->Stop();
+        if (can)
+            yoyo->Play();
+        else
+            yoyo->Stop();
     }
     return can;
 }
 
 void UISlotMachine::CheckForSpin() {
     if (spinning || lockedCount < 1) return;
-    if (CanAfford(spinPrice)) StartCoroutine(SpinRoutine());
-    else NotEnoughCash();
+    if (CanAfford(spinPrice))
+        StartCoroutine(SpinRoutine());
+    else
+        NotEnoughCash();
 }
 
 // Open to a binding; it asks for the cash too, as cash floored at 0 must not buy a mask.
@@ -221,7 +233,9 @@ engine::Routine UISlotMachine::SpinRoutine() {
     const engine::Tween spin = engine::tween::AnchorPosX(strip, halfCell + s * Pitch(), spinTime)
                                    .SetRelative()
                                    .SetEase(engine::Ease::OutQuad)
-                                   .OnUpdate([self] { if (self) self->OnSpinUpdate(); });
+                                   .OnUpdate([self] {
+                                       if (self) self->OnSpinUpdate();
+                                   });
     co_await spin.WaitForCompletion();
     meta::PlaySound(&Sounds::slotMachineBackSpin);
     co_await engine::tween::AnchorPosX(strip, -halfCell, 0.4f)
@@ -306,7 +320,13 @@ void UISlotMachine::PresenterSequence() {
         if (slotMachinePanel) slotMachinePanel->SetAlpha(1);
         return;
     }
-    revealSuitcase([self] { if (self) self->SpawnSuitcase(); }, [self] { if (self) self->ReleaseSuitcase(); });
+    revealSuitcase(
+        [self] {
+            if (self) self->SpawnSuitcase();
+        },
+        [self] {
+            if (self) self->ReleaseSuitcase();
+        });
 }
 
 void UISlotMachine::SpawnSuitcase() {
@@ -367,9 +387,12 @@ void UISlotMachine::GiveAdCash() {
     if (cash && GameRefs::resources && watchAdButton) {
         engine::Ref<UICurrency> counter = cash;
         FlyingCurrency::FlyRectToRect(
-            GameRefs::resources->cashTemplate, amount,
-            dynamic_cast<engine::RectTransform*>(watchAdButton->transform()), cash->Icon(),
-            [counter](int n) { if (counter) counter->Add(n); }, {}, 0.3f, amount / 4, 0);
+            GameRefs::resources->cashTemplate, amount, dynamic_cast<engine::RectTransform*>(watchAdButton->transform()),
+            cash->Icon(),
+            [counter](int n) {
+                if (counter) counter->Add(n);
+            },
+            {}, 0.3f, amount / 4, 0);
     }
     GameCore::save->AddCash(amount);
     if (watchAdButton) watchAdButton->gameObject()->SetActive(false);
@@ -396,9 +419,13 @@ void UISlotMachine::PulseArrows() {
     const engine::Vec2 squashed{size.x, 0.95f * size.y};
     engine::tween::NewSequence()
         .AppendInterval(2.f)
-        .Append(engine::tween::SizeDelta(a, squashed, 0.1f).SetEase(engine::Ease::OutQuad).SetLoops(2, engine::LoopType::Yoyo))
+        .Append(engine::tween::SizeDelta(a, squashed, 0.1f)
+                    .SetEase(engine::Ease::OutQuad)
+                    .SetLoops(2, engine::LoopType::Yoyo))
         .AppendInterval(0.05f)
-        .Append(engine::tween::SizeDelta(a, squashed, 0.1f).SetEase(engine::Ease::OutQuad).SetLoops(2, engine::LoopType::Yoyo))
+        .Append(engine::tween::SizeDelta(a, squashed, 0.1f)
+                    .SetEase(engine::Ease::OutQuad)
+                    .SetLoops(2, engine::LoopType::Yoyo))
         .SetLoops(-1, engine::LoopType::Restart)
         .SetTarget(a);
 }

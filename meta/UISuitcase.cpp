@@ -57,8 +57,10 @@ void UISuitcase::Shake() {
 void UISuitcase::Open(const ChestReward& content, std::function<void(engine::GameObject*)> onShown) {
     reward = content;
     onRewardShown = std::move(onShown);
-    if (animator) animator->SetTrigger("Open");
-    else ShowReward();  // a suitcase without its motion still shows what it held
+    if (animator)
+        animator->SetTrigger("Open");
+    else
+        ShowReward();  // a suitcase without its motion still shows what it held
     meta::PlaySound(&Sounds::chestOpen);
 }
 
@@ -72,8 +74,8 @@ void UISuitcase::ShowReward() {
     opened = true;
     engine::GameObject* shown = engine::Templates::Instantiate(reward.template_, rewardSpot.get());
     if (!shown) {
-        engine::Log::Error("meta", engine::Str("The suitcase's reward template '", reward.template_.name,
-                                               "' makes nothing"));
+        engine::Log::Error("meta",
+                           engine::Str("The suitcase's reward template '", reward.template_.name, "' makes nothing"));
         return;
     }
     const auto* view = shown->GetComponent<UIChestRewardView>();

@@ -32,12 +32,18 @@ engine::MeshPtr Shape(const std::string& shape) {
     auto it = cache.find(shape);
     if (it != cache.end()) return it->second;
     engine::MeshPtr mesh;
-    if (shape == "cube") mesh = engine::Primitives::Cube();
-    else if (shape == "sphere") mesh = engine::Primitives::Sphere(14, 10);
-    else if (shape == "cylinder") mesh = engine::Primitives::Cylinder(14);
-    else if (shape == "capsule") mesh = engine::Primitives::Capsule(12, 4);
-    else if (shape == "cone") mesh = engine::Primitives::Cone(12);
-    else if (shape == "torus") mesh = engine::Primitives::Torus(0.15f, 16, 8);
+    if (shape == "cube")
+        mesh = engine::Primitives::Cube();
+    else if (shape == "sphere")
+        mesh = engine::Primitives::Sphere(14, 10);
+    else if (shape == "cylinder")
+        mesh = engine::Primitives::Cylinder(14);
+    else if (shape == "capsule")
+        mesh = engine::Primitives::Capsule(12, 4);
+    else if (shape == "cone")
+        mesh = engine::Primitives::Cone(12);
+    else if (shape == "torus")
+        mesh = engine::Primitives::Torus(0.15f, 16, 8);
     cache[shape] = mesh;
     return mesh;
 }
@@ -62,7 +68,8 @@ PeopleLibrary::PeopleLibrary() {
         const int parent = BoneIndex(b.parent);
         if (!b.parent.empty() && (parent < 0 || parent >= static_cast<int>(i)))
             engine::Log::Error("match", engine::Str("Bone ", b.name, " names an unknown parent ", b.parent));
-        rest_[i] = parent >= 0 && parent < static_cast<int>(i) ? rest_[static_cast<std::size_t>(parent)] * local : local;
+        rest_[i] =
+            parent >= 0 && parent < static_cast<int>(i) ? rest_[static_cast<std::size_t>(parent)] * local : local;
     }
     // One palette texel per colour, in a one-pixel-high strip, so every part
     // of every person samples its own colour from one texture.
@@ -113,8 +120,8 @@ engine::MeshPtr PeopleLibrary::BuildParts(const std::string& name, const std::ve
             continue;
         }
         int bone = -1;
-        engine::Mat4 place = glm::translate(engine::Mat4(1.f), V(p.pos)) * glm::mat4_cast(engine::math::Euler(V(p.rot))) *
-                             glm::scale(engine::Mat4(1.f), V(p.scale));
+        engine::Mat4 place = glm::translate(engine::Mat4(1.f), V(p.pos)) *
+                             glm::mat4_cast(engine::math::Euler(V(p.rot))) * glm::scale(engine::Mat4(1.f), V(p.scale));
         if (skinned) {
             bone = BoneIndex(p.bone);
             if (bone < 0) {
@@ -239,6 +246,8 @@ void PeopleLibrary::BuildPerson(engine::GameObject& root, const std::string& con
     (void)behavioursRegistered;
     auto it = controllers_.find(controllerFile);
     if (it == controllers_.end())
-        it = controllers_.emplace(controllerFile, engine::AnimatorController::Load(engine::AssetFolder::PathOf(controllerFile))).first;
+        it = controllers_
+                 .emplace(controllerFile, engine::AnimatorController::Load(engine::AssetFolder::PathOf(controllerFile)))
+                 .first;
     if (it->second) animator->SetController(it->second);
 }

@@ -69,8 +69,10 @@ engine::SpritePtr CellSprite(const std::string& name, Color fill, Color rim, boo
             const float px = x + 0.5f, py = y + 0.5f;
             const float outer = OutsideRounded(px, py, 64, 64, 62, 62, 20);
             Color c = rim;
-            if (outer < -7) c = fill;
-            else if (outer < -5) c = engine::Color::Lerp(fill, rim, Coverage(outer + 7));
+            if (outer < -7)
+                c = fill;
+            else if (outer < -5)
+                c = engine::Color::Lerp(fill, rim, Coverage(outer + 7));
             c.a *= Coverage(outer);
             if (padlock) {
                 // Body, and the shackle as a ring above it.
@@ -332,10 +334,13 @@ UICustomize* BuildCustomizeScreen(engine::Transform* uiCanvas) {
     auto* stand = FromBottom("Stand", root, {0, UICustomize::kStandHidden}, kPreviewSize);
     auto* pedestal = Centred("Pedestal", stand, {0, -kPreviewSize.y / 2 + 60}, {560, 90});
     look::PaintFace(pedestal, look::kGold, false);
-    Centred("Top", pedestal, {0, 20}, {520, 40})->gameObject()->AddComponent<engine::Image>()->SetColor(
-        {1, 0.9f, 0.55f, 1});
+    Centred("Top", pedestal, {0, 20}, {520, 40})
+        ->gameObject()
+        ->AddComponent<engine::Image>()
+        ->SetColor({1, 0.9f, 0.55f, 1});
     auto target = engine::RenderTexture::Create("Dress-up Preview", 512, 512);
-    auto* preview = Show(Centred("Preview", stand, {0, -110}, kPreviewSize), engine::Sprite::Create("Dress-up Preview", target));
+    auto* preview =
+        Show(Centred("Preview", stand, {0, -110}, kPreviewSize), engine::Sprite::Create("Dress-up Preview", target));
     preview->SetPreserveAspect(false);
     panel->stand = stand;
     panel->previewRig = BuildDressUpRig(panel, target);
@@ -354,7 +359,8 @@ UICustomize* BuildCustomizeScreen(engine::Transform* uiCanvas) {
         void (UICustomize::*handler)();
     };
     const TargetButton targets[] = {{"Male", "MALE", CustomizeTarget::MalePlayer, &UICustomize::OnMaleSelection},
-                                    {"Female", "FEMALE", CustomizeTarget::FemalePlayer, &UICustomize::OnFemaleSelection},
+                                    {"Female", "FEMALE", CustomizeTarget::FemalePlayer,
+                                     &UICustomize::OnFemaleSelection},
                                     {"Host", "HOST", CustomizeTarget::Presenter, &UICustomize::OnPresenterSelection}};
     for (int i = 0; i < 3; ++i) {
         auto* rect = FromBottom(targets[i].name, root, {(i - 1) * 330.f, 1075}, {310, 120});
@@ -409,7 +415,8 @@ UICustomize* BuildCustomizeScreen(engine::Transform* uiCanvas) {
     panel->cellAccTemplate = engine::Template{"Customize_CellAcc"};
     panel->cellMaskTemplate = engine::Template{"Customize_CellMask"};
     auto* disclaimerRect = FromBottom("Disclaimer", root, {0, 45}, {1000, 70});
-    panel->disclaimer = Label(disclaimerRect, "UNLOCK ITEMS IN LUCKY DRAW!", look::type::kSmall, {1000, 70}, look::kGold);
+    panel->disclaimer =
+        Label(disclaimerRect, "UNLOCK ITEMS IN LUCKY DRAW!", look::type::kSmall, {1000, 70}, look::kGold);
 
     // Done, top right; the back key presses it.
     auto* done = RectTransform::Create("Done", root);

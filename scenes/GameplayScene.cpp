@@ -89,7 +89,8 @@ engine::Camera* BuildStudioCamera() {
     camera->nearClipPlane = 0.1f;
     camera->farClipPlane = 200;
     camera->depth = 0;
-    camera->cullingMask = ~((1u << engine::Layers::kUI) | (1u << engine::Layers::kTopUI) | (1u << engine::Layers::kCharacter));
+    camera->cullingMask =
+        ~((1u << engine::Layers::kUI) | (1u << engine::Layers::kTopUI) | (1u << engine::Layers::kCharacter));
     go->transform()->SetPosition({0, 1.6f, -6});
     go->transform()->LookAt({0, 1.2f, 0});
     return camera;
@@ -113,7 +114,7 @@ void BuildGameplayScene(engine::Scene&) {
     // registered by the switcher when the build ends.
     const GameplayUI ui = BuildGameplayUI(canvas);
     UIProgress* progress = BuildProgressDisplay(canvas->transform());  // hidden until a stage ends
-    UILayer::Set(progress->gameObject(), UILayer::Order::Hud);        // over the stage that shows it
+    UILayer::Set(progress->gameObject(), UILayer::Order::Hud);         // over the stage that shows it
     // The in-level display and the level driver; the driver's object holds the level's trash bin.
     auto* gameplay = engine::GameObject::Create("Gameplay");
     engine::Transform* trashBin = engine::GameObject::Create("Trashbin", gameplay->transform())->transform();
@@ -133,7 +134,7 @@ void BuildGameplayScene(engine::Scene&) {
     parts.pause = screens.pauseButton ? screens.pauseButton->gameObject() : nullptr;
     const LetterGuessingUI stage = BuildLetterGuessing(canvas->transform(), parts);
     hud->stage = stage.stage;
-    BuildCustomizeScreen(canvas->transform());  // opened from the pause panel
+    BuildCustomizeScreen(canvas->transform());              // opened from the pause panel
     BuildRewardScreens(canvas->transform(), studio.stage);  // opened by the match between stages and levels
     // Over every screen and panel; reward screens show it.
     UILayer::Set(BuildCurrencyRow(canvas->transform())->transform()->parent()->gameObject(), UILayer::Order::Top);

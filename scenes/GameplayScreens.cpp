@@ -69,9 +69,7 @@ constexpr kit::ButtonLook kSecondary{palette::kViolet, palette::kWhite};
 constexpr kit::ButtonLook kDanger{palette::kRed, palette::kWhite};
 
 // The back key presses this button while its object is enabled.
-void BackPresses(engine::Button* button) {
-    button->gameObject()->AddComponent<BackButton>()->buttonToCall = button;
-}
+void BackPresses(engine::Button* button) { button->gameObject()->AddComponent<BackButton>()->buttonToCall = button; }
 
 // A call on a scene component that is skipped once the component is gone.
 template <class T>
@@ -138,8 +136,8 @@ UIMenu* BuildMenu(Transform* parent) {
 
 engine::Button* CornerButton(const std::string& name, Transform* parent, look::Icon icon, Vec2 anchor,
                              std::function<void()> onTap) {
-    auto* button = MakeButton(name, parent, "", {0, 0}, kSecondary, std::move(onTap),
-                              {look::kCornerButton, look::kCornerButton});
+    auto* button =
+        MakeButton(name, parent, "", {0, 0}, kSecondary, std::move(onTap), {look::kCornerButton, look::kCornerButton});
     look::AddIcon(button->transform(), icon, 80, {0, 4});
     auto* rect = static_cast<RectTransform*>(button->transform());
     rect->SetAnchors(anchor, anchor);
@@ -198,7 +196,8 @@ UITutorialControl* BuildTutorialControl(Transform* parent) {
     Fitting(Label("Hint", card, "\xE2\x86\xBB  DRAG THE CUBE TO TURN IT", 56, {0, 45}, {900, 100}), 40);  // ↻
     // A hand swipes to and fro under the line, showing the drag.
     Label("Hand", card, "\xE2\x98\x9D", 96, {-180, -50}, {120, 120}, palette::kGold, false)  // ☝
-        ->gameObject()->AddComponent<BreakerHandMove>();
+        ->gameObject()
+        ->AddComponent<BreakerHandMove>();
     card->gameObject()->SetActive(false);
     control->breakerTutorial = card->gameObject();
     return control;
@@ -243,7 +242,8 @@ UILevelCompleted* BuildLevelCompleted(Transform* parent) {
     PanelParts parts{};
     auto* panel = MakePanel<UILevelCompleted>("LevelCompleted", parent, PanelType::LevelCompleted, 1400, "", parts);
     RectTransform* card = parts.card;
-    panel->lvlText = Fitting(Label("Headline", card, "LEVEL 1\n COMPLETED!", 92, {0, 500}, {880, 260}, palette::kGold), 56);
+    panel->lvlText =
+        Fitting(Label("Headline", card, "LEVEL 1\n COMPLETED!", 92, {0, 500}, {880, 260}, palette::kGold), 56);
 
     auto* progress = Box("NewMode", card, {0, 190}, {860, 260});
     Label("Caption", progress, "NEXT CLUE KIND", 52, {0, 80}, {860, 90});
@@ -281,8 +281,8 @@ UILevelFailed* BuildLevelFailed(Transform* parent) {
     auto* panel = MakePanel<UILevelFailed>("LevelFailed", parent, PanelType::LevelFailed, 900, "LEVEL FAILED", parts,
                                            palette::kRed);
     Label("Body", parts.card, "So close! Give it another go.", 54, {0, 40}, {860, 160}, palette::kWhite, false);
-    BackPresses(MakeButton("Restart", parts.card, "TRY AGAIN", {0, -280}, kPrimary,
-                           Call(panel, &UILevelFailed::OnRestart)));
+    BackPresses(
+        MakeButton("Restart", parts.card, "TRY AGAIN", {0, -280}, kPrimary, Call(panel, &UILevelFailed::OnRestart)));
     return panel;
 }
 
@@ -299,7 +299,8 @@ UIUnlockedMode* BuildUnlockedMode(Transform* parent) {
     icon->SetPreserveAspect(true);
     panel->gameModeImage = icon;
     panel->gameModeText = Fitting(Label("Name", parts.card, "UNLOCKED!", 72, {0, -200}, {880, 130}), 40);
-    BackPresses(MakeButton("Continue", parts.card, "CONTINUE", {0, -400}, kPrimary, Call<UIPanel>(panel, &UIPanel::Hide)));
+    BackPresses(
+        MakeButton("Continue", parts.card, "CONTINUE", {0, -400}, kPrimary, Call<UIPanel>(panel, &UIPanel::Hide)));
     return panel;
 }
 
@@ -313,9 +314,11 @@ UIRate* BuildRate(Transform* parent) {
     auto* heart = look::AddIcon(parts.card, look::Icon::Heart, 300, {0, 150}, palette::kRed);
     heart->gameObject()->SetName("Heart");
     panel->heart = heart->transform();
-    Label("Body", parts.card, "Rate Quiz Stage on the store!", type::kBody, {0, -110}, {860, 100}, palette::kWhite, false);
+    Label("Body", parts.card, "Rate Quiz Stage on the store!", type::kBody, {0, -110}, {860, 100}, palette::kWhite,
+          false);
     MakeButton("Rate", parts.card, "RATE", {0, -280}, kPrimary, Call(panel, &UIRate::Rate));
-    BackPresses(MakeButton("Close", parts.card, "NOT NOW", {0, -450}, kSecondary, Call<UIPanel>(panel, &UIPanel::Hide)));
+    BackPresses(
+        MakeButton("Close", parts.card, "NOT NOW", {0, -450}, kSecondary, Call<UIPanel>(panel, &UIPanel::Hide)));
     return panel;
 }
 
@@ -325,8 +328,8 @@ UIPause* BuildPause(Transform* parent) {
     BackPresses(MakeButton("Resume", parts.card, "RESUME", {0, 190}, kPrimary, Call(panel, &UIPause::OnPlay)));
     MakeButton("Customize", parts.card, "CUSTOMIZE", {0, 10}, kSecondary, Call(panel, &UIPause::OnCustomize));
     MakeButton("Quit", parts.card, "QUIT LEVEL", {0, -170}, kDanger, Call(panel, &UIPause::OnQuit));
-    Label("Note", parts.card, "Quitting starts this level again from its first stage.", type::kSmall, {0, -350}, {860, 120},
-          palette::kWhite, false);
+    Label("Note", parts.card, "Quitting starts this level again from its first stage.", type::kSmall, {0, -350},
+          {860, 120}, palette::kWhite, false);
     return panel;
 }
 
@@ -426,10 +429,10 @@ UIGenderSelection* BuildGenderSelection(Transform* parent) {
 
     auto* elements = Stretched("Elements", root);
     panel->uiElements = elements->gameObject()->AddComponent<engine::CanvasGroup>();
-    Fitting(Label("Title", elements, "CHOOSE YOUR CONTESTANT", type::kHeading, {0, 760}, {1000, 140}, palette::kGold), 48);
+    Fitting(Label("Title", elements, "CHOOSE YOUR CONTESTANT", type::kHeading, {0, 760}, {1000, 140}, palette::kGold),
+            48);
     panel->maleButton = GenderChoice("Male", elements, "MALE", -230, Call(panel, &UIGenderSelection::OnMale));
-    panel->femaleButton =
-        GenderChoice("Female", elements, "FEMALE", 230, Call(panel, &UIGenderSelection::OnFemale));
+    panel->femaleButton = GenderChoice("Female", elements, "FEMALE", 230, Call(panel, &UIGenderSelection::OnFemale));
     engine::Button* ok =
         MakeButton("OK", elements, "OK", {0, -760}, kPrimary, Call(panel, &UIGenderSelection::OnContinue));
     BackPresses(ok);

@@ -145,9 +145,8 @@ UIPanel* BuildHowToPlay(engine::Transform* canvas, UIController* controller, Blu
     Label("Title", card->transform(), "HOW TO PLAY", look::type::kTitle, {0, 450});
     Label("Rules", card->transform(), kRules, 44, {0, 20}, {820, 620}, look::kInk, false);
 
-    engine::Button* close =
-        MakeButton("GotIt", card->transform(), "GOT IT", {0, -420}, {.fill = look::kGreen, .faceChild = true, .pulse = true},
-                   nullptr, {460, 140});
+    engine::Button* close = MakeButton("GotIt", card->transform(), "GOT IT", {0, -420},
+                                       {.fill = look::kGreen, .faceChild = true, .pulse = true}, nullptr, {460, 140});
     engine::Ref<UIController> switcher = controller;
     close->onClick.AddPersistentListener([switcher] {
         if (switcher) switcher->Hide(PanelType::Invalid);

@@ -25,7 +25,7 @@ struct GameplayUI {
     UIController* controller = nullptr;
     engine::Camera* uiCamera = nullptr;
     UIBackground* background = nullptr;
-    UIPanel* howToPlay = nullptr;  // registered under PanelType::Invalid
+    UIPanel* howToPlay = nullptr;     // registered under PanelType::Invalid
     FPSDisplay* frameRate = nullptr;  // the frame-rate label, hidden until the debug menu shows it
 };
 

@@ -165,7 +165,8 @@ LetterGuessingUI BuildLetterGuessing(engine::Transform* parent, const LetterGues
     engine::GameObject* pauseObject = parts.pause;
     if (!pauseObject) {
         const float c = look::kCornerButton;
-        auto* pauseRect = Rect("Pause", root, {0, 1}, {0, 1}, {look::kCornerMargin, -look::kCornerMargin}, {c, c}, {0, 1});
+        auto* pauseRect =
+            Rect("Pause", root, {0, 1}, {0, 1}, {look::kCornerMargin, -look::kCornerMargin}, {c, c}, {0, 1});
         auto* pauseImage = look::PaintFace(pauseRect, look::kViolet);
         look::AddIcon(pauseRect, look::Icon::Pause, 80, {0, 4});
         ui.pauseButton = pauseRect->gameObject()->AddComponent<engine::Button>();

@@ -29,8 +29,8 @@ namespace scenes {
 inline constexpr const char* kAnswerTileTemplate = "Answer_Tile";
 
 struct LetterGuessingParts {
-    UITutorial* tutorial = nullptr;  // the first-play card of the screens, if any
-    UIProgress* progress = nullptr;  // the progress display, if any
+    UITutorial* tutorial = nullptr;       // the first-play card of the screens, if any
+    UIProgress* progress = nullptr;       // the progress display, if any
     engine::GameObject* pause = nullptr;  // the display's pause control; else the stage builds one
 };
 

@@ -70,11 +70,9 @@ public:
     std::function<void()> onAppeared;
     void Start() override {
         transform()->SetLocalScale(Vec3(0.85f));
-        engine::tween::Scale(transform(), 1.f, kAppearSeconds)
-            .SetEase(engine::Ease::OutBack)
-            .OnComplete([this] {
-                if (onAppeared) onAppeared();
-            });
+        engine::tween::Scale(transform(), 1.f, kAppearSeconds).SetEase(engine::Ease::OutBack).OnComplete([this] {
+            if (onAppeared) onAppeared();
+        });
     }
 };
 
@@ -168,7 +166,7 @@ MiningCube* BuildCube(Transform* parent) {
     cubeObject->transform()->SetLocalRotation(engine::math::Euler(18, -28, 0));
     auto* cube = cubeObject->AddComponent<MiningCube>();
     static const std::array<Color, 4> kRock{Color{0.62f, 0.52f, 0.42f, 1}, Color{0.55f, 0.46f, 0.38f, 1},
-                                           Color{0.68f, 0.58f, 0.47f, 1}, Color{0.5f, 0.43f, 0.36f, 1}};
+                                            Color{0.68f, 0.58f, 0.47f, 1}, Color{0.5f, 0.43f, 0.36f, 1}};
     std::vector<engine::MaterialPtr> rock;
     for (std::size_t k = 0; k < kRock.size(); ++k) rock.push_back(Lit("Rock", kRock[k]));
     std::size_t n = 0;
@@ -272,7 +270,7 @@ void BuildPaintballClue(GameObject& root) {
     hint->blackMaterial = Lit("Black", {0.03f, 0.03f, 0.035f, 1});
     hint->projectorMat = engine::Material::Create("Projector", "Splat");
     hint->projectorCookies = SplatShapes();
-    hint->paintballColors = {{0.95f, 0.2f, 0.3f, 1}, {0.2f, 0.6f, 1.f, 1},  {1.f, 0.8f, 0.1f, 1},
+    hint->paintballColors = {{0.95f, 0.2f, 0.3f, 1},  {0.2f, 0.6f, 1.f, 1},    {1.f, 0.8f, 0.1f, 1},
                              {0.3f, 0.85f, 0.35f, 1}, {0.75f, 0.3f, 0.95f, 1}, {1.f, 0.5f, 0.15f, 1}};
     // The grid spans the model (its largest side is one unit).
     hint->projectorGridWidthHeight = {1.0f, 1.0f};

@@ -61,9 +61,7 @@ const Color kCardColor{0.99f, 0.96f, 0.88f, 1};
 const Color kBackColor{0.36f, 0.2f, 0.62f, 1};
 const Color kBackMarkColor{0.98f, 0.78f, 0.25f, 1};
 
-engine::SpritePtr Picture(const char* file) {
-    return engine::Sprite::LoadPNG(engine::AssetFolder::PathOf(file));
-}
+engine::SpritePtr Picture(const char* file) { return engine::Sprite::LoadPNG(engine::AssetFolder::PathOf(file)); }
 
 RectTransform* RootRect(GameObject& root, Vec2 size) {
     auto* rect = root.AddComponent<RectTransform>();
@@ -219,9 +217,10 @@ void BuildUnmaskClue(GameObject& root) {
     floor->transform()->SetLocalPosition({0, -kSpotStart / 2, 0});
     floor->AddComponent<engine::Floor2D>()->bounciness = 0.25f;
 
-    auto* highlight = static_cast<RectTransform*>(
-        Panel("Highlight", stage, Vec2{kSpotStart, kSpotStart} * Unmasker::kHighlightFactor, {1, 0.86f, 0.45f, 0.9f},
-              Round())->transform());
+    auto* highlight =
+        static_cast<RectTransform*>(Panel("Highlight", stage, Vec2{kSpotStart, kSpotStart} * Unmasker::kHighlightFactor,
+                                          {1, 0.86f, 0.45f, 0.9f}, Round())
+                                        ->transform());
     Image* spotImage = Panel("Spot", stage, {kSpotStart, kSpotStart}, Color::White(), Round());
     auto* spot = static_cast<RectTransform*>(spotImage->transform());
     spot->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = false;
@@ -281,7 +280,8 @@ void BuildUnmaskClue(GameObject& root) {
 void BuildArrow(GameObject& root) {
     RootRect(root, {110, 110});
     root.AddComponent<HintArrow>()->bob =
-        art::Picture("Pointer", root.transform(), Picture("pictures/clues/pointer.png"), {0, 0}, {110, 104})->transform();
+        art::Picture("Pointer", root.transform(), Picture("pictures/clues/pointer.png"), {0, 0}, {110, 104})
+            ->transform();
 }
 
 void BuildWhatsMissingClue(GameObject& root) {

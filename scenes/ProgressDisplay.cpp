@@ -27,11 +27,11 @@
 namespace scenes {
 namespace {
 
+using art::Picture;
 using engine::Color;
 using engine::RectTransform;
 using engine::Transform;
 using engine::Vec2;
-using art::Picture;
 using kit::Box;
 using kit::Fitting;
 using kit::Label;
@@ -82,7 +82,8 @@ public:
                 engine::tween::Fade(image, 0, 0.35f).SetDelay(0.25f);
         }
         engine::Ref<engine::GameObject> self = gameObject();
-        engine::tween::DelayedCall(0.7f, [self] { engine::GameObject::Destroy(self.get()); }, engine::TimeMode::Game);
+        engine::tween::DelayedCall(
+            0.7f, [self] { engine::GameObject::Destroy(self.get()); }, engine::TimeMode::Game);
     }
 };
 

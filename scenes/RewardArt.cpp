@@ -46,7 +46,9 @@ engine::SpritePtr Draw(const std::string& name, int size, const Shape& shape, en
 
 float Len(float x, float y) { return std::sqrt(x * x + y * y); }
 
-bool InRect(float x, float y, float x0, float y0, float x1, float y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+bool InRect(float x, float y, float x0, float y0, float x1, float y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
 
 bool InRounded(float x, float y, float hx, float hy, float r) {
     const float dx = std::max(std::abs(x) - (hx - r), 0.f), dy = std::max(std::abs(y) - (hy - r), 0.f);

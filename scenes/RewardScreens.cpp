@@ -105,7 +105,9 @@ engine::AnimatorControllerPtr Controller(const char* file) {
 engine::TexturePtr GiftTexture() {
     static engine::TexturePtr texture = [] {
         auto t = std::make_shared<engine::Texture>("Gift Box Colours", 64, 16);
-        const Color columns[4] = {{0.92f, 0.25f, 0.35f, 1}, {0.25f, 0.55f, 0.95f, 1}, {0.3f, 0.8f, 0.4f, 1},
+        const Color columns[4] = {{0.92f, 0.25f, 0.35f, 1},
+                                  {0.25f, 0.55f, 0.95f, 1},
+                                  {0.3f, 0.8f, 0.4f, 1},
                                   {0.95f, 0.72f, 0.2f, 1}};
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 64; ++x) {
@@ -118,8 +120,8 @@ engine::TexturePtr GiftTexture() {
     return texture;
 }
 
-engine::MeshRenderer* Block(const char* name, Transform* parent, engine::PrimitiveType type, Vec3 position,
-                            Vec3 scale, const engine::MaterialPtr& material) {
+engine::MeshRenderer* Block(const char* name, Transform* parent, engine::PrimitiveType type, Vec3 position, Vec3 scale,
+                            const engine::MaterialPtr& material) {
     engine::GameObject* go = engine::Primitives::CreateObject(type, parent);
     go->SetName(name);
     go->transform()->SetLocalPosition(position);
@@ -220,7 +222,8 @@ void CashRewardTemplate(engine::GameObject& root) {
     rect->SetSizeDelta({240, 110});
     Fill(Centred("Plate", rect, {0, 0}, {240, 100}), {0.08f, 0.03f, 0.2f, 0.85f});
     art::Picture("Coin", rect, art::Coin(), {-75, 0}, {70, 70});
-    root.AddComponent<UIChestRewardView>()->amount = Write(rect, "+0", look::type::kBody, {30, 0}, {150, 90}, look::kGold);
+    root.AddComponent<UIChestRewardView>()->amount =
+        Write(rect, "+0", look::type::kBody, {30, 0}, {150, 90}, look::kGold);
 }
 
 void DressRewardTemplate(engine::GameObject& root) {
@@ -375,7 +378,8 @@ UIChestRoom* BuildChestRoom(Transform* uiCanvas) {
     ads->gameObject()->SetActive(false);
     panel->allDoneText = Write(root, "", look::type::kHeading, {0, -775}, {900, 70}, look::kGold);
     panel->allDoneText->gameObject()->SetActive(false);
-    engine::Button* exit = LabelledButton("Exit", root, {0, -880}, {420, 140}, "EXIT", look::kGold, panel, &UIChestRoom::Close);
+    engine::Button* exit =
+        LabelledButton("Exit", root, {0, -880}, {420, 140}, "EXIT", look::kGold, panel, &UIChestRoom::Close);
     exit->gameObject()->AddComponent<BackButton>()->buttonToCall = exit;
     panel->exit = exit->gameObject();
     exit->gameObject()->SetActive(false);
@@ -560,8 +564,8 @@ UIAccessoryUnlock* BuildAccessoryUnlock(Transform* uiCanvas, Stage* stage, const
                                         &UIAccessoryUnlock::Hide);
     no->gameObject()->AddComponent<BackButton>()->buttonToCall = no;
     panel->noThanksButton = no->gameObject();
-    engine::Button* ok = LabelledButton("OK", group, {0, -700}, {400, 150}, "GREAT!", look::kGold, panel,
-                                        &UIAccessoryUnlock::Hide);
+    engine::Button* ok =
+        LabelledButton("OK", group, {0, -700}, {400, 150}, "GREAT!", look::kGold, panel, &UIAccessoryUnlock::Hide);
     panel->okButton = ok->gameObject();
     no->gameObject()->SetActive(false);
     ok->gameObject()->SetActive(false);

@@ -17,9 +17,9 @@
 namespace scenes {
 namespace {
 
+using art::Picture;
 using engine::RectTransform;
 using engine::Vec2;
-using art::Picture;
 
 // A flying reward: a root that flies and its picture, which pops and spins.
 void FlyingReward(engine::GameObject& root, const engine::SpritePtr& sprite, float size, const char* spawn,

@@ -42,7 +42,8 @@ const engine::SpritePtr& Round() {
     return sprite;
 }
 
-engine::Text* MakeLabel(const char* name, engine::Transform* parent, const char* text, int size, engine::Vec2 position) {
+engine::Text* MakeLabel(const char* name, engine::Transform* parent, const char* text, int size,
+                        engine::Vec2 position) {
     return kit::Label(name, parent, text, size, position, {1000, 200}, engine::Color::White(), false);
 }
 

@@ -56,8 +56,8 @@ struct ButtonLook {
     engine::Color fill;
     engine::Color ink = engine::Color::White();
     int fontSize = look::type::kButton;
-    bool faceChild = false;  // the rounded face is a child that alone shrinks while pressed
-    bool pulse = false;      // the whole button grows and shrinks endlessly
+    bool faceChild = false;                         // the rounded face is a child that alone shrinks while pressed
+    bool pulse = false;                             // the whole button grows and shrinks endlessly
     std::optional<look::Icon> icon = std::nullopt;  // drawn on the face, under the label
 };
 constexpr engine::Vec2 kButtonSize{640, 150};

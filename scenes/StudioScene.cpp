@@ -114,7 +114,8 @@ engine::Renderer* Set(engine::Transform* root) {
     auto platform = StudioMaterial("Platform", {0.85f, 0.45f, 0.75f, 1});
     auto board = StudioMaterial("Tile Board", {0.08f, 0.05f, 0.16f, 1});
 
-    engine::MeshRenderer* ground = Prop("Ground Plane", root, engine::PrimitiveType::Plane, {0, 0, 2}, {1.4f, 1, 1.2f}, floor);
+    engine::MeshRenderer* ground =
+        Prop("Ground Plane", root, engine::PrimitiveType::Plane, {0, 0, 2}, {1.4f, 1, 1.2f}, floor);
     auto* fancy = engine::GameObject::Create("Fancy Stage", root)->transform();
     Prop("Platform", fancy, engine::PrimitiveType::Cylinder, {0, 0.04f, 0.6f}, {5.6f, 0.04f, 3.2f}, platform);
     Prop("Rim", fancy, engine::PrimitiveType::Cylinder, {0, 0.03f, 0.6f}, {5.9f, 0.035f, 3.4f}, gold);
@@ -122,9 +123,11 @@ engine::Renderer* Set(engine::Transform* root) {
 
     Prop("Back Wall", root, engine::PrimitiveType::Cube, {0, 2.5f, 4.2f}, {14, 6, 0.2f}, wall);
     for (int i = 0; i < 5; ++i)
-        Prop("Wall Panel", root, engine::PrimitiveType::Cube, {(i - 2) * 1.5f, 3.6f, 4.05f}, {1.1f, 2.4f, 0.08f}, panel);
+        Prop("Wall Panel", root, engine::PrimitiveType::Cube, {(i - 2) * 1.5f, 3.6f, 4.05f}, {1.1f, 2.4f, 0.08f},
+             panel);
     for (int i = 0; i < 11; ++i)
-        Prop("Marquee Bulb", root, engine::PrimitiveType::Sphere, {(i - 5) * 0.55f, 5.0f, 4.0f}, {0.18f, 0.18f, 0.18f}, gold);
+        Prop("Marquee Bulb", root, engine::PrimitiveType::Sphere, {(i - 5) * 0.55f, 5.0f, 4.0f}, {0.18f, 0.18f, 0.18f},
+             gold);
 
     // The board behind the host, along which the answer's tiles stand.
     auto* boardRoot = engine::GameObject::Create("Tile Board", root)->transform();
@@ -159,7 +162,8 @@ Stand* BuildStand(const char* name, engine::Transform* root, float x, bool playe
 
     auto body = StudioMaterial(player ? "Player Stand" : "Opponent Stand", side);
     auto dark = StudioMaterial("Stand Trim", {0.1f, 0.06f, 0.2f, 1});
-    stand->stand = Prop("Body", go->transform(), engine::PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.92f, 0.5f, 0.6f}, body);
+    stand->stand =
+        Prop("Body", go->transform(), engine::PrimitiveType::Cylinder, {0, 0.5f, 0}, {0.92f, 0.5f, 0.6f}, body);
     Prop("Top", go->transform(), engine::PrimitiveType::Cylinder, {0, 1.02f, 0}, {1.02f, 0.03f, 0.68f}, dark);
     Prop("Front", go->transform(), engine::PrimitiveType::Cube, {0, 0.55f, -0.3f}, {0.62f, 0.42f, 0.04f}, dark);
 

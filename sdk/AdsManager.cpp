@@ -492,9 +492,10 @@ engine::Routine AdsManager::initRoutine() {
     State& s = S();
     const auto& ads = Config().ads_settings;
     const SdkAppSettings& settings = PlovikKit::config();
-    s.bannerUnitId = settings.bannerUnitOverride.empty() ? (ads ? ads->vantor_banner_id : "") : settings.bannerUnitOverride;
+    s.bannerUnitId =
+        settings.bannerUnitOverride.empty() ? (ads ? ads->vantor_banner_id : "") : settings.bannerUnitOverride;
     s.interstitialUnitId = settings.interstitialUnitOverride.empty() ? (ads ? ads->vantor_interstitial_id : "")
-                                                                      : settings.interstitialUnitOverride;
+                                                                     : settings.interstitialUnitOverride;
     s.rewardedUnitId =
         settings.rewardedUnitOverride.empty() ? (ads ? ads->vantor_rewarded_id : "") : settings.rewardedUnitOverride;
 

@@ -83,8 +83,10 @@ void TrackFullNative(const char* method, const std::string& name, std::optional<
                      const std::optional<SdkParams>& parameters, bool social) {
     try {
         const std::string packed = SdkJson::ConvertDictionaryToJSPN(parameters);
-        if (social) PlovikKitNative::Current().trackFullSocialEvent(name, value.value_or(0.f), packed);
-        else PlovikKitNative::Current().trackFullServiceEvent(name, value.value_or(0.f), packed);
+        if (social)
+            PlovikKitNative::Current().trackFullSocialEvent(name, value.value_or(0.f), packed);
+        else
+            PlovikKitNative::Current().trackFullServiceEvent(name, value.value_or(0.f), packed);
     } catch (const std::exception& e) {
         SdkLog::Log(std::string(method) + ":" + e.what());
     }
@@ -216,8 +218,7 @@ void AnalyticsEventBridge::TrackCrashReports() {
 // [SECTION] Levels, stages, extra levels, chunks
 
 void AnalyticsEventBridge::TrackLevelStarted(const std::string& tag, std::int32_t level, std::int32_t param2,
-                                             const std::string& extra, std::int32_t param3,
-                                             const std::string& extra2) {
+                                             const std::string& extra, std::int32_t param3, const std::string& extra2) {
     SetLevel(level);
     S().startedLevel = level;
     S().levelStart = UnixTime::Now();
@@ -239,8 +240,7 @@ void AnalyticsEventBridge::TrackLevelCompleted(const std::string& tag, std::int3
 }
 
 void AnalyticsEventBridge::TrackLevelFailed(const std::string& tag, std::int32_t level, std::int32_t param2,
-                                            const std::string& extra, std::int32_t param3,
-                                            const std::string& extra2) {
+                                            const std::string& extra, std::int32_t param3, const std::string& extra2) {
     SetLevel(level);
     TrackEvent("level_failed", LevelDuration(level), param2, extra, param3, 0, extra2, tag);
     CloseChunk("chunk_failed", std::nullopt);

@@ -71,7 +71,8 @@ public:
     static void TrackLevelExtraStarted(const std::string& name);
     static void TrackLevelExtraCompleted(const std::string& name, std::int32_t param2);
     static void TrackLevelExtraFailed(const std::string& name, std::int32_t param2);
-    static void TrackChunkStarted(const std::string& name, std::int32_t number, const std::optional<SdkParams>& parameters);
+    static void TrackChunkStarted(const std::string& name, std::int32_t number,
+                                  const std::optional<SdkParams>& parameters);
     static void TrackChunkCompleted(const std::optional<SdkParams>& parameters);
     static void TrackChunkFailed(const std::optional<SdkParams>& parameters);
 

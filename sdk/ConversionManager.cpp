@@ -47,7 +47,8 @@ std::string ConversionManager::PingUrl(const std::string& kind) const {
                               {"appKey", PlovikKit::config().appKey},
                               {"version", id.appVersion},
                               {"ts", std::to_string(UnixTime::Now())},
-                              {"installTs", std::to_string(ImpressionRevenueStore::Instance().data().FirstStartTimestamp)},
+                              {"installTs",
+                               std::to_string(ImpressionRevenueStore::Instance().data().FirstStartTimestamp)},
                               {"plovikkit", std::to_string(PlovikKit::GetVersion())},
                               {"kind", kind}});
 }

@@ -10,8 +10,8 @@
 namespace PlovikKitInternal {
 
 struct ImpressionData {
-    std::int32_t FirstStartTimestamp = 0;  // 0: never set
-    std::vector<ImpressionObject> Data;    // oldest first
+    std::int32_t FirstStartTimestamp = 0;     // 0: never set
+    std::vector<ImpressionObject> Data;       // oldest first
     std::vector<std::string> AnalyzedEvents;  // milestones already sent
 };
 QS_RECORD(ImpressionData, FirstStartTimestamp, Data, AnalyzedEvents)

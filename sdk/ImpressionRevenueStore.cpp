@@ -61,8 +61,9 @@ void ImpressionRevenueStore::AddImpression(ImpressionObject impression, float re
         if (revenue > 0) {
             impression.CPM = revenue;
             AnalyticsEventBridge::TrackServiceEventWithValue("ads_earnings", revenue);
-            AnalyticsEventBridge::TrackFullSocialEvent(
-                "Donate", revenue, SdkParams{{"extra", std::string("ads_earnings")}, {"ads_earnings", revenue}});
+            AnalyticsEventBridge::TrackFullSocialEvent("Donate", revenue,
+                                                       SdkParams{{"extra", std::string("ads_earnings")},
+                                                                 {"ads_earnings", revenue}});
         } else {
             impression.CPM = 0;
         }
@@ -87,8 +88,7 @@ std::vector<std::string> ImpressionRevenueStore::BuildImpressionStates() {
     }
     if (data_.Data.empty()) first = 0;
     if (data_.FirstStartTimestamp == 0) data_.FirstStartTimestamp = engine::SaturatingSub(first, std::int32_t{1});
-    const double day =
-        std::ceil(static_cast<double>(std::int64_t{last} - data_.FirstStartTimestamp) / 3600.0 / 24.0);
+    const double day = std::ceil(static_cast<double>(std::int64_t{last} - data_.FirstStartTimestamp) / 3600.0 / 24.0);
     const std::string dayText = std::to_string(static_cast<long long>(day));
     const double cents = std::isfinite(revenue) ? std::trunc(static_cast<double>(revenue * 100.0f)) : 0.0;
     std::int64_t k = cents > 0 ? static_cast<std::int64_t>(std::min(cents, 1e12)) : 0;

@@ -94,12 +94,13 @@ void LocalAdNetwork::Show(Slot& slot, const std::string& unit, bool rewarded) {
         return;
     }
     if (displayed) displayed(unit);
-    LocalAdPanel::Open(rewarded, rewarded ? kRewardedSeconds : kInterstitialSeconds,
-                       [this, &slot, unit, rewarded](bool watchedToEnd) { Closed(slot, unit, rewarded, watchedToEnd); },
-                       [this, unit, rewarded] {
-                           const auto& clicked = rewarded ? callbacks.rewardedClicked : callbacks.interstitialClicked;
-                           if (clicked) clicked(unit);
-                       });
+    LocalAdPanel::Open(
+        rewarded, rewarded ? kRewardedSeconds : kInterstitialSeconds,
+        [this, &slot, unit, rewarded](bool watchedToEnd) { Closed(slot, unit, rewarded, watchedToEnd); },
+        [this, unit, rewarded] {
+            const auto& clicked = rewarded ? callbacks.rewardedClicked : callbacks.interstitialClicked;
+            if (clicked) clicked(unit);
+        });
 }
 
 void LocalAdNetwork::Closed(Slot& slot, const std::string& unit, bool rewarded, bool watchedToEnd) {

@@ -20,8 +20,8 @@ namespace PlovikKitInternal {
 
 class LocalAdNetwork : public AdMediation {
 public:
-    static constexpr int kNoFill = 204;          // load failed: no advert to give
-    static constexpr int kNothingToShow = -1;    // show failed: nothing loaded
+    static constexpr int kNoFill = 204;        // load failed: no advert to give
+    static constexpr int kNothingToShow = -1;  // show failed: nothing loaded
     static constexpr float kInterstitialSeconds = 3.f;
     static constexpr float kRewardedSeconds = 5.f;
 

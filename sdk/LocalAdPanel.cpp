@@ -20,8 +20,8 @@ engine::Ref<LocalAdBanner>& Banner() {
     return banner;
 }
 
-engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vec2 position,
-                           engine::Vec2 size, engine::Color fill) {
+engine::RectTransform* Box(const std::string& name, engine::Transform* parent, engine::Vec2 position, engine::Vec2 size,
+                           engine::Color fill) {
     engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(position);
@@ -100,7 +100,8 @@ void LocalAdPanel::Build() {
     // The game's name spelt in letter tiles, as on the show's board.
     const char* letters = "QUIZ";
     for (int i = 0; i < 4; ++i) {
-        engine::RectTransform* tile = Box("Tile", card, {-300.f + 200.f * static_cast<float>(i), 330}, {170, 200}, kTile);
+        engine::RectTransform* tile =
+            Box("Tile", card, {-300.f + 200.f * static_cast<float>(i), 330}, {170, 200}, kTile);
         Label(tile, std::string(1, letters[i]), 130, kStage);
     }
     engine::RectTransform* title = engine::RectTransform::Create("Stage", card);

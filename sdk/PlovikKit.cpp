@@ -164,9 +164,8 @@ std::uint64_t PlovikKit::gameConfigGeneration() { return GameConfigGeneration();
 
 void PlovikKit::changeLanguage(SdkLanguage language) { S().remoteConfig->buildLocalizedMessages(language); }
 bool PlovikKit::hasLocalizedMessage(const std::string& code) { return remoteConfig().hasLocalizedMessage(code); }
-std::pair<std::string, bool> PlovikKit::getLocalizedTuple(const std::string& code, const OptText& p1,
-                                                          const OptText& p2, const OptText& p3, const OptText& p4,
-                                                          const OptText& p5) {
+std::pair<std::string, bool> PlovikKit::getLocalizedTuple(const std::string& code, const OptText& p1, const OptText& p2,
+                                                          const OptText& p3, const OptText& p4, const OptText& p5) {
     return remoteConfig().getLocalizedTuple(code, p1, p2, p3, p4, p5);
 }
 std::string PlovikKit::getLocalizedString(const std::string& code, const OptText& p1, const OptText& p2,
@@ -251,8 +250,8 @@ void PlovikKit::trackEventWithoutInit(const std::string& n, const std::string& e
     Bridge::TrackEventWithoutInit(n, extra);
 }
 
-void PlovikKit::trackLevelStarted(const std::string& tag, std::int32_t level, std::int32_t p2,
-                                  const std::string& extra, std::int32_t p3, const std::string& extra2) {
+void PlovikKit::trackLevelStarted(const std::string& tag, std::int32_t level, std::int32_t p2, const std::string& extra,
+                                  std::int32_t p3, const std::string& extra2) {
     Bridge::TrackLevelStarted(tag, level, p2, extra, p3, extra2);
 }
 void PlovikKit::trackLevelStarted(const std::string& tag, std::int32_t level, std::int32_t p2,
@@ -277,8 +276,8 @@ void PlovikKit::trackLevelCompleted(const std::string& tag, std::int32_t level, 
 void PlovikKit::trackLevelCompleted(std::int32_t level, std::int32_t p2) {
     Bridge::TrackLevelCompleted("", level, p2, "", 0, "");
 }
-void PlovikKit::trackLevelFailed(const std::string& tag, std::int32_t level, std::int32_t p2,
-                                 const std::string& extra, std::int32_t p3, const std::string& extra2) {
+void PlovikKit::trackLevelFailed(const std::string& tag, std::int32_t level, std::int32_t p2, const std::string& extra,
+                                 std::int32_t p3, const std::string& extra2) {
     Bridge::TrackLevelFailed(tag, level, p2, extra, p3, extra2);
 }
 void PlovikKit::trackLevelFailed(const std::string& tag, std::int32_t level, std::int32_t p2,
@@ -321,7 +320,9 @@ void PlovikKit::trackChunkStarted(const std::string& name, std::int32_t number,
                                   const std::optional<Params>& parameters) {
     Bridge::TrackChunkStarted(name, number, parameters);
 }
-void PlovikKit::trackChunkCompleted(const std::optional<Params>& parameters) { Bridge::TrackChunkCompleted(parameters); }
+void PlovikKit::trackChunkCompleted(const std::optional<Params>& parameters) {
+    Bridge::TrackChunkCompleted(parameters);
+}
 void PlovikKit::trackChunkFailed(const std::optional<Params>& parameters) { Bridge::TrackChunkFailed(parameters); }
 
 void PlovikKit::trackSoftIncome(std::int32_t amount, std::int32_t balance, const std::string& placement) {

@@ -103,8 +103,8 @@ public:
                            const std::string& extra);
     static void trackEvent(const std::string& eventName, std::int32_t param1, std::int32_t param2,
                            const std::string& extra, const std::string& extra2);
-    static void trackEvent(const std::string& eventName, std::int32_t param1, std::int32_t param2,
-                           std::int32_t param3, const std::string& extra);
+    static void trackEvent(const std::string& eventName, std::int32_t param1, std::int32_t param2, std::int32_t param3,
+                           const std::string& extra);
     static void trackEvent(const std::string& eventName, std::int32_t param1, const std::string& extra,
                            const std::string& extra2);
     static void trackEvent(const std::string& eventName, const std::string& extra);

@@ -75,8 +75,8 @@ void PlovikKitBanner::Show(float height) {
         engine::Log::Warning("PlovikKit", "banner_bg_color is not a colour: " + colorText);
         color = engine::Color::White();
     }
-    banner->frameHeight_ = std::max(
-        0.f, PlovikKitAndroidBridge::GetDensityScale() * (PlovikKitAndroidBridge::GetBannerInset() + height + padding));
+    banner->frameHeight_ = std::max(0.f, PlovikKitAndroidBridge::GetDensityScale() *
+                                             (PlovikKitAndroidBridge::GetBannerInset() + height + padding));
     banner->color_ = color;
     banner->visible_ = true;
     banner->Apply();

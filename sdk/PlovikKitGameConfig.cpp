@@ -18,7 +18,7 @@ std::string PlovikKitGameConfig::ToJson() const { return engine::ToJson(*this); 
 
 const std::vector<PlovikKitGameConfig::Range>& PlovikKitGameConfig::Ranges() {
     using C = PlovikKitGameConfig;
-    constexpr bool kSwitch = true;   // 0 or 1: another value is no nearer to either
+    constexpr bool kSwitch = true;  // 0 or 1: another value is no nearer to either
     constexpr bool kClamp = false;
     // Wide enough for any tuning the game was made for, narrow enough that no
     // value makes a level endless, a turn instant or a loop take the memory.

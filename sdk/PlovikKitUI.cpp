@@ -109,4 +109,3 @@ void PlovikKitUI::Close(bool accepted) {
     gameObject()->SetActive(false);
     answered().Invoke(accepted);
 }
-

@@ -11,7 +11,7 @@
 namespace engine {
 class Button;
 class RectTransform;
-}
+}  // namespace engine
 
 class PlovikKitUI : public engine::Component {
 public:

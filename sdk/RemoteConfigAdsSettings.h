@@ -65,8 +65,8 @@ QS_RECORD(RemoteConfigAdsSettings, banner_placement, interstitial_placement, rew
           plovikmed_interstitial_id, plovikmed_rewarded_id, vantor_enabled, vantor_key, vantor_banner_id,
           vantor_interstitial_id, vantor_rewarded_id, skad_imitation, skad_dnt_behaviour, skad_popup_behaviour,
           skad_popup_behaviour_second, skad_popup_layout, skad_popup_layout_second, skad_popup_first,
-          skad_popup_first_count, skad_popup_next, skad_popup_next_count, skad_popup_next_max,
-          skad_popup_next_timeouts, skad_optout_policy, skad_nd_first_popup_only, skad_skip_after_start,
-          skad_skip_after_interstitial, skad_skip_after_rewarded)
+          skad_popup_first_count, skad_popup_next, skad_popup_next_count, skad_popup_next_max, skad_popup_next_timeouts,
+          skad_optout_policy, skad_nd_first_popup_only, skad_skip_after_start, skad_skip_after_interstitial,
+          skad_skip_after_rewarded)
 
 }  // namespace PlovikKitInternal

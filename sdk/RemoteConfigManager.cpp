@@ -78,10 +78,11 @@ bool RemoteConfigManager::TryLoadLocal(const std::string& text, const char* sour
     auto parsed = RemoteConfig::Parse(text, &error);
     if (!parsed) {
         const std::string size = std::to_string(text.size());
-        AnalyticsEventBridge::TrackEventWithoutInit(
-            "rcm_initLocal_exception", error + " Data size: " + size + " data: " + Digest(text));
+        AnalyticsEventBridge::TrackEventWithoutInit("rcm_initLocal_exception",
+                                                    error + " Data size: " + size + " data: " + Digest(text));
         engine::Log::Error("PlovikKit", "RemoteConfigManager initLocal data size: " + size + " json: " + Digest(text));
-        engine::Log::Error("PlovikKit", engine::Str("RemoteConfigManager initLocal exception: ", error, " (", source, ")"));
+        engine::Log::Error("PlovikKit",
+                           engine::Str("RemoteConfigManager initLocal exception: ", error, " (", source, ")"));
         return false;
     }
     PutInForce(std::move(*parsed));
@@ -135,8 +136,7 @@ std::string RemoteConfigManager::RequestUrl(const std::string& host, const std::
                               {"_", std::to_string(nonce)}});
 }
 
-bool RemoteConfigManager::AcceptDownloaded(const std::string& body, const std::string& cachePath,
-                                           std::string* error) {
+bool RemoteConfigManager::AcceptDownloaded(const std::string& body, const std::string& cachePath, std::string* error) {
     std::string why;
     if (!LooksLikeJson(body)) {
         if (error) *error = "is not a configuration (" + Digest(body) + ")";
@@ -168,8 +168,9 @@ bool RemoteConfigManager::AcceptDownloaded(const std::string& body, const std::s
     if (adjusted) {
         // Used this once with its values brought into range; the last good
         // cache stays for the next start.
-        engine::Log::Warning("PlovikKit", "RemoteConfigManager: downloaded configuration has game settings out of "
-                                          "range; not cached, the last good cache is kept");
+        engine::Log::Warning("PlovikKit",
+                             "RemoteConfigManager: downloaded configuration has game settings out of "
+                             "range; not cached, the last good cache is kept");
         return true;
     }
     SdkLog::Log("Saving config to " + cachePath);
@@ -192,8 +193,8 @@ engine::Routine RemoteConfigManager::downloadRoutine() {
         S().isReady = true;
         co_return;
     }
-    const std::string url = RequestUrl(host, appKey, identity.appVersion, identity.vendorId, identity.advertisingId,
-                                       Nonce());
+    const std::string url =
+        RequestUrl(host, appKey, identity.appVersion, identity.vendorId, identity.advertisingId, Nonce());
     // The query carries the device ids, so only the address before it is logged.
     SdkLog::Log("Getting config from " + url.substr(0, url.find('?')));
     SdkHttpResponse response;

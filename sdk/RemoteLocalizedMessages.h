@@ -10,8 +10,8 @@
 namespace PlovikKitInternal {
 
 struct RemoteLocalizedMessages {
-    std::optional<std::string> code, text_en, text_ru, text_de, text_fr, text_es, text_it, text_pt, text_ja,
-        text_zh, text_ko, text_ar, text_hi;
+    std::optional<std::string> code, text_en, text_ru, text_de, text_fr, text_es, text_it, text_pt, text_ja, text_zh,
+        text_ko, text_ar, text_hi;
 };
 QS_RECORD(RemoteLocalizedMessages, code, text_en, text_ru, text_de, text_fr, text_es, text_it, text_pt, text_ja,
           text_zh, text_ko, text_ar, text_hi)

@@ -21,9 +21,7 @@ State& S() {
 }
 }  // namespace
 
-void ScreenTracker::SampleFrameTime() {
-    S().smoothed += (engine::Time::unscaledDeltaTime() - S().smoothed) * 0.1f;
-}
+void ScreenTracker::SampleFrameTime() { S().smoothed += (engine::Time::unscaledDeltaTime() - S().smoothed) * 0.1f; }
 
 void ScreenTracker::CountLowFpsSecond() {
     // No frame time measured yet says nothing about the rate.

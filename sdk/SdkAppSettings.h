@@ -19,5 +19,5 @@ public:
     std::string secretKey;
     SdkLanguage language = SdkLanguage::English;
     std::int32_t segmentOverride = -1;  // 0 or more replaces the remote segment in analytics
-    bool flag = false;  // carried; nothing reads it
+    bool flag = false;                  // carried; nothing reads it
 };

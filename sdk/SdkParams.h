@@ -16,7 +16,8 @@ namespace PlovikKitInternal {
 struct SdkJsonValue {
     engine::JsonOut json;
 };
-using SdkValue = std::variant<std::monostate, std::string, bool, std::int32_t, std::int64_t, float, double, SdkJsonValue>;
+using SdkValue =
+    std::variant<std::monostate, std::string, bool, std::int32_t, std::int64_t, float, double, SdkJsonValue>;
 using SdkParams = std::vector<std::pair<std::string, SdkValue>>;
 
 }  // namespace PlovikKitInternal

@@ -37,9 +37,7 @@ ScriptedPlayer::ScriptedPlayer(engine::HeadlessRunner& runner) : runner_(runner)
     listener_ = GameEvents::onStageOutcome.Add([this](StageOutcome o) { outcomes_.push_back(o); });
 }
 
-ScriptedPlayer::~ScriptedPlayer() {
-    GameEvents::onStageOutcome.Remove(listener_);
-}
+ScriptedPlayer::~ScriptedPlayer() { GameEvents::onStageOutcome.Remove(listener_); }
 
 engine::Transform* ScriptedPlayer::Canvas() const {
     // Looked up again only once the scene that held it is gone or it is hidden.
@@ -77,7 +75,8 @@ bool ScriptedPlayer::PanelOpen(PanelType kind) const {
 bool ScriptedPlayer::Tap(engine::Transform* element) {
     auto* rect = dynamic_cast<engine::RectTransform*>(element);
     if (!rect || !rect->gameObject()->activeInHierarchy()) return false;
-    runner_.Tap(engine::RectTransformUtility::WorldToScreenPoint(rect, engine::RectTransformUtility::WorldCenter(rect)));
+    runner_.Tap(
+        engine::RectTransformUtility::WorldToScreenPoint(rect, engine::RectTransformUtility::WorldCenter(rect)));
     return true;
 }
 
@@ -104,9 +103,7 @@ bool ScriptedPlayer::ChooseGender(int gender) {
     return runner_.RunUntil([this] { return !PanelOpen(PanelType::CharacterSelection); }, 60);
 }
 
-bool ScriptedPlayer::PressPlay() {
-    return TapWhenReady("Menu/Bottom/Play", 60 * 10);
-}
+bool ScriptedPlayer::PressPlay() { return TapWhenReady("Menu/Bottom/Play", 60 * 10); }
 
 bool ScriptedPlayer::ReachMenu(int maxFrames) {
     int look = 0;
@@ -193,7 +190,8 @@ void ScriptedPlayer::PickLetter(Aim aim) {
         for (const auto& entry : stage->openOptions)
             if (entry && entry->button && entry->button->IsInteractable()) offered.push_back(entry);
         if (!offered.empty())
-            Tap(offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random_)]->button->transform());
+            Tap(offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random_)]
+                    ->button->transform());
         return;
     }
     LetterGuessing::Entry pick, fallback;

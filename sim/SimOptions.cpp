@@ -35,15 +35,18 @@ engine::CommandLine::Result ParseSimOptions(const std::vector<std::string>& args
                 "\nPrints one JSON line per level: {\"level\", \"won\", \"stages\", \"kinds\", \"player_score\", "
                 "\"opponent_score\", \"frames\", \"game_seconds\"}, then a summary line: {\"levels\", \"won\", "
                 "\"wall_seconds\", \"game_seconds\", \"ratio\", \"peak_rss_mb\"}. Exits with 0; 3 when the game "
-                "makes no progress for 10 game minutes; 4 on a crash; 2 for a bad command line or configuration, or a data "
+                "makes no progress for 10 game minutes; 4 on a crash; 2 for a bad command line or configuration, or a "
+                "data "
                 "folder that cannot be used or is in use by another run; 1 when its saved game cannot be read.\n";
         return result;
     }
     auto value = [&args](const std::string& name) -> std::optional<std::string> {
         std::optional<std::string> found;
         for (std::size_t i = 0; i < args.size(); ++i) {
-            if (args[i] == "--" + name && i + 1 < args.size()) found = args[i + 1];
-            else if (args[i].rfind("--" + name + "=", 0) == 0) found = args[i].substr(name.size() + 3);
+            if (args[i] == "--" + name && i + 1 < args.size())
+                found = args[i + 1];
+            else if (args[i].rfind("--" + name + "=", 0) == 0)
+                found = args[i].substr(name.size() + 3);
         }
         return found;
     };
@@ -52,9 +55,12 @@ engine::CommandLine::Result ParseSimOptions(const std::vector<std::string>& args
     if (auto v = value("data-dir")) options.dataDir = *v;
     if (auto v = value("config")) options.config = *v;
     if (auto v = value("player")) {
-        if (*v == "perfect") options.player = PlayerKind::Perfect;
-        else if (*v == "random") options.player = PlayerKind::Random;
-        else if (*v == "idle") options.player = PlayerKind::Idle;
+        if (*v == "perfect")
+            options.player = PlayerKind::Perfect;
+        else if (*v == "random")
+            options.player = PlayerKind::Random;
+        else if (*v == "idle")
+            options.player = PlayerKind::Idle;
         else {
             result.exit = true;
             result.exitCode = 2;

@@ -127,8 +127,8 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     if (!options.config.empty()) {
         const auto text = TextFile::Read(options.config);
         std::string error = "cannot be read";
-        const std::string cache = DataFolder::PathOf(PlovikKitInternal::RemoteConfigManager::ConfigName(
-            PlovikKitApp::kAppKey, Application::version()));
+        const std::string cache = DataFolder::PathOf(
+            PlovikKitInternal::RemoteConfigManager::ConfigName(PlovikKitApp::kAppKey, Application::version()));
         if (!text || !PlovikKitInternal::RemoteConfigManager::AcceptDownloaded(*text, cache, &error)) {
             err << "quizstage-sim: the configuration " << options.config << " " << error << "\n";
             Engine::Shutdown();
@@ -140,9 +140,8 @@ int Run(const SimOptions& options, std::ostream& out, std::ostream& err) {
     sim::ScriptedPlayer player(runner);
     player.SeedRandom(static_cast<std::uint32_t>(options.seed));
     LevelRecord record;
-    const ListenerId kindListener = GameEvents::onModeStarted.Add([&record](HintMode kind) {
-        record.kinds.push_back(std::string(EnumName(kind).value_or("unknown")));
-    });
+    const ListenerId kindListener = GameEvents::onModeStarted.Add(
+        [&record](HintMode kind) { record.kinds.push_back(std::string(EnumName(kind).value_or("unknown"))); });
     // The level's scores as each stage ends (the saved game's are reset once the level's panel is left).
     const ListenerId scoreListener = GameEvents::onStageEnded.Add([&record] {
         if (GameCore::save) record.scores = GameCore::save->scores;

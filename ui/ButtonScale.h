@@ -13,7 +13,7 @@ class GameObject;
 
 class ButtonScale : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
-    engine::Vec3 restScale{0, 0, 0};  // taken at each press
+    engine::Vec3 restScale{0, 0, 0};                 // taken at each press
     engine::Ref<engine::GameObject> content_sprite;  // none: the button itself
     float scaleTo = 0.9f;
 

@@ -25,8 +25,7 @@ public:
     void SetAlpha(float alpha);
     // Stops a running fade where it is, sets `from` at once, and fades to
     // `to` after `delay`; onComplete runs when it gets there.
-    void DOFade(float from, float to, std::function<void()> onComplete, float delay, float duration,
-                engine::Ease ease);
+    void DOFade(float from, float to, std::function<void()> onComplete, float delay, float duration, engine::Ease ease);
     // Opaque for 0.25 s, then clear linearly over `duration`.
     void FadeIn(float duration, std::function<void()> onComplete = {});
 

@@ -27,7 +27,7 @@ inline constexpr Color kStudioDark{0.04f, 0.01f, 0.1f, 1};  // the bars round th
 inline constexpr Color kDim{0.02f, 0.f, 0.08f, 0.72f};      // behind a panel or card
 inline constexpr Color kCard{0.22f, 0.1f, 0.45f, 1};
 inline constexpr Color kRow{0.3f, 0.17f, 0.56f, 1};
-inline constexpr Color kPaper{0.98f, 0.95f, 1, 1};          // the light card of the rules
+inline constexpr Color kPaper{0.98f, 0.95f, 1, 1};  // the light card of the rules
 inline constexpr Color kGold{1.f, 0.78f, 0.2f, 1};
 inline constexpr Color kInk{0.18f, 0.07f, 0.3f, 1};
 inline constexpr Color kViolet{0.45f, 0.33f, 0.75f, 1};

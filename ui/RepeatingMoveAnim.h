@@ -10,9 +10,9 @@ class RepeatingMoveAnim : public ButtonAnimation {
 public:
     engine::Vec3 direction{0, 0, 0};  // local offset (or target when not relative)
     bool relative = true;
-    float time = 0.5f;      // one leg of the nudge
-    float waitTime = 2.f;   // rest after each burst
-    float delay = 0.25f;    // before the first burst
+    float time = 0.5f;     // one leg of the nudge
+    float waitTime = 2.f;  // rest after each burst
+    float delay = 0.25f;   // before the first burst
     engine::Sequence sequence;
 
     void OnEnable() override { Play(); }

@@ -18,15 +18,18 @@ void RotateMe::Start() {
 
 void RotateMe::Play() {
     // The wait dies with this component.
-    engine::tween::DelayedCall(initialDelay, [this] { StartRotation(); }, engine::TimeMode::Real).SetTarget(this);
+    engine::tween::DelayedCall(
+        initialDelay, [this] { StartRotation(); }, engine::TimeMode::Real)
+        .SetTarget(this);
 }
 
 void RotateMe::StartRotation() {
     engine::Transform* t = fakePivot ? fakePivot.get() : transform();
     if (setFrom) t->SetLocalEulerAngles(rotateFrom);
-    sequence_ = engine::tween::NewSequence()
-                    .Append(engine::tween::LocalRotate(t, rotateTo, time, engine::RotateMode::FastBeyond360).SetEase(easing))
-                    .AppendInterval(delay);
+    sequence_ =
+        engine::tween::NewSequence()
+            .Append(engine::tween::LocalRotate(t, rotateTo, time, engine::RotateMode::FastBeyond360).SetEase(easing))
+            .AppendInterval(delay);
     sequence_.SetLoops(loop ? -1 : 1, loopType)
         .SetTimeMode(ignoreTimescale ? engine::TimeMode::Real : engine::TimeMode::Game)
         .SetTarget(t);

@@ -13,8 +13,14 @@ void UIAnimator::OnEnable() {
         if (!t) continue;
         sequence_.Insert(element->delay, element->SetEasing(t));
     }
-    if (onStart) sequence_.OnStart([this] { if (onStart) onStart(); });
-    if (onComplete) sequence_.OnComplete([this] { if (onComplete) onComplete(); });
+    if (onStart)
+        sequence_.OnStart([this] {
+            if (onStart) onStart();
+        });
+    if (onComplete)
+        sequence_.OnComplete([this] {
+            if (onComplete) onComplete();
+        });
     // Kept after it completes, so GetSequence stays valid; dies with this component.
     sequence_.SetAutoKill(false).SetTarget(this);
     sequence_.Play();

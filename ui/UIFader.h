@@ -17,8 +17,8 @@ public:
     static engine::Ref<UIFader> Instance;
 
     engine::Ref<engine::Image> img;
-    float alpha = 0;     // may pass 1
-    float fadeDamp = 1;  // approach rate per second
+    float alpha = 0;                      // may pass 1
+    float fadeDamp = 1;                   // approach rate per second
     engine::Color fadeColor{0, 0, 0, 0};  // its alpha is replaced
     bool fadingIn = false;
     bool start = false;  // a fade is running

@@ -71,7 +71,8 @@ void UIRotatingElement::EndDrag() {
         if (!autoRotating) {
             settle = tween::LocalRotate(t, restAngles, kSettleSeconds).SetEase(Ease::InOutQuad);
         } else {
-            const Vec3 carried{autoRotateVertical ? endAngles.x + autoRotateVerticalSpeed * kSettleSeconds : restAngles.x,
+            const Vec3 carried{autoRotateVertical ? endAngles.x + autoRotateVerticalSpeed * kSettleSeconds
+                                                  : restAngles.x,
                                autoRotateHorizontal ? endAngles.y + autoRotateHorizontalSpeed * kSettleSeconds
                                                     : restAngles.y,
                                restAngles.z};

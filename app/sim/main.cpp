@@ -12,9 +12,9 @@
 namespace {
 // A crash is told as one, not as a silent stop.
 void OnCrash(int signal) {
-    const char* text = signal == SIGSEGV ? "quizstage-sim: crashed (segmentation fault)\n"
+    const char* text = signal == SIGSEGV   ? "quizstage-sim: crashed (segmentation fault)\n"
                        : signal == SIGABRT ? "quizstage-sim: crashed (aborted)\n"
-                                          : "quizstage-sim: crashed\n";
+                                           : "quizstage-sim: crashed\n";
     std::size_t length = 0;
     while (text[length]) ++length;
     if (write(STDERR_FILENO, text, length) < 0) {}

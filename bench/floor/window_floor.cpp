@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     int frames = 600;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--first") == 0) first = true;
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::clamp(std::atoi(argv[++i]), 1, 1000000);
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc)
+            frames = std::clamp(std::atoi(argv[++i]), 1, 1000000);
     }
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_OPENGL);
+    SDL_Window* window =
+        SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, SDL_WINDOW_OPENGL);
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         std::fprintf(stderr, "no OpenGL context: %s\n", SDL_GetError());
@@ -79,8 +81,7 @@ int main(int argc, char** argv) {
     glGenVertexArrays(1, &vao);
     auto frame = [&] {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        while (SDL_PollEvent(&e)) {}
         glClearColor(0.1f, 0.05f, 0.2f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(program);

@@ -52,8 +52,8 @@ const std::vector<float>& AudioClip::data() const {
                     info->frequency == wav_.frequency)
                     encoded_ = std::move(bytes);
                 else
-                    Log::Error("audio", Str("clip '", name_, "' changed on disk since it was loaded (",
-                                            path_, "); it plays as silence"));
+                    Log::Error("audio", Str("clip '", name_, "' changed on disk since it was loaded (", path_,
+                                            "); it plays as silence"));
             }
             if (!encoded_.empty()) data_ = WavDecoder::Samples(encoded_, wav_);
             // Inspect checked the sizes, so this only fails on a header that lied.
@@ -92,9 +92,9 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const std::uint8_t> bytes
     std::optional<PcmData> pcm;
     if (WavDecoder::LooksLikeWav(bytes)) {
         if (const auto info = WavDecoder::Inspect(bytes, error))
-            return std::make_shared<AudioClip>(
-                std::move(name), *info,
-                owned ? std::move(*owned) : std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+            return std::make_shared<AudioClip>(std::move(name), *info,
+                                               owned ? std::move(*owned)
+                                                     : std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     } else if (OggDecoder::LooksLikeOgg(bytes))
         pcm = OggDecoder::Decode(bytes, error);
     else

@@ -6,9 +6,9 @@
 namespace engine {
 
 struct AudioConfiguration {
-    int sampleRate = 44100;     // asked of the sound device
-    int dspBufferSize = 1024;   // frames per mixing block and per device callback
-    int numRealVoices = 32;     // sources heard at once; the least important others play on silently
+    int sampleRate = 44100;    // asked of the sound device
+    int dspBufferSize = 1024;  // frames per mixing block and per device callback
+    int numRealVoices = 32;    // sources heard at once; the least important others play on silently
     bool operator==(const AudioConfiguration&) const = default;
 };
 

@@ -32,7 +32,7 @@ public:
     void SetVolume(float v);  // 0 to 1
     float pitch() const { return pitch_; }
     static constexpr float kMaxPitch = 10;  // keeps the resampler's step sane
-    void SetPitch(float p);   // -10 to 10; negative plays backwards
+    void SetPitch(float p);                 // -10 to 10; negative plays backwards
     bool loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
     bool mute() const { return mute_; }
@@ -96,8 +96,8 @@ private:
     // Voice state, moved by the software mixer.
     State state_ = State::Stopped;
     State pausedFrom_ = State::Stopped;
-    double position_ = 0;       // frames into the clip
-    double startTime_ = -1;     // audio-clock time of a scheduled start
+    double position_ = 0;    // frames into the clip
+    double startTime_ = -1;  // audio-clock time of a scheduled start
     std::uint64_t playOrder_ = 0;
     float lastGain_[2] = {-1, -1};  // per-channel gain of the previous block, for a ramp
 };

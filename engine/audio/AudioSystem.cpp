@@ -144,8 +144,8 @@ struct AudioMixing {
     }
 
     // Adds the voice into `dst` (interleaved stereo) from frame `offset` on; false when the clip ended.
-    static bool Mix(AudioSource& src, const AudioClip& clip, double step, float* dst, int offset, int frames, Gains from,
-             Gains to) {
+    static bool Mix(AudioSource& src, const AudioClip& clip, double step, float* dst, int offset, int frames,
+                    Gains from, Gains to) {
         const int length = clip.samples();
         const int channels = clip.channels();
         const float* data = clip.data().data();
@@ -243,8 +243,8 @@ struct AudioMixing {
         });
         int heard = 0;
         for (AudioSource* v : order) {
-            const bool audible = v->state_ == AudioSource::State::Playing ||
-                                 (v->startTime_ - blockTime) * rate < frames;
+            const bool audible =
+                v->state_ == AudioSource::State::Playing || (v->startTime_ - blockTime) * rate < frames;
             const bool real = audible && heard < s.config.numRealVoices;
             if (real) ++heard;
             float* dst = nullptr;
@@ -274,7 +274,6 @@ struct AudioMixing {
             done += n;
         }
     }
-
 };
 
 // [SECTION] Frame and device
@@ -283,7 +282,8 @@ void AudioSystem::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Engine::AddPhaseHook(FramePhase::Audio, [] { FrameUpdate(Time::unscaledDeltaTime()); }, PhaseOrder::kAudioMixer);
+    Engine::AddPhaseHook(
+        FramePhase::Audio, [] { FrameUpdate(Time::unscaledDeltaTime()); }, PhaseOrder::kAudioMixer);
     Engine::resetting().Add([] { AudioMixing::ResetState(); });
 }
 
@@ -298,8 +298,7 @@ void AudioSystem::Advance(int frames) {
 void AudioSystem::FrameUpdate(float unscaledDelta) {
     State& s = S();
     if (s.device) {
-        const std::size_t target =
-            static_cast<std::size_t>(s.deviceFrames + kLeadSeconds * s.deviceRate);
+        const std::size_t target = static_cast<std::size_t>(s.deviceFrames + kLeadSeconds * s.deviceRate);
         const std::size_t have = Ring().Available();
         if (have >= target) return;
         const int frames = static_cast<int>(std::min(target, Ring().capacity()) - have);

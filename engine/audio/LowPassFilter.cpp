@@ -44,8 +44,8 @@ void LowPassFilter::Process(float* stereo, int frames, int sampleRate, float cut
         if (gliding) {
             // Glide on a log scale: a sweep from 22 kHz down to 2.5 kHz sounds even.
             const float t = static_cast<float>(end) / static_cast<float>(frames);
-            const float fc = std::exp(std::log(std::max(from, kMinCutoff)) * (1 - t) +
-                                      std::log(std::max(cutoffHz, kMinCutoff)) * t);
+            const float fc =
+                std::exp(std::log(std::max(from, kMinCutoff)) * (1 - t) + std::log(std::max(cutoffHz, kMinCutoff)) * t);
             Design(sampleRate, fc, resonance);
         }
         for (int i = start; i < end; ++i) {

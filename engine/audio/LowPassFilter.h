@@ -20,7 +20,7 @@ private:
 
     float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     float z1_[2] = {0, 0}, z2_[2] = {0, 0};  // transposed direct form II state per channel
-    float cutoff_ = -1;  // the cut-off the coefficients are for; -1 before the first block
+    float cutoff_ = -1;                      // the cut-off the coefficients are for; -1 before the first block
     float resonance_ = 1;
     int sampleRate_ = 0;
 };

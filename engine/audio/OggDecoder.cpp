@@ -28,9 +28,12 @@ int Seek(void* source, ogg_int64_t offset, int whence) {
     auto* s = static_cast<MemoryStream*>(source);
     const auto size = static_cast<ogg_int64_t>(s->bytes.size());
     ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(s->at);
-    else if (whence == SEEK_END) base = size;
-    else if (whence != SEEK_SET) return -1;
+    if (whence == SEEK_CUR)
+        base = static_cast<ogg_int64_t>(s->at);
+    else if (whence == SEEK_END)
+        base = size;
+    else if (whence != SEEK_SET)
+        return -1;
     if (offset < -base || offset > size - base) return -1;
     s->at = static_cast<std::size_t>(base + offset);
     return 0;
@@ -78,7 +81,7 @@ std::optional<PcmData> OggDecoder::Decode(std::span<const std::uint8_t> bytes, s
     while (true) {
         float** channels = nullptr;
         const long frames = ov_read_float(&file, &channels, 4096, &section);
-        if (frames == 0) break;  // end of stream
+        if (frames == 0) break;           // end of stream
         if (frames == OV_HOLE) continue;  // a gap in the data: skip it, as players do
         if (frames < 0) {
             ov_clear(&file);

@@ -145,9 +145,12 @@ bool CommandLine::IsHttpUrl(const std::string& text) {
         return s;
     };
     std::size_t start = 0;
-    if (lower(text.substr(0, 7)) == "http://") start = 7;
-    else if (lower(text.substr(0, 8)) == "https://") start = 8;
-    else return false;
+    if (lower(text.substr(0, 7)) == "http://")
+        start = 7;
+    else if (lower(text.substr(0, 8)) == "https://")
+        start = 8;
+    else
+        return false;
     for (char c : text)
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
     std::string authority = text.substr(start, text.find_first_of("/?#", start) - start);
@@ -174,7 +177,8 @@ bool CommandLine::IsHttpUrl(const std::string& text) {
         }
         if (host.empty()) return false;
         for (char c : host)
-            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_' && c != '~' && c != '%')
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.' && c != '_' && c != '~' &&
+                c != '%')
                 return false;
     }
     if (!port.empty()) {

@@ -9,22 +9,22 @@ namespace engine {
 
 struct OptionDef {
     enum class Kind { Switch, Int, Size, Text, Url, Number };
-    std::string name;      // without the leading dashes
+    std::string name;  // without the leading dashes
     Kind kind = Kind::Switch;
-    std::string argument;  // the value's placeholder in the help ("N", "WxH", "FILE")
-    std::string fallback;  // what applies without the option, as the help shows it
-    std::string meaning;   // one line; states the accepted range
-    int min = 0, max = 0;  // Int: inclusive range; Size: each side's range
+    std::string argument;      // the value's placeholder in the help ("N", "WxH", "FILE")
+    std::string fallback;      // what applies without the option, as the help shows it
+    std::string meaning;       // one line; states the accepted range
+    int min = 0, max = 0;      // Int: inclusive range; Size: each side's range
     double low = 0, high = 0;  // Number: inclusive range of a decimal number
 };
 
 class CommandLine {
 public:
     struct Result {
-        int exitCode = 0;     // 0: go on; otherwise exit with this code
-        bool exit = false;    // --help or --version was handled, or an error
-        std::string output;   // for stdout (help, version)
-        std::string error;    // for stderr
+        int exitCode = 0;    // 0: go on; otherwise exit with this code
+        bool exit = false;   // --help or --version was handled, or an error
+        std::string output;  // for stdout (help, version)
+        std::string error;   // for stderr
     };
 
     // Checks every argument against the table: unknown options, missing or bad

@@ -28,8 +28,7 @@ bool Component::isActiveAndEnabled() const {
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
     if (!IsAlive() || !gameObject_ || !gameObject_->activeInHierarchy()) {
-        Log::Warning("core", Str("Coroutine couldn't be started because the game object '", name(),
-                                 "' is inactive"));
+        Log::Warning("core", Str("Coroutine couldn't be started because the game object '", name(), "' is inactive"));
         return {};
     }
     hasRoutines_ = true;

@@ -61,13 +61,13 @@ private:
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
-    bool live_ = false;     // OnEnable called, OnDisable not yet
+    bool live_ = false;  // OnEnable called, OnDisable not yet
     bool started_ = false;
     bool hasRoutines_ = false;
     // The frame hooks the concrete type leaves as Component's empty ones
     // (kSkips* bits, set by AddComponent): the frame does not call them.
     std::uint8_t skips_ = 0;
-    int slot_ = -1;         // index in the world's live list
+    int slot_ = -1;  // index in the world's live list
 
 public:
     static constexpr std::uint8_t kSkipsFixedUpdate = 1, kSkipsUpdate = 2, kSkipsLateUpdate = 4;

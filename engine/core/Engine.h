@@ -24,13 +24,13 @@ inline constexpr int kWebRequests = 100;  // Input: finished requests resume the
 inline constexpr int kUIEvents = 200;     //        then the pointer event system
 inline constexpr int kPhysics3D = 100;    // Physics
 inline constexpr int kPhysics2D = 200;
-inline constexpr int kTweens = 100;       // Tweens: tweens move values,
-inline constexpr int kAnimators = 200;    //         then animators pose bones
-inline constexpr int kParticles = 100;    // Render: particles step,
-inline constexpr int kCanvases = 200;     //         then canvases lay out, just before drawing
-inline constexpr int kAudioMixer = 100;   // Audio
+inline constexpr int kTweens = 100;      // Tweens: tweens move values,
+inline constexpr int kAnimators = 200;   //         then animators pose bones
+inline constexpr int kParticles = 100;   // Render: particles step,
+inline constexpr int kCanvases = 200;    //         then canvases lay out, just before drawing
+inline constexpr int kAudioMixer = 100;  // Audio
 inline constexpr int kLinkOpener = 200;
-inline constexpr int kDefault = 1000;     // hooks that declare no place run last
+inline constexpr int kDefault = 1000;  // hooks that declare no place run last
 }  // namespace PhaseOrder
 
 // What a platform backend provides (window and renderer, input, sound device).

@@ -6,8 +6,7 @@
 namespace engine {
 
 FramePacer::FramePacer(Clock& clock, Sleep sleep) : clock_(clock), sleep_(std::move(sleep)) {
-    if (!sleep_)
-        sleep_ = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
+    if (!sleep_) sleep_ = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
 }
 
 void FramePacer::SetTarget(int fps) {

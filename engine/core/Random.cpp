@@ -66,9 +66,7 @@ Vec3 Random::onUnitSphere() {
 
 Vec3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
 
-Quat Random::rotation() {
-    return math::Euler(Range(0.f, 360.f), Range(0.f, 360.f), Range(0.f, 360.f));
-}
+Quat Random::rotation() { return math::Euler(Range(0.f, 360.f), Range(0.f, 360.f), Range(0.f, 360.f)); }
 
 Random::StateData Random::state() { return gState; }
 void Random::SetState(const StateData& s) { gState = s; }
@@ -102,7 +100,8 @@ Guid Guid::NewGuid() {
     if (gGuidSeeded) {
         for (int half = 0; half < 2; ++half) {
             const std::uint64_t word = NextGuidWord();
-            for (int i = 0; i < 8; ++i) g.bytes[static_cast<std::size_t>(half * 8 + i)] = static_cast<std::uint8_t>(word >> (8 * i));
+            for (int i = 0; i < 8; ++i)
+                g.bytes[static_cast<std::size_t>(half * 8 + i)] = static_cast<std::uint8_t>(word >> (8 * i));
         }
     } else {
         auto bytes = CryptoRandomBytes(16);

@@ -79,8 +79,10 @@ void Routine::WaitAwaiter::await_suspend(Handle h) {
     wait.until = seconds;
     if (kind == RoutineWait::Kind::Condition) {
         auto fn = PendingConditions::Take(condition);
-        if (negate && fn) wait.done = [fn = std::move(fn)] { return !fn(); };
-        else wait.done = std::move(fn);
+        if (negate && fn)
+            wait.done = [fn = std::move(fn)] { return !fn(); };
+        else
+            wait.done = std::move(fn);
     }
     Prepare(wait);
     if (RoutineEntry* e = h.promise().entry) {

@@ -25,9 +25,7 @@ State& S() {
     return s;
 }
 
-std::unique_ptr<Scene> MakeEmpty(const std::string& name, int index) {
-    return std::make_unique<Scene>(name, index);
-}
+std::unique_ptr<Scene> MakeEmpty(const std::string& name, int index) { return std::make_unique<Scene>(name, index); }
 
 // Unload hooks may destroy other roots at once: each root's life is checked
 // before its turn comes.

@@ -20,8 +20,10 @@ Mat4 Transform::localToWorldMatrix() const {
     if (!localToWorldValid_) {
         Mat4 local = glm::translate(Mat4(1.f), localPosition_) * glm::mat4_cast(localRotation_) *
                      glm::scale(Mat4(1.f), localScale_);
-        if (Transform* p = parent()) localToWorld_ = p->localToWorldMatrix() * local;
-        else localToWorld_ = local;
+        if (Transform* p = parent())
+            localToWorld_ = p->localToWorldMatrix() * local;
+        else
+            localToWorld_ = local;
         localToWorldValid_ = true;
     }
     return localToWorld_;
@@ -62,12 +64,16 @@ Vec3 Transform::lossyScale() const {
     return localScale_;
 }
 void Transform::SetPosition(const Vec3& p) {
-    if (Transform* parentT = parent()) SetLocalPosition(parentT->InverseTransformPoint(p));
-    else SetLocalPosition(p);
+    if (Transform* parentT = parent())
+        SetLocalPosition(parentT->InverseTransformPoint(p));
+    else
+        SetLocalPosition(p);
 }
 void Transform::SetRotation(const Quat& q) {
-    if (Transform* p = parent()) SetLocalRotation(glm::normalize(glm::inverse(p->rotation()) * q));
-    else SetLocalRotation(q);
+    if (Transform* p = parent())
+        SetLocalRotation(glm::normalize(glm::inverse(p->rotation()) * q));
+    else
+        SetLocalRotation(q);
 }
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& q) {
     SetPosition(p);
@@ -82,13 +88,17 @@ Vec3 Transform::TransformVector(const Vec3& v) const { return Vec3(localToWorldM
 Vec3 Transform::InverseTransformVector(const Vec3& v) const { return Vec3(worldToLocalMatrix() * Vec4(v, 0.f)); }
 
 void Transform::Translate(const Vec3& delta, bool worldSpace) {
-    if (worldSpace) SetPosition(position() + delta);
-    else SetPosition(position() + TransformDirection(delta));
+    if (worldSpace)
+        SetPosition(position() + delta);
+    else
+        SetPosition(position() + TransformDirection(delta));
 }
 void Transform::Rotate(const Vec3& euler, bool worldSpace) {
     const Quat r = math::Euler(euler);
-    if (worldSpace) SetRotation(r * rotation());
-    else SetLocalRotation(glm::normalize(localRotation_ * r));
+    if (worldSpace)
+        SetRotation(r * rotation());
+    else
+        SetLocalRotation(glm::normalize(localRotation_ * r));
 }
 void Transform::RotateAround(const Vec3& point, const Vec3& axis, float degrees) {
     const Quat r = math::AngleAxis(degrees, axis);
@@ -141,7 +151,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* oldParent = go->parent_;
 
     auto& from = SiblingList(go);
-    auto it = std::find_if(from.begin(), from.end(), [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
     if (it == from.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
@@ -182,8 +193,8 @@ int Transform::childCount() const { return static_cast<int>(gameObject()->childr
 Transform* Transform::GetChild(int index) const {
     const auto& c = gameObject()->children_;
     if (index < 0 || index >= static_cast<int>(c.size())) {
-        Log::Error("core", Str("Transform child out of bounds: ", index, " of ", c.size(), " in '",
-                               gameObject()->name(), "'"));
+        Log::Error("core",
+                   Str("Transform child out of bounds: ", index, " of ", c.size(), " in '", gameObject()->name(), "'"));
         return nullptr;
     }
     return c[static_cast<std::size_t>(index)]->transform();
@@ -219,7 +230,8 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
     GameObject* go = gameObject();
     auto& list = SiblingList(go);
-    auto it = std::find_if(list.begin(), list.end(), [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
     if (it == list.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);

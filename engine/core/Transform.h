@@ -20,9 +20,18 @@ public:
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; Changed(); }
-    void SetLocalRotation(const Quat& q) { localRotation_ = q; Changed(); }
-    void SetLocalScale(const Vec3& s) { localScale_ = s; Changed(); }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Changed();
+    }
+    void SetLocalRotation(const Quat& q) {
+        localRotation_ = q;
+        Changed();
+    }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Changed();
+    }
     Vec3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vec3& e) { SetLocalRotation(math::Euler(e)); }
 

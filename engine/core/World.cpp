@@ -174,7 +174,8 @@ struct Hooks {
         c->MarkDestroyed();
         GameObject* go = c->gameObject();
         auto& list = go->components_;
-        auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         if (it != list.end()) {
             go->transform()->OnComponentChanged(c, Transform::ComponentChange::Removed);
             list.erase(it);
@@ -187,7 +188,8 @@ struct Hooks {
         MarkTree(go);
         GameObject* parent = go->parent_;
         auto& list = parent ? parent->children_ : go->scene_->roots_;
-        auto it = std::find_if(list.begin(), list.end(), [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
+        auto it = std::find_if(list.begin(), list.end(),
+                               [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
         if (it != list.end()) {
             std::unique_ptr<GameObject> owned = std::move(*it);
             list.erase(it);
@@ -306,7 +308,8 @@ void World::QueueDestroy(Object* target) {
             return;
         }
         c->MarkDestroyed();
-        if (GameObject* go = c->gameObject()) go->transform()->OnComponentChanged(c, Transform::ComponentChange::Changed);
+        if (GameObject* go = c->gameObject())
+            go->transform()->OnComponentChanged(c, Transform::ComponentChange::Changed);
     }
     S().doomed.push_back({target, target->Life()});
 }
@@ -331,8 +334,10 @@ void World::Flush() {
         s.doomed.clear();
         for (auto& d : batch) {
             if (d.life->freed) continue;  // went with an ancestor
-            if (auto* go = dynamic_cast<GameObject*>(d.target)) Hooks::DestroyObject(go);
-            else if (auto* c = dynamic_cast<Component*>(d.target)) Hooks::DestroyComponent(c);
+            if (auto* go = dynamic_cast<GameObject*>(d.target))
+                Hooks::DestroyObject(go);
+            else if (auto* c = dynamic_cast<Component*>(d.target))
+                Hooks::DestroyComponent(c);
         }
     }
 }

@@ -124,7 +124,8 @@ std::string LockFolder(const std::string& folder) {
         const int error = errno;
         ::close(fd);
         if (error == EWOULDBLOCK)
-            return Str("the data folder ", folder, " is in use by another game or simulator; only one may use it at a time");
+            return Str("the data folder ", folder,
+                       " is in use by another game or simulator; only one may use it at a time");
         return Str("cannot lock the data folder ", folder, " (", std::strerror(error), ")");
     }
     s.lockFd = fd;

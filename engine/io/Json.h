@@ -137,15 +137,14 @@ struct JsonCodec<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct JsonCodec<T, void> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonCodec<T, void> {
     static constexpr const char* kExpected = "a whole number in range";
     static JsonOut Write(T v) { return v; }
     static bool Read(const JsonIn& in, T& v, RecordReader&) { return json_detail::ReadInteger(in, v); }
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonCodec<T, void> {
     using U = std::underlying_type_t<T>;
     static constexpr const char* kExpected = "a whole number in range";

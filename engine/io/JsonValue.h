@@ -49,10 +49,8 @@ public:
     template <class T>
     T get() const;
     template <class T>
-        requires std::same_as<T, const std::string&>
-    const std::string& get_ref() const {
-        return String();
-    }
+    requires std::same_as<T, const std::string&>
+    const std::string& get_ref() const { return String(); }
 
     // The compact text of this value.
     std::string dump() const;
@@ -99,8 +97,10 @@ inline std::string JsonIn::get<std::string>() const {
 template <class T>
 T JsonIn::get() const {
     static_assert(std::is_integral_v<T>, "JsonIn::get reads bool, whole numbers, float, double and std::string");
-    if constexpr (std::is_signed_v<T>) return static_cast<T>(Int());
-    else return static_cast<T>(UInt());
+    if constexpr (std::is_signed_v<T>)
+        return static_cast<T>(Int());
+    else
+        return static_cast<T>(UInt());
 }
 
 class JsonOut {
@@ -111,13 +111,13 @@ public:
     JsonOut() = default;  // null
     JsonOut(std::nullptr_t) {}
     template <class T>
-        requires std::same_as<T, bool>
-    JsonOut(T b) : value_(b) {}
+    requires std::same_as<T, bool> JsonOut(T b) : value_(b) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    JsonOut(T i) {
-        if constexpr (std::is_signed_v<T>) value_ = static_cast<std::int64_t>(i);
-        else value_ = static_cast<std::uint64_t>(i);
+    requires(!std::same_as<T, bool>) JsonOut(T i) {
+        if constexpr (std::is_signed_v<T>)
+            value_ = static_cast<std::int64_t>(i);
+        else
+            value_ = static_cast<std::uint64_t>(i);
     }
     JsonOut(double d) : value_(d) {}
     JsonOut(float f) : value_(static_cast<double>(f)) {}

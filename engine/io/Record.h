@@ -51,7 +51,7 @@ auto BeforeSave(const T& record, Write&& write) {
     if constexpr (requires(const T& t) { t.OnBeforeSerialize(); }) {
         record.OnBeforeSerialize();
         return write(record);
-    } else if constexpr (requires(T& t) { t.OnBeforeSerialize(); }) {
+    } else if constexpr (requires(T & t) { t.OnBeforeSerialize(); }) {
         T copy = record;
         copy.OnBeforeSerialize();
         return write(static_cast<const T&>(copy));
@@ -62,14 +62,16 @@ auto BeforeSave(const T& record, Write&& write) {
 
 template <class T>
 void AfterLoad(T& record) {
-    if constexpr (requires(T& t) { t.OnAfterDeserialize(); }) record.OnAfterDeserialize();
+    if constexpr (requires(T & t) { t.OnAfterDeserialize(); }) record.OnAfterDeserialize();
 }
 }  // namespace engine::record_detail
 
 namespace engine {
 // A type whose fields are listed with QS_RECORD.
 template <class T>
-concept RecordType = requires(T& t, record_detail::FieldProbe probe) { QsRecordFields(t, probe); };
+concept RecordType = requires(T& t, record_detail::FieldProbe probe) {
+    QsRecordFields(t, probe);
+};
 }  // namespace engine
 
 // A for-each over macro arguments (C++20 __VA_OPT__ recursion, 4^4 rescans, so up to 256 fields).
@@ -85,16 +87,16 @@ concept RecordType = requires(T& t, record_detail::FieldProbe probe) { QsRecordF
 
 #define QS_DETAIL_FIELD(f) qsVisit(#f, qsRecord.f);
 
-#define QS_DETAIL_RECORD_ONE(prefix, Type, Base, constness, ...)                   \
-    template <class QsVisitor>                                                     \
-    prefix void QsRecordFields(constness Type& qsRecord, QsVisitor&& qsVisit) {    \
-        (void)qsRecord;                                                            \
-        ::engine::record_detail::VisitBase<Base>(qsRecord, qsVisit);               \
-        QS_DETAIL_FOR_EACH(QS_DETAIL_FIELD, __VA_ARGS__)                           \
+#define QS_DETAIL_RECORD_ONE(prefix, Type, Base, constness, ...)                \
+    template <class QsVisitor>                                                  \
+    prefix void QsRecordFields(constness Type& qsRecord, QsVisitor&& qsVisit) { \
+        (void)qsRecord;                                                         \
+        ::engine::record_detail::VisitBase<Base>(qsRecord, qsVisit);            \
+        QS_DETAIL_FOR_EACH(QS_DETAIL_FIELD, __VA_ARGS__)                        \
     }
 
-#define QS_DETAIL_RECORD(prefix, Type, Base, ...)                  \
-    QS_DETAIL_RECORD_ONE(prefix, Type, Base, , __VA_ARGS__)        \
+#define QS_DETAIL_RECORD(prefix, Type, Base, ...)           \
+    QS_DETAIL_RECORD_ONE(prefix, Type, Base, , __VA_ARGS__) \
     QS_DETAIL_RECORD_ONE(prefix, Type, Base, const, __VA_ARGS__)
 
 #define QS_RECORD(Type, ...) QS_DETAIL_RECORD(inline, Type, ::engine::record_detail::NoBase, __VA_ARGS__)

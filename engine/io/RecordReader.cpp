@@ -26,8 +26,8 @@ void RecordReader::Problem(std::string_view what, std::string_view used) {
     failed_ = true;
     constexpr std::size_t kShown = 60;
     if (!strict_)
-        Log::Warning(module_, Str(line, "; using ", used.substr(0, kShown), used.size() > kShown ? "..." : "",
-                                  " instead"));
+        Log::Warning(module_,
+                     Str(line, "; using ", used.substr(0, kShown), used.size() > kShown ? "..." : "", " instead"));
 }
 
 }  // namespace engine

@@ -58,7 +58,8 @@ int ProcessorMHz(const std::string& root) {
     long long best = 0;
     std::error_code ec;
     for (const auto& cpu : fs::directory_iterator(root + "/sys/devices/system/cpu", ec)) {
-        if (auto khz = ReadNumber(cpu.path().string() + "/cpufreq/cpuinfo_max_freq")) best = std::max(best, *khz / 1000);
+        if (auto khz = ReadNumber(cpu.path().string() + "/cpufreq/cpuinfo_max_freq"))
+            best = std::max(best, *khz / 1000);
     }
     if (best > 0) return static_cast<int>(best);
     // Virtual machines often have no cpufreq: the reported speed is the next best.
@@ -106,7 +107,8 @@ SystemInfo::Values SystemInfo::Probe(const std::string& root) {
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(root + "/sys/devices/system/cpu", ec)) {
             const std::string name = e.path().filename().string();
-            if (name.size() > 3 && name.rfind("cpu", 0) == 0 && NumberText::ParseInt(name.substr(3))) ++v.processorCount;
+            if (name.size() > 3 && name.rfind("cpu", 0) == 0 && NumberText::ParseInt(name.substr(3)))
+                ++v.processorCount;
         }
     }
     if (auto model = TextFile::Read(root + "/sys/devices/virtual/dmi/id/product_name")) v.deviceModel = Trim(*model);

@@ -16,8 +16,8 @@ public:
         int graphicsMemoryMB = 0;
         int processorFrequencyMHz = 0;  // the highest a core reaches
         int processorCount = 0;
-        std::string operatingSystem;    // "Linux 6.1.0-13-amd64"
-        std::string deviceModel;        // the machine's product name, when known
+        std::string operatingSystem;  // "Linux 6.1.0-13-amd64"
+        std::string deviceModel;      // the machine's product name, when known
     };
 
     static int systemMemorySize();

@@ -151,8 +151,10 @@ int TextFile::RemoveStaleTemporaries(const std::string& folder) {
         const std::string path = folder + "/" + name;
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (::unlink(path.c_str()) == 0) ++removed;
-        else Log::Warning("file", Str("cannot remove the stale temporary file ", path, ": ", Reason()));
+        if (::unlink(path.c_str()) == 0)
+            ++removed;
+        else
+            Log::Warning("file", Str("cannot remove the stale temporary file ", path, ": ", Reason()));
     }
     ::closedir(dir);
     if (removed > 0) Log::Info("file", Str("removed ", removed, " temporary files of interrupted saves in ", folder));

@@ -33,7 +33,8 @@ struct WebRequest::Private {
             multi = Curl().multi_init();
         }
         if (!multi) Log::Error("web", "cannot start the HTTP layer; every request will fail");
-        Engine::AddPhaseHook(FramePhase::Input, [] { WebRequest::PollAll(); }, PhaseOrder::kWebRequests);
+        Engine::AddPhaseHook(
+            FramePhase::Input, [] { WebRequest::PollAll(); }, PhaseOrder::kWebRequests);
         Engine::resetting().Add([] { AbortAll(); });
     }
     ~Private() {
@@ -236,7 +237,8 @@ bool WebRequest::FollowRedirect() {
         method_ = "GET";
     }
     status_ = 0;
-    if (Curl().multi_add_handle(p.multi, easy) != CURLM_OK) Finish(Result::ConnectionError, "cannot follow the redirect");
+    if (Curl().multi_add_handle(p.multi, easy) != CURLM_OK)
+        Finish(Result::ConnectionError, "cannot follow the redirect");
     return true;
 }
 

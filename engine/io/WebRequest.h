@@ -93,7 +93,7 @@ private:
     bool tooLarge_ = false;
     int redirects_ = 0;
     Result result_ = Result::InProgress;
-    void* easy_ = nullptr;      // CURL*
+    void* easy_ = nullptr;        // CURL*
     void* headerList_ = nullptr;  // curl_slist*
     char errorBuffer_[256] = {};
 };

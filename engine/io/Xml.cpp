@@ -8,9 +8,12 @@ bool XmlCodec<bool>::Read(const XmlElement& e, bool& v, RecordReader&) {
     std::string_view t = xml_detail::Text(e);
     const auto b = t.find_first_not_of(" \t\r\n");
     t = b == std::string_view::npos ? std::string_view() : t.substr(b, t.find_last_not_of(" \t\r\n") - b + 1);
-    if (t == "true" || t == "1") v = true;
-    else if (t == "false" || t == "0") v = false;
-    else return false;
+    if (t == "true" || t == "1")
+        v = true;
+    else if (t == "false" || t == "0")
+        v = false;
+    else
+        return false;
     return true;
 }
 

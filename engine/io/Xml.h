@@ -90,10 +90,14 @@ bool ReadInteger(const XmlElement& element, T& value) {
 template <class T>
 constexpr const char* IntegerItemName() {
     constexpr bool s = std::is_signed_v<T>;
-    if constexpr (sizeof(T) == 1) return s ? "byte" : "unsignedByte";
-    else if constexpr (sizeof(T) == 2) return s ? "short" : "unsignedShort";
-    else if constexpr (sizeof(T) == 4) return s ? "int" : "unsignedInt";
-    else return s ? "long" : "unsignedLong";
+    if constexpr (sizeof(T) == 1)
+        return s ? "byte" : "unsignedByte";
+    else if constexpr (sizeof(T) == 2)
+        return s ? "short" : "unsignedShort";
+    else if constexpr (sizeof(T) == 4)
+        return s ? "int" : "unsignedInt";
+    else
+        return s ? "long" : "unsignedLong";
 }
 
 std::string FloatText(double value, bool single);
@@ -117,19 +121,20 @@ struct XmlCodec<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct XmlCodec<T, void> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct XmlCodec<T, void> {
     static constexpr const char* kExpected = "a whole number in range";
     static constexpr const char* kItemName = xml_detail::IntegerItemName<T>();
     static void Write(XmlElement& e, T v) {
-        if constexpr (std::is_signed_v<T>) xml_detail::SetText(e, std::to_string(static_cast<long long>(v)));
-        else xml_detail::SetText(e, std::to_string(static_cast<unsigned long long>(v)));
+        if constexpr (std::is_signed_v<T>)
+            xml_detail::SetText(e, std::to_string(static_cast<long long>(v)));
+        else
+            xml_detail::SetText(e, std::to_string(static_cast<unsigned long long>(v)));
     }
     static bool Read(const XmlElement& e, T& v, RecordReader&) { return xml_detail::ReadInteger(e, v); }
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct XmlCodec<T, void> {
     using U = std::underlying_type_t<T>;
     static constexpr const char* kExpected = "a whole number in range";
@@ -144,7 +149,7 @@ struct XmlCodec<T, void> {
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct XmlCodec<T, void> {
     static constexpr bool kSingle = std::is_same_v<T, float>;
     static constexpr const char* kExpected = "a number";

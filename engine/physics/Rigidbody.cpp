@@ -56,7 +56,8 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& at, ForceMode 
     AddTorque(glm::cross(at - position(), force), mode);
 }
 
-void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, const Vec3& center, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     if (isKinematic) return;
     const Vec3 origin = center - Vec3(0, upwardsModifier, 0);
     Vec3 away = position() - origin;

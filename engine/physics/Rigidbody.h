@@ -74,8 +74,8 @@ public:
 
 private:
     void Accumulate(Vec3& force, Vec3& impulse, const Vec3& value, ForceMode mode) const;
-    Vec3 force_{0}, impulse_{0};    // as velocity changes per second and at once
-    Vec3 torque_{0}, spin_{0};      // as angular velocity changes per second and at once
+    Vec3 force_{0}, impulse_{0};  // as velocity changes per second and at once
+    Vec3 torque_{0}, spin_{0};    // as angular velocity changes per second and at once
 };
 
 }  // namespace engine

@@ -14,15 +14,19 @@ namespace engine {
 void Rigidbody2D::AddForce(const Vec2& force, ForceMode2D mode) {
     if (bodyType != RigidbodyType2D::Dynamic) return;
     const float m = std::max(mass, 1e-4f);
-    if (mode == ForceMode2D::Force) force_ += force / m;
-    else impulse_ += force / m;
+    if (mode == ForceMode2D::Force)
+        force_ += force / m;
+    else
+        impulse_ += force / m;
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (bodyType != RigidbodyType2D::Dynamic) return;
     const float perInertia = torque / std::max(inertia, 1e-4f) * math::kRad2Deg;
-    if (mode == ForceMode2D::Force) torque_ += perInertia;
-    else spin_ += perInertia;
+    if (mode == ForceMode2D::Force)
+        torque_ += perInertia;
+    else
+        spin_ += perInertia;
 }
 
 Vec2 Rigidbody2D::position() const {

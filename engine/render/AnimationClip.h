@@ -13,12 +13,21 @@
 namespace engine {
 
 enum class AnimatedProperty {
-    PositionX, PositionY, PositionZ,
-    RotationX, RotationY, RotationZ,  // local Euler angles, degrees
-    ScaleX, ScaleY, ScaleZ,
-    Active,  // above 0.5: the object is active
+    PositionX,
+    PositionY,
+    PositionZ,
+    RotationX,
+    RotationY,
+    RotationZ,  // local Euler angles, degrees
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    Active,         // above 0.5: the object is active
     MaterialFloat,  // a float of the renderer's property block
-    MaterialColorR, MaterialColorG, MaterialColorB, MaterialColorA,
+    MaterialColorR,
+    MaterialColorG,
+    MaterialColorB,
+    MaterialColorA,
 };
 
 struct AnimationBinding {

@@ -4,18 +4,22 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, CurveInterpolation mode) : keys_(std::move(keys)), mode_(mode) {
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys, CurveInterpolation mode)
+    : keys_(std::move(keys)), mode_(mode) {
     std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
-AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) { return AnimationCurve({{t0, v0}, {t1, v1}}); }
+AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
+    return AnimationCurve({{t0, v0}, {t1, v1}});
+}
 AnimationCurve AnimationCurve::Constant(float value) { return AnimationCurve({{0, value}}); }
 
 float AnimationCurve::Evaluate(float t) const {
     if (keys_.empty()) return 0.f;
     if (t <= keys_.front().time) return keys_.front().value;
     if (t >= keys_.back().time) return keys_.back().value;
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
     const std::size_t i = static_cast<std::size_t>(next - keys_.begin()) - 1;
     const Keyframe& a = keys_[i];
     const Keyframe& b = keys_[i + 1];
@@ -35,7 +39,8 @@ float AnimationCurve::Evaluate(float t) const {
             };
             const float m0 = slope(i) * span, m1 = slope(i + 1) * span;
             const float u2 = u * u, u3 = u2 * u;
-            return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.value + (u3 - u2) * m1;
+            return (2 * u3 - 3 * u2 + 1) * a.value + (u3 - 2 * u2 + u) * m0 + (-2 * u3 + 3 * u2) * b.value +
+                   (u3 - u2) * m1;
         }
     }
     return a.value;

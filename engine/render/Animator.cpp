@@ -22,7 +22,8 @@ constexpr int kMaxLoopsPerUpdate = 64;       // event passes of a looping clip w
 LiveList<Animator>& Live() {
     static LiveList<Animator> list;
     static const bool hooked = [] {
-        Engine::AddPhaseHook(FramePhase::Tweens, [] { Animator::StepAll(); }, PhaseOrder::kAnimators);
+        Engine::AddPhaseHook(
+            FramePhase::Tweens, [] { Animator::StepAll(); }, PhaseOrder::kAnimators);
         Engine::resetting().Add([] { Live().Clear(); });
         return true;
     }();
@@ -535,7 +536,8 @@ void Animator::Write(Binding& b, float v) {
         default: {
             Renderer* r = t->GetComponent<Renderer>();
             if (!r) {
-                WarnOnce("renderer#" + b.what.path, Str("'", name(), "': no renderer at '", b.what.path, "' to animate"));
+                WarnOnce("renderer#" + b.what.path,
+                         Str("'", name(), "': no renderer at '", b.what.path, "' to animate"));
                 return;
             }
             MaterialPropertyBlock block;
@@ -655,10 +657,15 @@ void Animator::ApplyPose() {
             if (b >= 0 && !t) t = Resolve(bindings_[static_cast<std::size_t>(b)]);
         }
         if (!any || !t) continue;
-        if (!poseAll && bindings_[static_cast<std::size_t>(g.binding[0] >= 0 ? g.binding[0] : g.binding[1] >= 0 ? g.binding[1] : g.binding[2])].unseen) continue;
+        if (!poseAll && bindings_[static_cast<std::size_t>(g.binding[0] >= 0   ? g.binding[0]
+                                                           : g.binding[1] >= 0 ? g.binding[1]
+                                                                               : g.binding[2])]
+                            .unseen)
+            continue;
         Vec3 e = all ? Vec3(0) : t->localEulerAngles();
         for (int k = 0; k < 3; ++k)
-            if (g.binding[k] >= 0 && posed[static_cast<std::size_t>(g.binding[k])]) e[k] = pose[static_cast<std::size_t>(g.binding[k])];
+            if (g.binding[k] >= 0 && posed[static_cast<std::size_t>(g.binding[k])])
+                e[k] = pose[static_cast<std::size_t>(g.binding[k])];
         t->SetLocalEulerAngles(e);
     }
 }

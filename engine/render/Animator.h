@@ -123,7 +123,7 @@ private:
         AnimationBinding what;
         Ref<Transform> target;
         bool missingLogged = false;
-        int channel = 0;  // 0..2 for the per-axis kinds
+        int channel = 0;      // 0..2 for the per-axis kinds
         bool unseen = false;  // a bare bone while nothing draws (see AllUnseen)
     };
     struct RotationGroup {

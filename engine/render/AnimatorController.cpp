@@ -72,16 +72,25 @@ struct ControllerReader {
         if (out.name.empty()) return Warn("a parameter has no name");
         if (IndexByName(c.parameters_, out.name) >= 0) return Warn(Str("parameter '", out.name, "' is listed twice"));
         const std::string type = Text(p, "type", "parameter '" + out.name + "'", "trigger");
-        if (type == "trigger") out.type = AnimatorParameterType::Trigger;
-        else if (type == "bool") out.type = AnimatorParameterType::Bool;
-        else if (type == "int") out.type = AnimatorParameterType::Int;
-        else if (type == "float") out.type = AnimatorParameterType::Float;
-        else return Warn(Str("parameter '", out.name, "' has the unknown type '", type, "'"));
+        if (type == "trigger")
+            out.type = AnimatorParameterType::Trigger;
+        else if (type == "bool")
+            out.type = AnimatorParameterType::Bool;
+        else if (type == "int")
+            out.type = AnimatorParameterType::Int;
+        else if (type == "float")
+            out.type = AnimatorParameterType::Float;
+        else
+            return Warn(Str("parameter '", out.name, "' has the unknown type '", type, "'"));
         if (auto it = p.find("default"); it != p.end()) {
-            if (out.type == AnimatorParameterType::Bool && it->is_boolean()) out.defaultBool = it->get<bool>();
-            else if (out.type == AnimatorParameterType::Int && it->is_number_integer()) out.defaultInt = it->get<int>();
-            else if (out.type == AnimatorParameterType::Float && it->is_number()) out.defaultFloat = it->get<float>();
-            else Warn(Str("parameter '", out.name, "': the default does not fit its type"));
+            if (out.type == AnimatorParameterType::Bool && it->is_boolean())
+                out.defaultBool = it->get<bool>();
+            else if (out.type == AnimatorParameterType::Int && it->is_number_integer())
+                out.defaultInt = it->get<int>();
+            else if (out.type == AnimatorParameterType::Float && it->is_number())
+                out.defaultFloat = it->get<float>();
+            else
+                Warn(Str("parameter '", out.name, "': the default does not fit its type"));
         }
         c.parameters_.push_back(std::move(out));
     }
@@ -106,7 +115,8 @@ struct ControllerReader {
         }
         for (AnimationEvent& e : clip.events)
             if (e.time > clip.length) {
-                Warn(Str(where, ": event '", e.functionName, "' at ", e.time, " s is past the clip's end; moved to it"));
+                Warn(
+                    Str(where, ": event '", e.functionName, "' at ", e.time, " s is past the clip's end; moved to it"));
                 e.time = clip.length;
             }
         std::stable_sort(clip.events.begin(), clip.events.end(),
@@ -124,9 +134,12 @@ struct ControllerReader {
             return Warn(Str(where, ": unknown property '", property, "'"));
         const std::string mode = Text(j, "interpolation", where, "linear");
         CurveInterpolation interpolation = CurveInterpolation::Linear;
-        if (mode == "step") interpolation = CurveInterpolation::Step;
-        else if (mode == "smooth") interpolation = CurveInterpolation::Smooth;
-        else if (mode != "linear") Warn(Str(where, ": unknown interpolation '", mode, "'; linear used"));
+        if (mode == "step")
+            interpolation = CurveInterpolation::Step;
+        else if (mode == "smooth")
+            interpolation = CurveInterpolation::Smooth;
+        else if (mode != "linear")
+            Warn(Str(where, ": unknown interpolation '", mode, "'; linear used"));
         std::vector<Keyframe> keys;
         if (const Json* list = List(j, "keys", where))
             for (const Json& k : *list) {
@@ -150,8 +163,10 @@ struct ControllerReader {
         if (e.functionName.empty()) return Warn(where + ": an event names no function");
         e.time = std::max(0.f, Number(j, "time", where, 0.f));
         if (auto it = j.find("int"); it != j.end()) {
-            if (it->is_number_integer()) e.intParameter = it->get<int>();
-            else Warn(Str(where, ": event '", e.functionName, "' has an \"int\" that is not a whole number"));
+            if (it->is_number_integer())
+                e.intParameter = it->get<int>();
+            else
+                Warn(Str(where, ": event '", e.functionName, "' has an \"int\" that is not a whole number"));
         }
         end = std::max(end, e.time);
         clip.events.push_back(std::move(e));
@@ -240,8 +255,8 @@ struct ControllerReader {
         const bool flag = type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
         const std::string mode = Text(j, "mode", label, "if");
         static const std::pair<const char*, ConditionMode> modes[] = {
-            {"if", ConditionMode::If},       {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
-            {"less", ConditionMode::Less},   {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual},
+            {"if", ConditionMode::If},     {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
+            {"less", ConditionMode::Less}, {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual},
         };
         bool known = false;
         for (const auto& [n, m] : modes)
@@ -251,8 +266,8 @@ struct ControllerReader {
             }
         const bool fits = flag ? (out.mode == ConditionMode::If || out.mode == ConditionMode::IfNot)
                                : (out.mode != ConditionMode::If && out.mode != ConditionMode::IfNot &&
-                                  (type == AnimatorParameterType::Int ||
-                                   out.mode == ConditionMode::Greater || out.mode == ConditionMode::Less));
+                                  (type == AnimatorParameterType::Int || out.mode == ConditionMode::Greater ||
+                                   out.mode == ConditionMode::Less));
         if (!known || !fits) {
             Warn(Str(label, ": mode '", mode, "' does not fit parameter '", param, "'"));
             return false;

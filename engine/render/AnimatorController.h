@@ -36,9 +36,9 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.f;  // normalised time of the source state
-    float duration = 0.f;  // seconds of cross-fade
-    float offset = 0.f;    // normalised time the destination starts at
+    float exitTime = 1.f;             // normalised time of the source state
+    float duration = 0.f;             // seconds of cross-fade
+    float offset = 0.f;               // normalised time the destination starts at
     bool canTransitionToSelf = true;  // any-state transitions only
 };
 

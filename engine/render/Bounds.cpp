@@ -11,9 +11,7 @@ void Bounds::SetMinMax(const Vec3& lo, const Vec3& hi) {
 
 void Bounds::Encapsulate(const Vec3& point) { SetMinMax(glm::min(min(), point), glm::max(max(), point)); }
 
-void Bounds::Encapsulate(const Bounds& other) {
-    SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
-}
+void Bounds::Encapsulate(const Bounds& other) { SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max())); }
 
 bool Bounds::Contains(const Vec3& p) const {
     const Vec3 lo = min(), hi = max();

@@ -32,7 +32,7 @@ constexpr bool HasFlag(DepthTextureMode set, DepthTextureMode flag) {
 class Camera : public Component, public ScreenProjector {
 public:
     bool orthographic = false;
-    float fieldOfView = 60.f;  // vertical, degrees
+    float fieldOfView = 60.f;      // vertical, degrees
     float orthographicSize = 5.f;  // half the view's height, world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.f;

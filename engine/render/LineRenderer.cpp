@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<std::size_t>(std::max(0, count)), Vec3(0)); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<std::size_t>(std::max(0, count)), Vec3(0));
+}
 
 void LineRenderer::SetPosition(int index, const Vec3& p) {
     if (index < 0 || index >= positionCount()) {
@@ -31,9 +33,7 @@ std::vector<Vec3> LineRenderer::WorldPositions() const {
     return out;
 }
 
-float LineRenderer::WidthAt(float t) const {
-    return math::Lerp(startWidth, endWidth, t) * widthMultiplier;
-}
+float LineRenderer::WidthAt(float t) const { return math::Lerp(startWidth, endWidth, t) * widthMultiplier; }
 
 Bounds LineRenderer::localBounds() const {
     // World-space points give bounds in the world; bounds() expects the

@@ -27,7 +27,8 @@ Tween MaterialColor(const MaterialPtr& material, std::string property, Color end
 Tween MaterialVector(const MaterialPtr& material, std::string property, Vec4 end, float duration);
 Tween MaterialVector(const UIMaterialPtr& material, std::string property, Vec4 end, float duration);
 // The alpha of a colour property ("_Color" unless named), keeping its hue.
-Tween MaterialFade(const MaterialPtr& material, float endAlpha, float duration, std::string property = Material::kColor);
+Tween MaterialFade(const MaterialPtr& material, float endAlpha, float duration,
+                   std::string property = Material::kColor);
 Tween MaterialFade(const UIMaterialPtr& material, float endAlpha, float duration, std::string property = "_Color");
 
 // A projector's orthographic size (the splat growing in); the projector is the target.

@@ -52,7 +52,8 @@ bool Mesh::SetTriangles(std::vector<std::uint32_t> triangles, int subMesh) {
             return false;
         }
     }
-    if (static_cast<std::size_t>(subMesh) >= subMeshes_.size()) subMeshes_.resize(static_cast<std::size_t>(subMesh) + 1);
+    if (static_cast<std::size_t>(subMesh) >= subMeshes_.size())
+        subMeshes_.resize(static_cast<std::size_t>(subMesh) + 1);
     subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(triangles);
     Changed();
     return true;
@@ -142,8 +143,10 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& parts, bool mergeSu
             if (anyColor) cols.push_back(i < m.colors_.size() ? m.colors_[i] : Color::White());
             if (anyBone) {
                 BoneWeight w;
-                if (p.boneIndex >= 0) w.boneIndex0 = p.boneIndex;
-                else if (i < m.boneWeights_.size()) w = m.boneWeights_[i];
+                if (p.boneIndex >= 0)
+                    w.boneIndex0 = p.boneIndex;
+                else if (i < m.boneWeights_.size())
+                    w = m.boneWeights_[i];
                 weights.push_back(w);
             }
         }

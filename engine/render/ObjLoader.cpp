@@ -124,7 +124,8 @@ struct Parser {
         }
         if (idx.size() < 3) return Bad(line, "a face needs three corners");
         // Fan, with the winding turned for the mirrored space.
-        for (std::size_t k = 1; k + 1 < idx.size(); ++k) subs.back().insert(subs.back().end(), {idx[0], idx[k + 1], idx[k]});
+        for (std::size_t k = 1; k + 1 < idx.size(); ++k)
+            subs.back().insert(subs.back().end(), {idx[0], idx[k + 1], idx[k]});
     }
 
     // Reads `count` numbers into v; false (logged) when they are not there.
@@ -169,10 +170,14 @@ MeshPtr ObjLoader::Parse(std::string_view text, const std::string& name) {
         if (const std::size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
         const std::string_view key = NextWord(rest);
         if (key.empty()) continue;
-        if (key == "v") p.Position(rest, line);
-        else if (key == "vn") p.Normal(rest, line);
-        else if (key == "vt") p.TexCoord(rest, line);
-        else if (key == "f") p.Face(rest, line);
+        if (key == "v")
+            p.Position(rest, line);
+        else if (key == "vn")
+            p.Normal(rest, line);
+        else if (key == "vt")
+            p.TexCoord(rest, line);
+        else if (key == "f")
+            p.Face(rest, line);
         else if (key == "usemtl" || key == "o" || key == "g") {
             if (!p.subs.back().empty()) p.subs.emplace_back();
         }

@@ -19,7 +19,8 @@ struct Shared {
 Shared& S() {
     static Shared s;
     static const bool hooked = [] {
-        Engine::AddPhaseHook(FramePhase::Render, [] { ParticleSystem::StepAll(); }, PhaseOrder::kParticles);
+        Engine::AddPhaseHook(
+            FramePhase::Render, [] { ParticleSystem::StepAll(); }, PhaseOrder::kParticles);
         Engine::resetting().Add([] { S().nextSeed = 1; });
         return true;
     }();
@@ -128,7 +129,8 @@ void ParticleSystem::Spawn(int count) {
                 case ParticleShape::Hemisphere: {
                     const float z = Next01() * 2.f - 1.f, a = Next01() * 2.f * math::kPi;
                     const float r = std::sqrt(std::max(0.f, 1.f - z * z));
-                    dir = {r * std::cos(a), r * std::sin(a), shape.shape == ParticleShape::Hemisphere ? std::fabs(z) : z};
+                    dir = {r * std::cos(a), r * std::sin(a),
+                           shape.shape == ParticleShape::Hemisphere ? std::fabs(z) : z};
                     pos = dir * (shape.radius * Next01());
                     break;
                 }
@@ -179,7 +181,8 @@ void ParticleSystem::Step(float dt) {
             float left = emitTime;
             // One pass per cycle crossed, so bursts and rates survive long frames.
             while (left > 0.f) {
-                const float span = main.loop ? std::min(left, duration - from) : std::max(0.f, std::min(left, duration - from));
+                const float span =
+                    main.loop ? std::min(left, duration - from) : std::max(0.f, std::min(left, duration - from));
                 if (emission.enabled && span > 0.f) {
                     emitDebt_ += emission.rateOverTime * span;
                     const int n = static_cast<int>(emitDebt_);
@@ -211,7 +214,8 @@ void ParticleSystem::Step(float dt) {
         p.position += p.velocity * dt;
         p.rotation += p.angularVelocity * dt;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.lifetime; }),
                      particles_.end());
     if (playing_ && !main.loop && time_ >= main.duration && particles_.empty()) playing_ = false;
 }

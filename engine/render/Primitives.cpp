@@ -58,8 +58,8 @@ void Revolve(Builder& b, const std::vector<ProfilePoint>& profile, int segments)
             const float u = static_cast<float>(i) / static_cast<float>(segments);
             const float a = u * 2.f * math::kPi;
             const float c = std::cos(a), s = std::sin(a);
-            b.Add({p.radius * c, p.y, p.radius * s}, glm::normalize(Vec3(p.normalRadial * c, p.normalUp, p.normalRadial * s)),
-                  {u, p.v});
+            b.Add({p.radius * c, p.y, p.radius * s},
+                  glm::normalize(Vec3(p.normalRadial * c, p.normalUp, p.normalRadial * s)), {u, p.v});
         }
     }
     for (std::uint32_t j = 0; j + 1 < profile.size(); ++j)
@@ -76,7 +76,8 @@ void Disc(Builder& b, float y, float radius, float up, int segments) {
         const float c = std::cos(a), s = std::sin(a);
         b.Add({radius * c, y, radius * s}, {0, up, 0}, {0.5f + 0.5f * c, 0.5f + 0.5f * s});
     }
-    for (int i = 0; i < segments; ++i) b.Triangle(centre, centre + 1 + static_cast<std::uint32_t>(i), centre + 2 + static_cast<std::uint32_t>(i));
+    for (int i = 0; i < segments; ++i)
+        b.Triangle(centre, centre + 1 + static_cast<std::uint32_t>(i), centre + 2 + static_cast<std::uint32_t>(i));
 }
 
 int AtLeast(int v, int lo) { return v < lo ? lo : v; }

@@ -18,11 +18,13 @@ void ScreenCapture::CaptureScreenshotAsTexture(std::function<void(TexturePtr)> d
 }
 
 void ScreenCapture::CaptureScreenshot(std::string path, std::function<void(bool)> done, Backend* backend) {
-    CaptureScreenshotAsTexture([path = std::move(path), done](TexturePtr t) {
-        const bool ok = t && t->SavePNG(path);
-        if (ok) Log::Info("render", Str("screenshot written to ", path));
-        if (done) done(ok);
-    }, backend);
+    CaptureScreenshotAsTexture(
+        [path = std::move(path), done](TexturePtr t) {
+            const bool ok = t && t->SavePNG(path);
+            if (ok) Log::Info("render", Str("screenshot written to ", path));
+            if (done) done(ok);
+        },
+        backend);
 }
 
 }  // namespace engine

@@ -116,13 +116,14 @@ float FlashEase(Ease ease, float t, float count, float power) {
 }  // namespace
 
 const char* EaseName(Ease e) {
-    static const char* const kNames[] = {
-        "Unset",     "Linear",     "InSine",     "OutSine",    "InOutSine",    "InQuad",    "OutQuad",
-        "InOutQuad", "InCubic",    "OutCubic",   "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart",
-        "InQuint",   "OutQuint",   "InOutQuint", "InExpo",     "OutExpo",      "InOutExpo", "InCirc",
-        "OutCirc",   "InOutCirc",  "InElastic",  "OutElastic", "InOutElastic", "InBack",    "OutBack",
-        "InOutBack", "InBounce",   "OutBounce",  "InOutBounce", "Flash",       "InFlash",   "OutFlash",
-        "InOutFlash"};
+    static const char* const kNames[] = {"Unset",        "Linear",      "InSine",    "OutSine",    "InOutSine",
+                                         "InQuad",       "OutQuad",     "InOutQuad", "InCubic",    "OutCubic",
+                                         "InOutCubic",   "InQuart",     "OutQuart",  "InOutQuart", "InQuint",
+                                         "OutQuint",     "InOutQuint",  "InExpo",    "OutExpo",    "InOutExpo",
+                                         "InCirc",       "OutCirc",     "InOutCirc", "InElastic",  "OutElastic",
+                                         "InOutElastic", "InBack",      "OutBack",   "InOutBack",  "InBounce",
+                                         "OutBounce",    "InOutBounce", "Flash",     "InFlash",    "OutFlash",
+                                         "InOutFlash"};
     static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<int>(Ease::Count));
     const int i = static_cast<int>(e);
     return i >= 0 && i < static_cast<int>(Ease::Count) ? kNames[i] : "?";
@@ -224,8 +225,7 @@ float Evaluate(Ease e, float t, float a, float b) {
         case Ease::Flash:
         case Ease::InFlash:
         case Ease::OutFlash:
-        case Ease::InOutFlash:
-            return FlashEase(e, t, std::isnan(a) ? kDefaultFlashes : a, std::isnan(b) ? 0.f : b);
+        case Ease::InOutFlash: return FlashEase(e, t, std::isnan(a) ? kDefaultFlashes : a, std::isnan(b) ? 0.f : b);
 
         case Ease::Count: break;
     }

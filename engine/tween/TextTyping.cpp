@@ -21,8 +21,8 @@ std::size_t TagLength(std::string_view text, std::size_t i) {
     if (!inner.empty() && inner.front() == '/') inner.remove_prefix(1);
     const std::size_t nameEnd = inner.find_first_of("= ");
     const std::string_view name = inner.substr(0, nameEnd);
-    static constexpr std::array<std::string_view, 10> kTags = {"b",        "i",    "u",     "s",   "color",
-                                                               "size",     "material", "quad", "alpha", "mark"};
+    static constexpr std::array<std::string_view, 10> kTags = {"b",    "i",        "u",    "s",     "color",
+                                                               "size", "material", "quad", "alpha", "mark"};
     for (std::string_view tag : kTags) {
         if (tag.size() != name.size()) continue;
         bool same = true;
@@ -83,7 +83,8 @@ std::string VisiblePrefix(std::string_view text, int visible) {
 Tween TypeText(const Object* owner, std::string_view text, float duration, std::function<void(int)> setVisible) {
     using namespace tween_detail;
     if (!setVisible) setVisible = [](int) {};
-    const TweenRef r = NewTweener<TypingPlugin>(std::move(setVisible), VisibleCharacterCount(text), CharacterCount(text));
+    const TweenRef r =
+        NewTweener<TypingPlugin>(std::move(setVisible), VisibleCharacterCount(text), CharacterCount(text));
     At(r.index).duration = std::max(0.f, duration);
     Bind(r, owner);
     return Tween(r.index, r.generation);

@@ -45,10 +45,10 @@ struct RootEntry {
 struct State {
     std::vector<std::unique_ptr<Slot[]>> chunks;
     std::vector<std::unique_ptr<SlotCold[]>> coldChunks;
-    std::uint32_t slotCount = 0;        // slots handed out at least once
-    std::vector<std::uint32_t> free;    // recycled slots, reused last-in first-out
-    std::vector<RootEntry> roots;       // tweens the frame advances, in creation order
-    std::vector<std::uint32_t> pending; // killed slots waiting to be recycled
+    std::uint32_t slotCount = 0;         // slots handed out at least once
+    std::vector<std::uint32_t> free;     // recycled slots, reused last-in first-out
+    std::vector<RootEntry> roots;        // tweens the frame advances, in creation order
+    std::vector<std::uint32_t> pending;  // killed slots waiting to be recycled
     bool rootsDirty = false;
     bool updating = false;
     bool flushing = false;
@@ -83,8 +83,8 @@ bool Goto(Slot& s, std::uint32_t index, double to, Mode mode, long long outerInc
 void EnsureHooked() {
     if (gState.hooked) return;
     gState.hooked = true;
-    Engine::AddPhaseHook(FramePhase::Tweens, [] { UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); },
-                         PhaseOrder::kTweens);
+    Engine::AddPhaseHook(
+        FramePhase::Tweens, [] { UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); }, PhaseOrder::kTweens);
     Engine::resetting().Add([] { ResetAll(); });
 }
 
@@ -107,9 +107,7 @@ inline bool Alive(std::uint32_t index, std::uint32_t generation) {
     return s.generation == generation && (s.flags & kLive);
 }
 
-inline double FullDuration(const Slot& s) {
-    return s.loops < 0 ? INFINITY : static_cast<double>(s.duration) * s.loops;
-}
+inline double FullDuration(const Slot& s) { return s.loops < 0 ? INFINITY : static_cast<double>(s.duration) * s.loops; }
 
 // Loops completed at `e` seconds of play (e >= 0).
 long long CompletedLoopsAt(const Slot& s, double e) {
@@ -330,8 +328,8 @@ bool ApplyCycle(Slot& s, long long k, double fromLocal, double toLocal, Mode mod
     const bool includeFrom = !mirrored && fromLocal <= 0 && (s.flags & kZeroPending);
     if (includeFrom && mode != Mode::Silent) s.flags &= ~kZeroPending;
     const long long increments = runIncrements + (s.loopType == LoopType::Incremental ? k : 0);
-    return ApplyTimeline(s, TimelinePosition(s, k, fromLocal), TimelinePosition(s, k, toLocal), includeFrom,
-                         increments, mode);
+    return ApplyTimeline(s, TimelinePosition(s, k, fromLocal), TimelinePosition(s, k, toLocal), includeFrom, increments,
+                         mode);
 }
 
 bool ApplySequence(Slot& s, std::uint32_t index, double prev, double to, Mode mode, long long outerIncrements) {
@@ -456,8 +454,7 @@ void Flush() {
 inline bool AdvanceQuickly(Slot& s, float dt) {
     constexpr std::uint32_t kMask = kSequenced | kStarted | kDelayDone | kComplete | kRawTime | kWatch;
     constexpr std::uint32_t kWant = kStarted | kDelayDone;
-    if ((s.flags & (kMask & ~kWatch)) != kWant || s.callbacks != 0 || s.kind != Kind::Tweener ||
-        s.duration <= 0)
+    if ((s.flags & (kMask & ~kWatch)) != kWant || s.callbacks != 0 || s.kind != Kind::Tweener || s.duration <= 0)
         return false;
     if ((s.flags & kWatch) && AnyLifeDestroyed(s)) return false;
     const double to = s.elapsed + dt;
@@ -750,7 +747,8 @@ void SeqPrepend(TweenRef seq, TweenRef child) {
     double delay = 0, length = 0;
     if (!s || !Adopt(seq, child, delay, length)) return;
     Shift(*s, delay + length);
-    s->cold->children.insert(s->cold->children.begin(), Child{child.index, child.generation, delay, delay + length, {}});
+    s->cold->children.insert(s->cold->children.begin(),
+                             Child{child.index, child.generation, delay, delay + length, {}});
     s->cold->lastInsert = 0;
 }
 
@@ -806,8 +804,7 @@ void UpdateAll(float gameDelta, float realDelta) {
         }
         const RootEntry e = st.roots[i];
         Slot& s = *e.slot;
-        if (s.generation != e.generation || (s.flags & (kLive | kPlaying | kSequenced)) != (kLive | kPlaying))
-            continue;
+        if (s.generation != e.generation || (s.flags & (kLive | kPlaying | kSequenced)) != (kLive | kPlaying)) continue;
         const float dt = (s.timeMode == TimeMode::Real ? real : game) * s.timeScale;
         try {
             if (AdvanceQuickly(s, dt)) continue;
@@ -871,8 +868,7 @@ int CompleteMatching(const void* target, const std::uint64_t* id) {
     for (std::size_t i = 0; i < n; ++i) {
         const RootEntry e = st.roots[i];
         const Slot& s = *e.slot;
-        if (s.generation != e.generation || !Matches(s, target, id) || s.loops < 0 || (s.flags & kComplete))
-            continue;
+        if (s.generation != e.generation || !Matches(s, target, id) || s.loops < 0 || (s.flags & kComplete)) continue;
         ++count;
         CompleteSlot(e.index);
     }

@@ -34,24 +34,28 @@ namespace engine::tween_detail {
 enum class Kind : std::uint8_t { Tweener, Sequence };
 
 enum Flag : std::uint32_t {
-    kLive = 1u << 0,         // not killed
-    kPlaying = 1u << 1,      // advanced by the frame (not paused, not finished)
-    kStarted = 1u << 2,      // start values read
-    kStartFired = 1u << 3,   // OnStart raised
+    kLive = 1u << 0,        // not killed
+    kPlaying = 1u << 1,     // advanced by the frame (not paused, not finished)
+    kStarted = 1u << 2,     // start values read
+    kStartFired = 1u << 3,  // OnStart raised
     kDelayDone = 1u << 4,
     kComplete = 1u << 5,
     kAutoKill = 1u << 6,
-    kSequenced = 1u << 7,    // driven by a parent sequence
-    kSpeedBased = 1u << 8,   // `duration` holds the speed until start-up
+    kSequenced = 1u << 7,   // driven by a parent sequence
+    kSpeedBased = 1u << 8,  // `duration` holds the speed until start-up
     kRelative = 1u << 9,
-    kWatch = 1u << 10,       // has object lives to check
+    kWatch = 1u << 10,  // has object lives to check
     kSnapping = 1u << 11,
-    kRawTime = 1u << 12,     // the plugin eases per segment itself
-    kZeroPending = 1u << 13, // a sequence's callbacks at time 0 are still due for this run
+    kRawTime = 1u << 12,      // the plugin eases per segment itself
+    kZeroPending = 1u << 13,  // a sequence's callbacks at time 0 are still due for this run
 };
 
 enum CallbackBit : std::uint8_t {
-    kOnStart = 1, kOnUpdate = 2, kOnStepComplete = 4, kOnComplete = 8, kOnKill = 16,
+    kOnStart = 1,
+    kOnUpdate = 2,
+    kOnStepComplete = 4,
+    kOnComplete = 8,
+    kOnKill = 16,
 };
 
 struct Slot;

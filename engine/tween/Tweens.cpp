@@ -39,7 +39,9 @@ Vec3 ClampMagnitude(const Vec3& v, float max) {
 }
 
 // Swing count of a punch or a shake: vibrato per second, at least two.
-int Swings(int vibrato, float duration) { return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration)); }
+int Swings(int vibrato, float duration) {
+    return std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
+}
 
 // Fractions of the duration at which each swing ends; with `growing`, every
 // swing lasts longer than the one before (the motion slows as it dies down).
@@ -58,18 +60,38 @@ void SwingTimes(std::vector<Vec4>& points, bool growing) {
 
 // ---- creating ----
 
-Tween To(Getter<float> g, Setter<float> s, float end, float d) { return Make<float>(nullptr, std::move(g), std::move(s), end, d); }
-Tween To(Getter<Vec2> g, Setter<Vec2> s, Vec2 end, float d) { return Make<Vec2>(nullptr, std::move(g), std::move(s), end, d); }
-Tween To(Getter<Vec3> g, Setter<Vec3> s, Vec3 end, float d) { return Make<Vec3>(nullptr, std::move(g), std::move(s), end, d); }
-Tween To(Getter<Vec4> g, Setter<Vec4> s, Vec4 end, float d) { return Make<Vec4>(nullptr, std::move(g), std::move(s), end, d); }
-Tween To(Getter<Color> g, Setter<Color> s, Color end, float d) { return Make<Color>(nullptr, std::move(g), std::move(s), end, d); }
+Tween To(Getter<float> g, Setter<float> s, float end, float d) {
+    return Make<float>(nullptr, std::move(g), std::move(s), end, d);
+}
+Tween To(Getter<Vec2> g, Setter<Vec2> s, Vec2 end, float d) {
+    return Make<Vec2>(nullptr, std::move(g), std::move(s), end, d);
+}
+Tween To(Getter<Vec3> g, Setter<Vec3> s, Vec3 end, float d) {
+    return Make<Vec3>(nullptr, std::move(g), std::move(s), end, d);
+}
+Tween To(Getter<Vec4> g, Setter<Vec4> s, Vec4 end, float d) {
+    return Make<Vec4>(nullptr, std::move(g), std::move(s), end, d);
+}
+Tween To(Getter<Color> g, Setter<Color> s, Color end, float d) {
+    return Make<Color>(nullptr, std::move(g), std::move(s), end, d);
+}
 Tween To(Getter<Quat> g, Setter<Quat> s, Quat end, float d) { return To(nullptr, std::move(g), std::move(s), end, d); }
 
-Tween To(const Object* o, Getter<float> g, Setter<float> s, float end, float d) { return Make<float>(o, std::move(g), std::move(s), end, d); }
-Tween To(const Object* o, Getter<Vec2> g, Setter<Vec2> s, Vec2 end, float d) { return Make<Vec2>(o, std::move(g), std::move(s), end, d); }
-Tween To(const Object* o, Getter<Vec3> g, Setter<Vec3> s, Vec3 end, float d) { return Make<Vec3>(o, std::move(g), std::move(s), end, d); }
-Tween To(const Object* o, Getter<Vec4> g, Setter<Vec4> s, Vec4 end, float d) { return Make<Vec4>(o, std::move(g), std::move(s), end, d); }
-Tween To(const Object* o, Getter<Color> g, Setter<Color> s, Color end, float d) { return Make<Color>(o, std::move(g), std::move(s), end, d); }
+Tween To(const Object* o, Getter<float> g, Setter<float> s, float end, float d) {
+    return Make<float>(o, std::move(g), std::move(s), end, d);
+}
+Tween To(const Object* o, Getter<Vec2> g, Setter<Vec2> s, Vec2 end, float d) {
+    return Make<Vec2>(o, std::move(g), std::move(s), end, d);
+}
+Tween To(const Object* o, Getter<Vec3> g, Setter<Vec3> s, Vec3 end, float d) {
+    return Make<Vec3>(o, std::move(g), std::move(s), end, d);
+}
+Tween To(const Object* o, Getter<Vec4> g, Setter<Vec4> s, Vec4 end, float d) {
+    return Make<Vec4>(o, std::move(g), std::move(s), end, d);
+}
+Tween To(const Object* o, Getter<Color> g, Setter<Color> s, Color end, float d) {
+    return Make<Color>(o, std::move(g), std::move(s), end, d);
+}
 Tween To(const Object* o, Getter<Quat> g, Setter<Quat> s, Quat end, float d) {
     return MakeWith<QuatPlugin>(o, d, std::move(g), std::move(s), end);
 }
@@ -97,7 +119,8 @@ Tween BlendBy(const Object* o, Getter<Color> g, Setter<Color> s, Color by, float
 
 Tween Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
     if (!onUpdate) onUpdate = [](float) {};
-    return Make<float>(nullptr, [from] { return from; }, std::move(onUpdate), to, duration);
+    return Make<float>(
+        nullptr, [from] { return from; }, std::move(onUpdate), to, duration);
 }
 
 Tween Punch(const Object* o, Getter<Vec3> g, Setter<Vec3> s, Vec3 direction, float duration, int vibrato,
@@ -109,7 +132,8 @@ Tween Punch(const Object* o, Getter<Vec3> g, Setter<Vec3> s, Vec3 direction, flo
     std::vector<Vec4> points(static_cast<std::size_t>(n), Vec4(0));
     for (int i = 0; i < n - 1; ++i) {
         Vec3 p = direction;
-        if (i > 0) p = (i % 2 != 0) ? -ClampMagnitude(direction, strength * elasticity) : ClampMagnitude(direction, strength);
+        if (i > 0)
+            p = (i % 2 != 0) ? -ClampMagnitude(direction, strength * elasticity) : ClampMagnitude(direction, strength);
         points[i] = Vec4(p, 0);
         strength -= decay;
     }

@@ -99,14 +99,14 @@ Tween Float(float from, float to, float duration, std::function<void(float)> onU
 // A punch: the value kicks towards `direction` and springs back, `vibrato`
 // swings per second, each back-swing `elasticity` (0 to 1) as far as the kick;
 // it ends where it started.
-Tween Punch(const Object* owner, Getter<Vec3> get, Setter<Vec3> set, Vec3 direction, float duration,
-            int vibrato = 10, float elasticity = 1);
+Tween Punch(const Object* owner, Getter<Vec3> get, Setter<Vec3> set, Vec3 direction, float duration, int vibrato = 10,
+            float elasticity = 1);
 // A shake: `vibrato` random jolts per second up to `strength` on each axis,
 // each turning up to `randomness` degrees away from the opposite of the last
 // (0: straight back and forth), shrinking with fadeOut; planar keeps z still.
 // It ends where it started. Uses the engine's random generator.
-Tween Shake(const Object* owner, Getter<Vec3> get, Setter<Vec3> set, float duration, Vec3 strength,
-            int vibrato = 10, float randomness = 90, bool fadeOut = true, bool planar = false);
+Tween Shake(const Object* owner, Getter<Vec3> get, Setter<Vec3> set, float duration, Vec3 strength, int vibrato = 10,
+            float randomness = 90, bool fadeOut = true, bool planar = false);
 
 // Calls `fn` after `delay` seconds; real time by default, so it runs while
 // the game is paused (a panel's delayed step must not wait for the unpause).

@@ -221,7 +221,8 @@ void Canvas::Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawI
             const float a = graphic->alphaMultiplier() * state.groupAlpha;
             item.multiplier = Color(t.r, t.g, t.b, t.a * a);
             item.color = Color(c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * a);
-            if (item.clipped && (item.clipRect.empty() || !item.clipRect.Overlaps(BoundsIn(rootInverse_, item.worldCorners))))
+            if (item.clipped &&
+                (item.clipRect.empty() || !item.clipRect.Overlaps(BoundsIn(rootInverse_, item.worldCorners))))
                 item.culled = true;
             if (mask && !mask->showMaskGraphic) item.culled = true;
             out.push_back(std::move(item));
@@ -238,7 +239,8 @@ void Canvas::Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawI
             // A mask of no (or negative) size shows nothing, as a mask shrunk
             // past zero is meant to hide the whole row under it.
             const Rect own = rt->rect();
-            if (own.width <= 0 || own.height <= 0 || r.width <= 0 || r.height <= 0) r = Rect(r.center().x, r.center().y, 0, 0);
+            if (own.width <= 0 || own.height <= 0 || r.width <= 0 || r.height <= 0)
+                r = Rect(r.center().x, r.center().y, 0, 0);
             state.clipRect = state.clipped ? state.clipRect.Intersect(r) : r;
             state.clipped = true;
         }
@@ -278,7 +280,8 @@ std::vector<Canvas*> Canvas::ActiveCanvases() {
     for (const Ref<Canvas>& c : R().canvases)
         if (c && c->isActiveAndEnabled() && c->isRootCanvas()) list.push_back(c.get());
     std::stable_sort(list.begin(), list.end(), [](const Canvas* a, const Canvas* b) {
-        const int ra = a->renderMode == RenderMode::ScreenSpaceOverlay, rb = b->renderMode == RenderMode::ScreenSpaceOverlay;
+        const int ra = a->renderMode == RenderMode::ScreenSpaceOverlay,
+                  rb = b->renderMode == RenderMode::ScreenSpaceOverlay;
         if (ra != rb) return ra < rb;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->order_ < b->order_;

@@ -79,10 +79,11 @@ public:
 private:
     // For a raycast list: the items' places in the whole drawing order.
     struct RaycastOrder {
-        int all = 0, top = 0;                // items seen, and those on the TopUI layer
+        int all = 0, top = 0;                 // items seen, and those on the TopUI layer
         std::vector<std::pair<int, int>> of;  // per kept item: its place among its kind, and its kind (1: TopUI)
     };
-    void Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawItem& inherited, RaycastOrder* ray = nullptr);
+    void Collect(GameObject* go, std::vector<UIDrawItem>& out, const UIDrawItem& inherited,
+                 RaycastOrder* ray = nullptr);
     Ref<Component> worldCamera_;
     Mat4 rootInverse_{1.f};
     float scaleFactor_ = 1.f;

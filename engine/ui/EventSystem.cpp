@@ -79,12 +79,15 @@ void Press(PointerState& s) {
     if (select != EventSystem::currentSelectedGameObject()) EventSystem::SetSelectedGameObject(select);
     if (e.touch) ExitAndEnter(e, current);
 
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, [&](IPointerDownHandler& h) {
+        h.OnPointerDown(e);
+    });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     const float now = Time::unscaledTime();
-    if (pressed && pressed == e.lastPress.get() && now - e.clickTime < kDoubleClickSeconds) ++e.clickCount;
-    else e.clickCount = 1;
+    if (pressed && pressed == e.lastPress.get() && now - e.clickTime < kDoubleClickSeconds)
+        ++e.clickCount;
+    else
+        e.clickCount = 1;
     e.clickTime = now;
     e.pointerPress = pressed;
     e.rawPointerPress = current;
@@ -93,8 +96,9 @@ void Press(PointerState& s) {
     GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
     e.pointerDrag = drag;
     if (drag)
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) {
+            h.OnInitializePotentialDrag(e);
+        });
 }
 
 void Move(PointerState& s) {
@@ -109,7 +113,8 @@ void Move(PointerState& s) {
     }
     // A drag that began on another object than the press cancels the click.
     if (e.pointerPress && e.pointerPress != e.pointerDrag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+        ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.get(),
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
         e.eligibleForClick = false;
         e.pointerPress.reset();
         e.rawPointerPress.reset();
@@ -123,7 +128,8 @@ void Release(PointerState& s, bool cancelled) {
     ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     if (!cancelled && e.pointerPress && e.pointerPress.get() == clickHandler && e.eligibleForClick) {
-        ExecuteEvents::Execute<IPointerClickHandler>(e.pointerPress.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        ExecuteEvents::Execute<IPointerClickHandler>(e.pointerPress.get(),
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     } else if (!cancelled && e.dragging && current) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, [&](IDropHandler& h) { h.OnDrop(e); });
     }

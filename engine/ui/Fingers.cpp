@@ -60,7 +60,8 @@ void Fingers::EndFrame() {
     for (const Finger& f : now) s.update.Invoke(f);
     for (const Finger& f : now)
         if (f.up) s.up.Invoke(f);
-    s.fingers.erase(std::remove_if(s.fingers.begin(), s.fingers.end(), [](const Finger& f) { return f.up; }), s.fingers.end());
+    s.fingers.erase(std::remove_if(s.fingers.begin(), s.fingers.end(), [](const Finger& f) { return f.up; }),
+                    s.fingers.end());
     for (Finger& f : s.fingers) {
         f.lastScreenPosition = f.screenPosition;
         f.down = false;

@@ -101,8 +101,10 @@ _TTF_Font* Font::Face(int size, bool bold) {
     TTF_Font* face = nullptr;
     if (!data.empty()) {
         face = TTF_OpenFontRW(SDL_RWFromConstMem(data.data(), int(data.size())), 1, size);
-        if (!face) Log::Error(kModule, Str("cannot open \"", path(bold), "\": ", TTF_GetError()));
-        else if (bold && !ownBold) TTF_SetFontStyle(face, TTF_STYLE_BOLD);
+        if (!face)
+            Log::Error(kModule, Str("cannot open \"", path(bold), "\": ", TTF_GetError()));
+        else if (bold && !ownBold)
+            TTF_SetFontStyle(face, TTF_STYLE_BOLD);
     }
     faces_[key] = face;
     return face;
@@ -150,7 +152,8 @@ GlyphMetrics Font::Glyph(char32_t c, int size, bool bold) {
 float Font::Kerning(char32_t left, char32_t right, int size, bool bold) {
     TTF_Font* f = valid() ? Face(size, bold) : nullptr;
     if (!f) return 0;
-    return float(TTF_GetFontKerningSizeGlyphs32(f, Uint32(Displayable(left, size, bold)), Uint32(Displayable(right, size, bold))));
+    return float(TTF_GetFontKerningSizeGlyphs32(f, Uint32(Displayable(left, size, bold)),
+                                                Uint32(Displayable(right, size, bold))));
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ Value Sample(const std::vector<Key>& keys, float t, Gradient::Mode mode, Value f
     if (keys.empty()) return fallback;
     std::vector<std::size_t> order(keys.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a].time < keys[b].time; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a].time < keys[b].time; });
     const Key& first = keys[order.front()];
     if (t <= first.time) return get(first);
     for (std::size_t k = 1; k < order.size(); ++k) {
@@ -40,15 +41,18 @@ void Gradient::SetKeys(std::vector<GradientColorKey> colors, std::vector<Gradien
 
 Color Gradient::Evaluate(float t) const {
     t = math::Clamp01(t);
-    Color c = Sample(colorKeys_, t, mode, Color::White(), [](const GradientColorKey& k) { return k.color; },
-                     [](const Color& a, const Color& b, float u) { return Color::Lerp(a, b, u); });
-    c.a = Sample(alphaKeys_, t, mode, 1.f, [](const GradientAlphaKey& k) { return k.alpha; },
-                 [](float a, float b, float u) { return math::Lerp(a, b, u); });
+    Color c = Sample(
+        colorKeys_, t, mode, Color::White(), [](const GradientColorKey& k) { return k.color; },
+        [](const Color& a, const Color& b, float u) { return Color::Lerp(a, b, u); });
+    c.a = Sample(
+        alphaKeys_, t, mode, 1.f, [](const GradientAlphaKey& k) { return k.alpha; },
+        [](float a, float b, float u) { return math::Lerp(a, b, u); });
     return c;
 }
 
 bool Gradient::operator==(const Gradient& o) const {
-    if (mode != o.mode || colorKeys_.size() != o.colorKeys_.size() || alphaKeys_.size() != o.alphaKeys_.size()) return false;
+    if (mode != o.mode || colorKeys_.size() != o.colorKeys_.size() || alphaKeys_.size() != o.alphaKeys_.size())
+        return false;
     for (std::size_t i = 0; i < colorKeys_.size(); ++i)
         if (!(colorKeys_[i].color == o.colorKeys_[i].color) || colorKeys_[i].time != o.colorKeys_[i].time) return false;
     for (std::size_t i = 0; i < alphaKeys_.size(); ++i)

@@ -40,7 +40,8 @@ void Graphic::SetAlphaMultiplier(float a) {
 
 void Graphic::OnEnable() {
     if (!rectTransform())
-        Log::Warning("UI", Str("'", name(), "' has a graphic but no rect transform: it is not drawn and takes no taps"));
+        Log::Warning("UI",
+                     Str("'", name(), "' has a graphic but no rect transform: it is not drawn and takes no taps"));
 }
 
 RectTransform* Graphic::rectTransform() const { return RectTransform::Of(transform()); }
@@ -72,7 +73,8 @@ void Graphic::BuildMesh(UIMesh& mesh) const {
     const RectTransform* rt = rectTransform();
     const Rect r = rt ? rt->rect() : Rect();
     for (const auto& c : gameObject()->components())
-        if (auto* m = dynamic_cast<const IMeshModifier*>(c.get()); m && c->IsAlive() && c->enabled()) m->ModifyMesh(mesh, r);
+        if (auto* m = dynamic_cast<const IMeshModifier*>(c.get()); m && c->IsAlive() && c->enabled())
+            m->ModifyMesh(mesh, r);
 }
 
 }  // namespace engine

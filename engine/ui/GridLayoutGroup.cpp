@@ -24,7 +24,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
             break;
     }
     SetLayoutInputForAxis(padding_.horizontal() + (cellSize_.x + spacing_.x) * float(minColumns) - spacing_.x,
-                          padding_.horizontal() + (cellSize_.x + spacing_.x) * float(preferredColumns) - spacing_.x, -1, 0);
+                          padding_.horizontal() + (cellSize_.x + spacing_.x) * float(preferredColumns) - spacing_.x, -1,
+                          0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -36,8 +37,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         case Constraint::FixedRowCount: minRows = n; break;
         case Constraint::Flexible: {
             const float width = rectTransform()->rect().width;
-            const int cellCountX =
-                std::max(1, int(std::floor((width - padding_.horizontal() + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x))));
+            const int cellCountX = std::max(1, int(std::floor((width - padding_.horizontal() + spacing_.x + 0.001f) /
+                                                              (cellSize_.x + spacing_.x))));
             minRows = CeilDiv(count, cellCountX);
             break;
         }

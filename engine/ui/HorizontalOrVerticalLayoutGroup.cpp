@@ -69,7 +69,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             float min, preferred, flexible;
             GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
             const float s = ChildScale(child, axis);
-            const float required = std::clamp(innerSize, min, flexible > 0 ? std::max(min, size) : std::max(min, preferred));
+            const float required =
+                std::clamp(innerSize, min, flexible > 0 ? std::max(min, size) : std::max(min, preferred));
             const float start = GetStartOffset(axis, required * s);
             if (controlSize) {
                 SetChildAlongAxis(child, axis, start, required, s);
@@ -86,13 +87,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - (axis == 0 ? padding_.horizontal() : padding_.vertical()));
+            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
+                                           (axis == 0 ? padding_.horizontal() : padding_.vertical()));
         else if (GetTotalFlexibleSize(axis) > 0)
             flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = math::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp =
+            math::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
 
     for (int n = 0; n < count; ++n) {
         RectTransform* child = rectChildren_[static_cast<std::size_t>(reverseArrangement_ ? count - 1 - n : n)];

@@ -96,8 +96,10 @@ void Image::PopulateMesh(UIMesh& mesh) const {
     switch (type_) {
         case Type::Simple: AddSimple(mesh, DrawingRect(), uv); break;
         case Type::Sliced:
-            if (sprite_ && sprite_->hasBorder()) AddSliced(mesh, rectTransform()->rect(), uv);
-            else AddSimple(mesh, rectTransform()->rect(), uv);
+            if (sprite_ && sprite_->hasBorder())
+                AddSliced(mesh, rectTransform()->rect(), uv);
+            else
+                AddSimple(mesh, rectTransform()->rect(), uv);
             break;
         case Type::Filled: AddFilled(mesh, DrawingRect(), uv); break;
     }
@@ -166,13 +168,19 @@ void Image::AddRadial(UIMesh& mesh, const Rect& r, const Rect& uv) const {
         start = starts[o];
     } else if (fillMethod_ == FillMethod::Radial180) {
         sweep = 180;
-        const Vec2 centres[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+        const Vec2 centres[4] = {{r.center().x, r.yMin()},
+                                 {r.xMin(), r.center().y},
+                                 {r.center().x, r.yMax()},
+                                 {r.xMax(), r.center().y}};
         static const float starts[4] = {180, 90, 0, 270};
         c = centres[o];
         start = starts[o];
     } else {
         sweep = 90;
-        const Vec2 centres[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        const Vec2 centres[4] = {{r.xMin(), r.yMin()},
+                                 {r.xMin(), r.yMax()},
+                                 {r.xMax(), r.yMax()},
+                                 {r.xMax(), r.yMin()}};
         static const float starts[4] = {90, 0, 270, 180};
         c = centres[o];
         start = starts[o];

@@ -26,17 +26,35 @@ public:
     void SetSprite(SpritePtr s);
 
     Type type() const { return type_; }
-    void SetType(Type t) { type_ = t; Touch(); }
+    void SetType(Type t) {
+        type_ = t;
+        Touch();
+    }
     bool preserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool on) { preserveAspect_ = on; Touch(); }
+    void SetPreserveAspect(bool on) {
+        preserveAspect_ = on;
+        Touch();
+    }
     bool fillCenter() const { return fillCenter_; }
-    void SetFillCenter(bool on) { fillCenter_ = on; Touch(); }
+    void SetFillCenter(bool on) {
+        fillCenter_ = on;
+        Touch();
+    }
     FillMethod fillMethod() const { return fillMethod_; }
-    void SetFillMethod(FillMethod m) { fillMethod_ = m; Touch(); }
+    void SetFillMethod(FillMethod m) {
+        fillMethod_ = m;
+        Touch();
+    }
     int fillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int o) { fillOrigin_ = o; Touch(); }
+    void SetFillOrigin(int o) {
+        fillOrigin_ = o;
+        Touch();
+    }
     bool fillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool on) { fillClockwise_ = on; Touch(); }
+    void SetFillClockwise(bool on) {
+        fillClockwise_ = on;
+        Touch();
+    }
     // 0..1; values outside are clamped.
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v);

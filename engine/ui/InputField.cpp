@@ -86,9 +86,12 @@ void InputField::Update() {
     const std::string& typed = Input::inputString();
     for (std::size_t i = 0; i < typed.size();) {
         const char32_t c = utf8::Next(typed, i);
-        if (c == U'\n' || c == U'\r') submit = true;
-        else if (c == U'\b') t = utf8::DropLast(t);
-        else if (c >= 32 && c != 127) utf8::Append(t, c);
+        if (c == U'\n' || c == U'\r')
+            submit = true;
+        else if (c == U'\b')
+            t = utf8::DropLast(t);
+        else if (c >= 32 && c != 127)
+            utf8::Append(t, c);
     }
     Set(std::move(t), true);
     if (submit) {

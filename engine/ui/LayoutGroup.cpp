@@ -45,7 +45,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     Vec2 p = child->anchoredPosition();
     const Vec2 sd = child->sizeDelta();
     const Vec2 pivot = child->pivot();
-    p[axis] = axis == 0 ? pos + sd[axis] * pivot[axis] * scaleFactor : -pos - sd[axis] * (1.f - pivot[axis]) * scaleFactor;
+    p[axis] =
+        axis == 0 ? pos + sd[axis] * pivot[axis] * scaleFactor : -pos - sd[axis] * (1.f - pivot[axis]) * scaleFactor;
     child->SetAnchoredPosition(p);
 }
 

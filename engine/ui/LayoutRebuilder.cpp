@@ -26,8 +26,10 @@ void SetLayout(RectTransform* rt, bool horizontal) {
     for (int pass = 0; pass < 2; ++pass)
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (list[i].controlsSelf != (pass == 0) || !list[i].active()) continue;
-            if (horizontal) list[i].part->SetLayoutHorizontal();
-            else list[i].part->SetLayoutVertical();
+            if (horizontal)
+                list[i].part->SetLayoutHorizontal();
+            else
+                list[i].part->SetLayoutVertical();
         }
 }
 
@@ -102,7 +104,8 @@ State& S() {
 // layout reaches rect at all.
 RectTransform* LayoutRoot(RectTransform* rect) {
     RectTransform* root = rect;
-    for (RectTransform* p = root->parentRect(); p && p->IsAlive() && p->LaysOutChildren(); p = p->parentRect()) root = p;
+    for (RectTransform* p = root->parentRect(); p && p->IsAlive() && p->LaysOutChildren(); p = p->parentRect())
+        root = p;
     if (root == rect && !rect->HasLayoutController()) return nullptr;
     return root;
 }

@@ -31,19 +31,25 @@ float LayoutProperty(const RectTransform* rect, Getter get, float fallback) {
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.f)
-                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.f);
+    return axis == 0 ? LayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0.f)
+                     : LayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0.f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-    const float pref = axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.f)
-                                 : LayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.f);
+    const float pref = axis == 0 ? LayoutProperty(
+                                       rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0.f)
+                                 : LayoutProperty(
+                                       rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0.f);
     return std::max(GetMinSize(rect, axis), pref);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.f)
-                     : LayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.f);
+    return axis == 0 ? LayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0.f)
+                     : LayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0.f);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {

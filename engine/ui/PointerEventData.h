@@ -25,10 +25,10 @@ struct RaycastResult {
 struct PointerEventData {
     int pointerId = -1;
     bool touch = false;
-    Vec2 position{0, 0};       // screen pixels from the bottom-left
-    Vec2 delta{0, 0};          // movement since this pointer's previous event
+    Vec2 position{0, 0};  // screen pixels from the bottom-left
+    Vec2 delta{0, 0};     // movement since this pointer's previous event
     Vec2 pressPosition{0, 0};
-    float clickTime = 0;       // unscaled time of the last press
+    float clickTime = 0;  // unscaled time of the last press
     int clickCount = 0;
     bool eligibleForClick = false;
     bool dragging = false;
@@ -39,7 +39,7 @@ struct PointerEventData {
     Ref<GameObject> pointerPress;     // the object that took the press (down or click handler)
     Ref<GameObject> rawPointerPress;  // the object hit at the press
     Ref<GameObject> lastPress;
-    Ref<GameObject> pointerDrag;      // the object with the drag handler
+    Ref<GameObject> pointerDrag;  // the object with the drag handler
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     std::vector<Ref<GameObject>> hovered;

@@ -5,8 +5,10 @@ namespace {
 template <class T>
 void Put(PropertySheet::Table<T>& table, std::string_view name, T value) {
     auto it = table.find(name);
-    if (it != table.end()) it->second = std::move(value);
-    else table.emplace(std::string(name), std::move(value));
+    if (it != table.end())
+        it->second = std::move(value);
+    else
+        table.emplace(std::string(name), std::move(value));
 }
 template <class T>
 bool Take(const PropertySheet::Table<T>& table, std::string_view name, T& out) {
@@ -65,7 +67,9 @@ bool PropertySheet::HasProperty(std::string_view name) const {
     return colors_.contains(name) || floats_.contains(name) || vectors_.contains(name) || textures_.contains(name);
 }
 
-bool PropertySheet::empty() const { return colors_.empty() && floats_.empty() && vectors_.empty() && textures_.empty(); }
+bool PropertySheet::empty() const {
+    return colors_.empty() && floats_.empty() && vectors_.empty() && textures_.empty();
+}
 
 void PropertySheet::Clear() {
     colors_.clear();

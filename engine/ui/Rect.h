@@ -28,9 +28,7 @@ struct Rect {
     bool empty() const { return width <= 0 || height <= 0; }
 
     // Edges count as inside, so touching tiles both take a point on the seam.
-    bool Contains(const Vec2& p) const {
-        return p.x >= xMin() && p.x <= xMax() && p.y >= yMin() && p.y <= yMax();
-    }
+    bool Contains(const Vec2& p) const { return p.x >= xMin() && p.x <= xMax() && p.y >= yMin() && p.y <= yMax(); }
     bool Overlaps(const Rect& o) const {
         return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
     }

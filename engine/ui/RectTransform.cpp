@@ -112,8 +112,10 @@ void RectTransform::ParentRectChanged() {
     Sync();
     ApplyLocalPosition();
     // Only a rect that spans its anchors changes size with its parent.
-    if (anchorMin_ != anchorMax_) RectChanged(true);
-    else ++version_;
+    if (anchorMin_ != anchorMax_)
+        RectChanged(true);
+    else
+        ++version_;
 }
 
 void RectTransform::SetAnchorMin(const Vec2& v) {

@@ -53,12 +53,30 @@ public:
     // A new object with a rect transform under the parent (or a scene root).
     static RectTransform* Create(std::string name, Transform* parent = nullptr);
 
-    const Vec2& anchorMin() const { Sync(); return anchorMin_; }
-    const Vec2& anchorMax() const { Sync(); return anchorMax_; }
-    const Vec2& pivot() const { Sync(); return pivot_; }
-    const Vec2& anchoredPosition() const { Sync(); return anchoredPosition_; }
-    const Vec2& sizeDelta() const { Sync(); return sizeDelta_; }
-    Vec3 anchoredPosition3D() const { Sync(); return {anchoredPosition_, localPosition().z}; }
+    const Vec2& anchorMin() const {
+        Sync();
+        return anchorMin_;
+    }
+    const Vec2& anchorMax() const {
+        Sync();
+        return anchorMax_;
+    }
+    const Vec2& pivot() const {
+        Sync();
+        return pivot_;
+    }
+    const Vec2& anchoredPosition() const {
+        Sync();
+        return anchoredPosition_;
+    }
+    const Vec2& sizeDelta() const {
+        Sync();
+        return sizeDelta_;
+    }
+    Vec3 anchoredPosition3D() const {
+        Sync();
+        return {anchoredPosition_, localPosition().z};
+    }
     void SetAnchorMin(const Vec2& v);
     void SetAnchorMax(const Vec2& v);
     void SetAnchors(const Vec2& min, const Vec2& max);
@@ -135,7 +153,7 @@ private:
     mutable const Transform* knownParent_ = nullptr;
     bool applying_ = false;
     LayoutParts parts_;
-    bool layoutQueued_ = false;       // waiting in the layout rebuilder's queue
+    bool layoutQueued_ = false;        // waiting in the layout rebuilder's queue
     std::uint32_t layoutBuiltIn_ = 0;  // the rebuilder's pass that last laid this root out
 };
 

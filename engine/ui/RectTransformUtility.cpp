@@ -14,7 +14,8 @@ const Canvas* CanvasOf(const RectTransform* rect) {
 }
 }  // namespace
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, const Vec2& screen, Vec2& local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, const Vec2& screen,
+                                                              Vec2& local) {
     if (!rect) return false;
     Vec3 origin{screen.x, screen.y, -1e4f}, dir{0, 0, 1};
     if (const Canvas* c = CanvasOf(rect); c && !c->ScreenRay(screen, origin, dir)) return false;

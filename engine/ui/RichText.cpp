@@ -26,7 +26,8 @@ std::string Lower(std::string_view s) {
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -46,15 +47,22 @@ Tag ReadTag(std::string_view text, std::size_t i) {
     const std::string_view value = eq == std::string_view::npos ? std::string_view() : Unquote(body.substr(eq + 1));
     if (t.closing) {
         if (eq != std::string_view::npos) return t;
-        if (name == "b") t.kind = TagKind::Bold;
-        else if (name == "i") t.kind = TagKind::Italic;
-        else if (name == "color") t.kind = TagKind::Color;
-        else if (name == "size") t.kind = TagKind::Size;
+        if (name == "b")
+            t.kind = TagKind::Bold;
+        else if (name == "i")
+            t.kind = TagKind::Italic;
+        else if (name == "color")
+            t.kind = TagKind::Color;
+        else if (name == "size")
+            t.kind = TagKind::Size;
         return t;
     }
-    if (name == "b" && eq == std::string_view::npos) t.kind = TagKind::Bold;
-    else if (name == "i" && eq == std::string_view::npos) t.kind = TagKind::Italic;
-    else if (name == "color" && RichText::ParseColor(value, t.color)) t.kind = TagKind::Color;
+    if (name == "b" && eq == std::string_view::npos)
+        t.kind = TagKind::Bold;
+    else if (name == "i" && eq == std::string_view::npos)
+        t.kind = TagKind::Italic;
+    else if (name == "color" && RichText::ParseColor(value, t.color))
+        t.kind = TagKind::Color;
     else if (name == "size") {
         int n = 0;
         auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
@@ -85,8 +93,10 @@ void Walk(std::string_view text, bool rich, OnTag onTag, OnChar onChar) {
                 bool applies = true;
                 if (t.closing) {
                     auto it = std::find_if(open.rbegin(), open.rend(), [&](const Tag& o) { return o.kind == t.kind; });
-                    if (it == open.rend()) applies = false;
-                    else open.erase(std::next(it).base());
+                    if (it == open.rend())
+                        applies = false;
+                    else
+                        open.erase(std::next(it).base());
                 } else {
                     open.push_back(t);
                 }
@@ -123,13 +133,27 @@ bool RichText::ParseColor(std::string_view v, Color& out) {
         return false;
     }
     static const std::pair<const char*, Color> names[] = {
-        {"black", {0, 0, 0}},           {"white", {1, 1, 1}},          {"red", {1, 0, 0}},
-        {"green", {0, 0.5f, 0}},        {"lime", {0, 1, 0}},           {"blue", {0, 0, 1}},
-        {"yellow", {1, 1, 0}},          {"cyan", {0, 1, 1}},           {"aqua", {0, 1, 1}},
-        {"magenta", {1, 0, 1}},         {"fuchsia", {1, 0, 1}},        {"grey", {0.5f, 0.5f, 0.5f}},
-        {"gray", {0.5f, 0.5f, 0.5f}},   {"orange", {1, 0.647f, 0}},    {"purple", {0.5f, 0, 0.5f}},
-        {"brown", {0.647f, 0.165f, 0.165f}}, {"navy", {0, 0, 0.5f}},   {"maroon", {0.5f, 0, 0}},
-        {"olive", {0.5f, 0.5f, 0}},     {"teal", {0, 0.5f, 0.5f}},     {"silver", {0.75f, 0.75f, 0.75f}},
+        {"black", {0, 0, 0}},
+        {"white", {1, 1, 1}},
+        {"red", {1, 0, 0}},
+        {"green", {0, 0.5f, 0}},
+        {"lime", {0, 1, 0}},
+        {"blue", {0, 0, 1}},
+        {"yellow", {1, 1, 0}},
+        {"cyan", {0, 1, 1}},
+        {"aqua", {0, 1, 1}},
+        {"magenta", {1, 0, 1}},
+        {"fuchsia", {1, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f}},
+        {"gray", {0.5f, 0.5f, 0.5f}},
+        {"orange", {1, 0.647f, 0}},
+        {"purple", {0.5f, 0, 0.5f}},
+        {"brown", {0.647f, 0.165f, 0.165f}},
+        {"navy", {0, 0, 0.5f}},
+        {"maroon", {0.5f, 0, 0}},
+        {"olive", {0.5f, 0.5f, 0}},
+        {"teal", {0, 0.5f, 0.5f}},
+        {"silver", {0.75f, 0.75f, 0.75f}},
     };
     const std::string lower = Lower(v);
     for (const auto& [name, color] : names)
@@ -167,21 +191,23 @@ std::vector<RichChar> RichText::Parse(std::string_view text, bool richText, cons
 
 std::string RichText::Strip(std::string_view text) {
     std::string out;
-    Walk(text, true, [](std::string_view, const std::vector<Tag>&) {},
-         [&](char32_t, std::string_view bytes, const std::vector<Tag>&) {
-             out += bytes;
-             return true;
-         });
+    Walk(
+        text, true, [](std::string_view, const std::vector<Tag>&) {},
+        [&](char32_t, std::string_view bytes, const std::vector<Tag>&) {
+            out += bytes;
+            return true;
+        });
     return out;
 }
 
 int RichText::VisibleLength(std::string_view text) {
     int n = 0;
-    Walk(text, true, [](std::string_view, const std::vector<Tag>&) {},
-         [&](char32_t, std::string_view, const std::vector<Tag>&) {
-             ++n;
-             return true;
-         });
+    Walk(
+        text, true, [](std::string_view, const std::vector<Tag>&) {},
+        [&](char32_t, std::string_view, const std::vector<Tag>&) {
+            ++n;
+            return true;
+        });
     return n;
 }
 

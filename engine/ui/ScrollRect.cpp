@@ -57,12 +57,16 @@ Vec2 ScrollRect::CalculateOffset(const Vec2& delta) const {
     if (movementType == MovementType::Unrestricted) return offset;
     const Vec2 lo = contentBounds_.min() + delta, hi = contentBounds_.max() + delta;
     if (horizontal) {
-        if (lo.x > viewBounds_.xMin()) offset.x = viewBounds_.xMin() - lo.x;
-        else if (hi.x < viewBounds_.xMax()) offset.x = viewBounds_.xMax() - hi.x;
+        if (lo.x > viewBounds_.xMin())
+            offset.x = viewBounds_.xMin() - lo.x;
+        else if (hi.x < viewBounds_.xMax())
+            offset.x = viewBounds_.xMax() - hi.x;
     }
     if (vertical) {
-        if (hi.y < viewBounds_.yMax()) offset.y = viewBounds_.yMax() - hi.y;
-        else if (lo.y > viewBounds_.yMin()) offset.y = viewBounds_.yMin() - lo.y;
+        if (hi.y < viewBounds_.yMax())
+            offset.y = viewBounds_.yMax() - hi.y;
+        else if (lo.y > viewBounds_.yMin())
+            offset.y = viewBounds_.yMin() - lo.y;
     }
     return offset;
 }

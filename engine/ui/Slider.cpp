@@ -60,8 +60,10 @@ void Slider::UpdateVisuals() {
     const float n = reversed() ? 1.f - normalizedValue() : normalizedValue();
     if (RectTransform* f = fill_.get()) {
         Vec2 lo(0, 0), hi(1, 1);
-        if (reversed()) lo[a] = n;
-        else hi[a] = n;
+        if (reversed())
+            lo[a] = n;
+        else
+            hi[a] = n;
         f->SetAnchors(lo, hi);
     }
     if (RectTransform* h = handle_.get()) {
@@ -74,9 +76,12 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateDrag(const PointerEventData& e) {
     // The area the value spans: the handle's or the fill's parent, else the slider.
     RectTransform* area = nullptr;
-    if (handle_ && handle_->parentRect()) area = handle_->parentRect();
-    else if (fill_ && fill_->parentRect()) area = fill_->parentRect();
-    else area = RectTransform::Of(transform());
+    if (handle_ && handle_->parentRect())
+        area = handle_->parentRect();
+    else if (fill_ && fill_->parentRect())
+        area = fill_->parentRect();
+    else
+        area = RectTransform::Of(transform());
     Vec2 local;
     if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, local)) return;
     const Rect r = area->rect();

@@ -17,9 +17,8 @@ float Cross(const Vec2& o, const Vec2& a, const Vec2& b) {
 
 // Monotone chain: the convex hull, counter-clockwise, no collinear points.
 std::vector<Vec2> ConvexHull(std::vector<Vec2> pts) {
-    std::sort(pts.begin(), pts.end(), [](const Vec2& a, const Vec2& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
+    std::sort(pts.begin(), pts.end(),
+              [](const Vec2& a, const Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
     if (pts.size() < 3) return pts;
     std::vector<Vec2> hull(pts.size() * 2);
@@ -75,9 +74,7 @@ Rect Sprite::uvRect() const {
     return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
 }
 
-Vec2 Sprite::ToLocal(const Vec2& texturePixel) const {
-    return (texturePixel - rect_.position() - pivot()) / ppu_;
-}
+Vec2 Sprite::ToLocal(const Vec2& texturePixel) const { return (texturePixel - rect_.position() - pivot()) / ppu_; }
 
 void Sprite::SetQuad() const {
     vertices_.clear();
@@ -109,8 +106,10 @@ void Sprite::BuildMesh(SpriteMeshType type, float alphaThreshold) const {
             }
         }
         if (first < 0) continue;
-        corners.insert(corners.end(), {{float(first), float(y)}, {float(first), float(y + 1)},
-                                       {float(last + 1), float(y)}, {float(last + 1), float(y + 1)}});
+        corners.insert(corners.end(), {{float(first), float(y)},
+                                       {float(first), float(y + 1)},
+                                       {float(last + 1), float(y)},
+                                       {float(last + 1), float(y + 1)}});
     }
     std::vector<Vec2> hull = ConvexHull(std::move(corners));
     if (hull.size() < 3) return SetQuad();  // nothing opaque: draw the whole rect

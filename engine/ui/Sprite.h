@@ -17,12 +17,12 @@ namespace engine {
 enum class SpriteMeshType { FullRect, Tight };
 
 struct SpriteDef {
-    Rect rect;                     // in texture pixels, y from the bottom; empty = whole texture
-    Vec2 pivot{0.5f, 0.5f};        // normalised within the rect
+    Rect rect;               // in texture pixels, y from the bottom; empty = whole texture
+    Vec2 pivot{0.5f, 0.5f};  // normalised within the rect
     float pixelsPerUnit = 100.f;
-    Vec4 border{0, 0, 0, 0};       // left, bottom, right, top, in pixels
+    Vec4 border{0, 0, 0, 0};  // left, bottom, right, top, in pixels
     SpriteMeshType meshType = SpriteMeshType::Tight;
-    float alphaThreshold = 0.5f;   // tight mesh: pixels at least this opaque count as inside
+    float alphaThreshold = 0.5f;  // tight mesh: pixels at least this opaque count as inside
 };
 
 class Sprite {

@@ -42,11 +42,26 @@ void Text::SetSupportRichText(bool on) {
 void Text::SetAlignment(TextAnchor a) {
     if (style_.SetAlignment(a)) Changed();
 }
-void Text::SetHorizontalOverflow(HorizontalWrapMode m) { hOverflow_ = m; Changed(); }
-void Text::SetVerticalOverflow(VerticalWrapMode m) { vOverflow_ = m; Changed(); }
-void Text::SetResizeTextForBestFit(bool on) { bestFit_ = on; Changed(); }
-void Text::SetResizeTextMinSize(int s) { minSize_ = TextStyle::ClampSize(s); Changed(); }
-void Text::SetResizeTextMaxSize(int s) { maxSize_ = TextStyle::ClampSize(s); Changed(); }
+void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
+    hOverflow_ = m;
+    Changed();
+}
+void Text::SetVerticalOverflow(VerticalWrapMode m) {
+    vOverflow_ = m;
+    Changed();
+}
+void Text::SetResizeTextForBestFit(bool on) {
+    bestFit_ = on;
+    Changed();
+}
+void Text::SetResizeTextMinSize(int s) {
+    minSize_ = TextStyle::ClampSize(s);
+    Changed();
+}
+void Text::SetResizeTextMaxSize(int s) {
+    maxSize_ = TextStyle::ClampSize(s);
+    Changed();
+}
 
 void Text::SetMaxVisibleCharacters(int n) {
     if (n < 0) n = -1;

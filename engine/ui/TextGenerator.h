@@ -12,15 +12,15 @@
 namespace engine {
 
 struct TextSettings {
-    FontPtr font;               // null: the default font
+    FontPtr font;  // null: the default font
     int fontSize = 14;
     bool bold = false;
     bool italic = false;
     float lineSpacing = 1.f;
     bool richText = true;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;           // horizontal: wrap, or overflow the rect
-    bool truncate = true;       // vertical: drop lines below the rect, or overflow
+    bool wrap = true;      // horizontal: wrap, or overflow the rect
+    bool truncate = true;  // vertical: drop lines below the rect, or overflow
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;

@@ -23,24 +23,24 @@ struct TextGlyph {
 };
 
 struct TextLine {
-    float x = 0;          // left end of the line
+    float x = 0;  // left end of the line
     float baseline = 0;
     float top = 0;
-    float height = 0;     // top to the bottom of the descenders
-    float width = 0;      // without trailing spaces
+    float height = 0;  // top to the bottom of the descenders
+    float width = 0;   // without trailing spaces
     int firstGlyph = 0;
     int glyphCount = 0;
 };
 
 struct TextLayout {
     FontPtr font;
-    int fontSize = 0;           // after best fit
+    int fontSize = 0;  // after best fit
     std::vector<TextLine> lines;
     std::vector<TextGlyph> glyphs;  // no glyphs for spaces and line breaks
-    Rect bounds;                // of all lines kept
-    int characterCount = 0;     // shown characters in the whole text
-    bool truncated = false;     // lines fell off the bottom
-    bool fits = true;           // no word was split and every line fits the rect
+    Rect bounds;                    // of all lines kept
+    int characterCount = 0;         // shown characters in the whole text
+    bool truncated = false;         // lines fell off the bottom
+    bool fits = true;               // no word was split and every line fits the rect
 };
 
 }  // namespace engine

@@ -16,9 +16,7 @@ namespace engine {
 namespace {
 constexpr const char* kModule = "Texture";
 
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
-}
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 // SDL2_image wants its format modules started once; without a window this is
 // all the set-up it needs.
@@ -32,7 +30,9 @@ void EnsureImageLibrary() {
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height)
-    : name_(std::move(name)), width_(std::max(0, width)), height_(std::max(0, height)),
+    : name_(std::move(name)),
+      width_(std::max(0, width)),
+      height_(std::max(0, height)),
       pixels_(std::size_t(width_) * std::size_t(height_) * 4, 0) {}
 
 namespace {
@@ -76,8 +76,8 @@ void CopyRows(SDL_Surface* rgba, std::vector<std::uint8_t>& pixels, int width, i
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     const std::size_t row = std::size_t(std::min(width, rgba->w)) * 4;
     for (int y = 0; y < std::min(height, rgba->h); ++y)
-        std::memcpy(pixels.data() + std::size_t(width) * 4 * std::size_t(y), src + std::size_t(rgba->pitch) * std::size_t(y),
-                    row);
+        std::memcpy(pixels.data() + std::size_t(width) * 4 * std::size_t(y),
+                    src + std::size_t(rgba->pitch) * std::size_t(y), row);
     SDL_UnlockSurface(rgba);
 }
 }  // namespace
@@ -124,8 +124,8 @@ std::shared_ptr<Texture> Texture::LoadPNG(const std::string& path) {
     return tex;
 }
 
-std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int height,
-                                             const std::uint8_t* rgba, std::size_t size) {
+std::shared_ptr<Texture> Texture::FromPixels(std::string name, int width, int height, const std::uint8_t* rgba,
+                                             std::size_t size) {
     if (width <= 0 || height <= 0 || !rgba || size != std::size_t(width) * std::size_t(height) * 4) {
         Log::Error(kModule, Str("bad pixel buffer for \"", name, "\" (", width, "x", height, ", ", size, " bytes)"));
         return nullptr;

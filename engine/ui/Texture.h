@@ -29,8 +29,8 @@ public:
     static std::shared_ptr<Texture> LoadPNG(const std::string& path);
     // Copies width*height*4 bytes of RGBA8 (top row first). A buffer of the
     // wrong size is logged and gives nullptr.
-    static std::shared_ptr<Texture> FromPixels(std::string name, int width, int height,
-                                               const std::uint8_t* rgba, std::size_t size);
+    static std::shared_ptr<Texture> FromPixels(std::string name, int width, int height, const std::uint8_t* rgba,
+                                               std::size_t size);
     // Writes the picture as a PNG file; false (logged) when it cannot.
     bool SavePNG(const std::string& path) const;
     // A plain texture of one colour (used as a fallback and for blank sprites).
@@ -43,9 +43,15 @@ public:
     Vec2 size() const { return {float(width_), float(height_)}; }
 
     FilterMode filterMode() const { return filter_; }
-    void SetFilterMode(FilterMode f) { filter_ = f; ++version_; }
+    void SetFilterMode(FilterMode f) {
+        filter_ = f;
+        ++version_;
+    }
     WrapMode wrapMode() const { return wrap_; }
-    void SetWrapMode(WrapMode w) { wrap_ = w; ++version_; }
+    void SetWrapMode(WrapMode w) {
+        wrap_ = w;
+        ++version_;
+    }
 
     // RGBA8, row by row from the top, width*4 bytes a row.
     const std::vector<std::uint8_t>& pixels() const {
@@ -87,7 +93,7 @@ private:
     WrapMode wrap_ = WrapMode::Clamp;
     mutable std::vector<std::uint8_t> pixels_;
     mutable std::shared_ptr<const std::string> pending_;  // the PNG not decoded yet
-    std::shared_ptr<const std::string> source_;            // the PNG the pixels are, while unchanged
+    std::shared_ptr<const std::string> source_;           // the PNG the pixels are, while unchanged
     std::uint64_t version_ = 1;
 };
 

@@ -14,18 +14,18 @@ class Graphic;
 struct UIDrawItem {
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;
-    int depth = 0;                // index in drawing order within the canvas
+    int depth = 0;  // index in drawing order within the canvas
     Mat4 localToWorld{1.f};
-    Rect rect;                    // the element's rect in its local space
-    Vec3 worldCorners[4];         // bottom-left, top-left, top-right, bottom-right
-    Color color;                  // colour x tint, alpha x groups: the colour seen
-    Color multiplier;             // tint with group alpha, to multiply mesh colours by
+    Rect rect;             // the element's rect in its local space
+    Vec3 worldCorners[4];  // bottom-left, top-left, top-right, bottom-right
+    Color color;           // colour x tint, alpha x groups: the colour seen
+    Color multiplier;      // tint with group alpha, to multiply mesh colours by
     float groupAlpha = 1.f;
-    bool blocksRaycasts = true;   // no enclosing group lets pointers through
-    bool interactable = true;     // no enclosing group forbids interaction
-    bool clipped = false;         // an enclosing rect mask clips it to clipRect
-    Rect clipRect;                // in the root canvas's local space (canvas units)
-    bool culled = false;          // wholly outside its clip rect: not drawn
+    bool blocksRaycasts = true;      // no enclosing group lets pointers through
+    bool interactable = true;        // no enclosing group forbids interaction
+    bool clipped = false;            // an enclosing rect mask clips it to clipRect
+    Rect clipRect;                   // in the root canvas's local space (canvas units)
+    bool culled = false;             // wholly outside its clip rect: not drawn
     std::vector<Graphic*> stencils;  // enclosing mask graphics, outermost first
 };
 

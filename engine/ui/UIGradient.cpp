@@ -15,7 +15,8 @@ Color UIGradient::ColorAt(const Vec2& n) const {
 void UIGradient::ModifyMesh(UIMesh& mesh, const Rect& rect) const {
     const int axis = direction == Direction::Vertical ? 1 : 0;
     auto normalized = [&](const Vec3& p) {
-        return Vec2(rect.width != 0 ? (p.x - rect.x) / rect.width : 0.f, rect.height != 0 ? (p.y - rect.y) / rect.height : 0.f);
+        return Vec2(rect.width != 0 ? (p.x - rect.x) / rect.width : 0.f,
+                    rect.height != 0 ? (p.y - rect.y) / rect.height : 0.f);
     };
     if (mesh.vertices.size() == 4 && mesh.indices.size() == 6) {
         // A quad: cut it into bands at every key time.
@@ -40,8 +41,10 @@ void UIGradient::ModifyMesh(UIMesh& mesh, const Rect& rect) const {
         UIMesh cut;
         for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
             const float a = cuts[i], b = cuts[i + 1];
-            if (axis == 1) cut.AddQuad(at(0, a), at(0, b), at(1, b), at(1, a));
-            else cut.AddQuad(at(a, 0), at(a, 1), at(b, 1), at(b, 0));
+            if (axis == 1)
+                cut.AddQuad(at(0, a), at(0, b), at(1, b), at(1, a));
+            else
+                cut.AddQuad(at(a, 0), at(a, 1), at(b, 1), at(b, 0));
         }
         mesh = std::move(cut);
         return;

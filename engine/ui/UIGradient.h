@@ -14,7 +14,10 @@ public:
     enum class Direction { Vertical, Horizontal };
 
     const Gradient& gradient() const { return gradient_; }
-    void SetGradient(const Gradient& g) { gradient_ = g; ++version_; }
+    void SetGradient(const Gradient& g) {
+        gradient_ = g;
+        ++version_;
+    }
     Direction direction = Direction::Vertical;
 
     // The colour at a normalised point of the rect.

@@ -34,7 +34,8 @@ struct UIMesh {
         if (polygon.size() < 3) return;
         const auto base = static_cast<std::uint32_t>(vertices.size());
         vertices.insert(vertices.end(), polygon.begin(), polygon.end());
-        for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
+        for (std::uint32_t i = 1; i + 1 < polygon.size(); ++i)
+            indices.insert(indices.end(), {base, base + i, base + i + 1});
     }
 };
 

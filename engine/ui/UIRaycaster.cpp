@@ -36,7 +36,8 @@ std::vector<RaycastResult> UIRaycaster::RaycastAll(const Vec2& screen) {
             if (!IntersectLocal(item.localToWorld, origin, dir, p) || !item.rect.Contains(p)) continue;
             if (item.clipped) {
                 Vec2 c;
-                if (item.clipRect.empty() || !IntersectLocal(rootMatrix, origin, dir, c) || !item.clipRect.Contains(c)) continue;
+                if (item.clipRect.empty() || !IntersectLocal(rootMatrix, origin, dir, c) || !item.clipRect.Contains(c))
+                    continue;
             }
             bool inside = true;
             for (const Graphic* s : item.stencils) {

@@ -19,7 +19,8 @@ void UISystem::Install() {
             EventSystem::Process();
         },
         PhaseOrder::kUIEvents);
-    Engine::AddPhaseHook(FramePhase::Render, [] { Canvas::ForceUpdateCanvases(); }, PhaseOrder::kCanvases);
+    Engine::AddPhaseHook(
+        FramePhase::Render, [] { Canvas::ForceUpdateCanvases(); }, PhaseOrder::kCanvases);
     Engine::resetting().Add([] {
         Canvas::ClearRegistry();
         WorldText::ClearRegistry();

@@ -17,25 +17,32 @@ float Snap(float v, bool snapping) { return snapping ? std::round(v) : v; }
 
 Tween AnchorPos(RectTransform* rt, Vec2 end, float duration, bool snapping) {
     return To(
-        rt, [rt] { return rt->anchoredPosition(); }, [rt, snapping](Vec2 v) { rt->SetAnchoredPosition(Snap(v, snapping)); },
-        end, duration);
+        rt, [rt] { return rt->anchoredPosition(); },
+        [rt, snapping](Vec2 v) { rt->SetAnchoredPosition(Snap(v, snapping)); }, end, duration);
 }
 
 Tween AnchorPosX(RectTransform* rt, float end, float duration, bool snapping) {
     return To(
         rt, [rt] { return rt->anchoredPosition().x; },
-        [rt, snapping](float x) { rt->SetAnchoredPosition({Snap(x, snapping), rt->anchoredPosition().y}); }, end, duration);
+        [rt, snapping](float x) {
+            rt->SetAnchoredPosition({Snap(x, snapping), rt->anchoredPosition().y});
+        },
+        end, duration);
 }
 
 Tween AnchorPosY(RectTransform* rt, float end, float duration, bool snapping) {
     return To(
         rt, [rt] { return rt->anchoredPosition().y; },
-        [rt, snapping](float y) { rt->SetAnchoredPosition({rt->anchoredPosition().x, Snap(y, snapping)}); }, end, duration);
+        [rt, snapping](float y) {
+            rt->SetAnchoredPosition({rt->anchoredPosition().x, Snap(y, snapping)});
+        },
+        end, duration);
 }
 
 Tween SizeDelta(RectTransform* rt, Vec2 end, float duration, bool snapping) {
     return To(
-        rt, [rt] { return rt->sizeDelta(); }, [rt, snapping](Vec2 v) { rt->SetSizeDelta(Snap(v, snapping)); }, end, duration);
+        rt, [rt] { return rt->sizeDelta(); }, [rt, snapping](Vec2 v) { rt->SetSizeDelta(Snap(v, snapping)); }, end,
+        duration);
 }
 
 Tween Fade(CanvasGroup* group, float alpha, float duration) {

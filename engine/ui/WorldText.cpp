@@ -33,7 +33,8 @@ void WorldText::OnEnable() {
 
 void WorldText::OnDisable() {
     auto& list = Registry();
-    list.erase(std::remove_if(list.begin(), list.end(), [this](const Ref<WorldText>& w) { return !w || w.get() == this; }),
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [this](const Ref<WorldText>& w) { return !w || w.get() == this; }),
                list.end());
 }
 
@@ -55,7 +56,8 @@ void WorldText::SetFontStyle(FontStyle s) {
 }
 void WorldText::SetBold(bool on) {
     const bool italic = style_.italic();
-    SetFontStyle(on ? (italic ? FontStyle::BoldAndItalic : FontStyle::Bold) : (italic ? FontStyle::Italic : FontStyle::Normal));
+    SetFontStyle(on ? (italic ? FontStyle::BoldAndItalic : FontStyle::Bold)
+                    : (italic ? FontStyle::Italic : FontStyle::Normal));
 }
 void WorldText::SetAnchor(TextAnchor a) {
     if (style_.SetAlignment(a)) Changed();

@@ -143,7 +143,8 @@ TEST_F(AudioManagerTest, MusicSwitchFadesBothSourcesWithinAHundredthOfASecond) {
 }
 
 TEST_F(AudioManagerTest, SavedSwitchesHoldFromLaunch) {
-    engine::PlayerPrefs::SetString("save_game", R"({"level":3,"settings":{"music_enabled":false,"sounds_enabled":false}})");
+    engine::PlayerPrefs::SetString("save_game",
+                                   R"({"level":3,"settings":{"music_enabled":false,"sounds_enabled":false}})");
     auto* manager = MakeManager(Clip("theme", 2));
     runner->Step();
     EXPECT_FLOAT_EQ(manager->soundVolume, 0);

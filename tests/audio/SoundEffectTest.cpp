@@ -194,8 +194,8 @@ TEST_F(SoundEffectTest, ThreeDPlayUsesItsSettingsOrTheDefaults) {
     EXPECT_FLOAT_EQ(s->maxDistance(), 500);
     EXPECT_FALSE(s->loop());
 
-    effect->soundSettings3D = std::make_shared<SoundSettings3D>(
-        SoundSettings3D{0.5f, 90, engine::AudioRolloffMode::Logarithmic, 2, 40});
+    effect->soundSettings3D =
+        std::make_shared<SoundSettings3D>(SoundSettings3D{0.5f, 90, engine::AudioRolloffMode::Logarithmic, 2, 40});
     effect->Play3D({0, 0, 9});
     s = manager->sources3D.back();
     EXPECT_EQ(s->rolloffMode(), engine::AudioRolloffMode::Logarithmic);  // kept for the whole play

@@ -33,11 +33,10 @@ TEST_F(TapticEngineTest, PulsesOnlyWhenDeviceRemoteAndPlayerAllowIt) {
         bool player;
         int pulses;
     };
-    const Case cases[] = {{true, 1, true, 1}, {false, 1, true, 0}, {true, 0, true, 0},
-                          {true, 2, true, 0}, {true, 1, false, 0}};
+    const Case cases[] = {
+        {true, 1, true, 1}, {false, 1, true, 0}, {true, 0, true, 0}, {true, 2, true, 0}, {true, 1, false, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "device " << c.device << ", remote " << c.remote << ", player "
-                                        << c.player);
+        SCOPED_TRACE(testing::Message() << "device " << c.device << ", remote " << c.remote << ", player " << c.player);
         engine::Engine::ResetForTests();  // a fresh run: support is checked again
         engine::Haptics::pulseCounter().SetSupported(c.device);
         RemoteConfig::OverrideForTests().taptic_enabled = c.remote;

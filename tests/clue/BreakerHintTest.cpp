@@ -85,7 +85,8 @@ protected:
     // Pieces blown off: released from their hold.
     int PiecesReleased() const {
         int n = 0;
-        for (auto* body : hint->miningCube->gameObject()->GetComponentsInChildren<engine::Rigidbody>(true)) n += !body->isKinematic;
+        for (auto* body : hint->miningCube->gameObject()->GetComponentsInChildren<engine::Rigidbody>(true))
+            n += !body->isKinematic;
         return n;
     }
     bool TutorialShown() const { return tutorial->shownTutorial.get() != nullptr; }

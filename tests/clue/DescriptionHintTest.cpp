@@ -60,7 +60,9 @@ protected:
         return out;
     }
     static engine::Text* Label(CanvasGroup* card) { return card->gameObject()->GetComponentInChildren<engine::Text>(); }
-    static RectTransform* Body(CanvasGroup* card) { return static_cast<RectTransform*>(card->transform()->GetChild(0)); }
+    static RectTransform* Body(CanvasGroup* card) {
+        return static_cast<RectTransform*>(card->transform()->GetChild(0));
+    }
 
     std::vector<engine::SpritePtr> pictures;
     TextHintData record;
@@ -82,7 +84,9 @@ TEST_F(DescriptionHintTest, TheCardsAreBuiltHiddenInEntryOrderInUpperCase) {
         EXPECT_FLOAT_EQ(Label(card)->color().a, 0);
         EXPECT_FLOAT_EQ(Label(card)->color().b, 0.4f);
     }
-    auto picture = [](CanvasGroup* card) { return card->gameObject()->GetComponentInChildren<engine::Image>()->sprite(); };
+    auto picture = [](CanvasGroup* card) {
+        return card->gameObject()->GetComponentInChildren<engine::Image>()->sprite();
+    };
     EXPECT_EQ(picture(cards[0]), pictures[0]);
     EXPECT_EQ(picture(cards[1]), pictures[1]);
     EXPECT_EQ(picture(cards[2]), pictures[0]);
@@ -143,7 +147,8 @@ TEST_F(DescriptionHintTest, TheFirstCardsShowAtOnceAndOneMorePerStep) {
     EXPECT_FLOAT_EQ(Body(second)->anchoredPosition().y, 12);
     const float tilt = engine::math::EulerAngles(Body(second)->localRotation()).z;
     EXPECT_LE(std::abs(tilt > 180 ? tilt - 360 : tilt), 5.5f + 1e-3f);
-    auto* magnet = static_cast<RectTransform*>(second->gameObject()->GetComponentInChildren<DescriptionMagnet>()->transform());
+    auto* magnet =
+        static_cast<RectTransform*>(second->gameObject()->GetComponentInChildren<DescriptionMagnet>()->transform());
     EXPECT_EQ(magnet->anchoredPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(magnet->sizeDelta(), engine::Vec2(50, 50));
 

@@ -270,7 +270,8 @@ TEST_F(DrawingHintTest, AnEmptyOrUnreadableDrawingIsLoggedAndUnusable) {
         const std::size_t before = logLines().size();
         EXPECT_FALSE(record.IsUsable()) << c.json;
         bool said = false;
-        for (std::size_t i = before; i < logLines().size(); ++i) said |= logLines()[i].find(c.logged) != std::string::npos;
+        for (std::size_t i = before; i < logLines().size(); ++i)
+            said |= logLines()[i].find(c.logged) != std::string::npos;
         EXPECT_TRUE(said) << c.json;
         DrawingHint* hint = Configure();
         ASSERT_NE(hint, nullptr);
@@ -310,8 +311,7 @@ TEST(DrawingJson, ReadsAndWritesTheEditorsFormat) {
     EXPECT_EQ(max, engine::Vec2(5, 2));
     // Written back compact, fields in order, the same values read again.
     const std::string text = d.ToJson();
-    EXPECT_EQ(text.rfind(R"({"answer":"TEST","total_parts":3,"parts":[{"e":[{"p":[{"x":3.0,"y":0.0},)", 0), 0u)
-        << text;
+    EXPECT_EQ(text.rfind(R"({"answer":"TEST","total_parts":3,"parts":[{"e":[{"p":[{"x":3.0,"y":0.0},)", 0), 0u) << text;
     const Drawing again = *Drawing::Parse(text);
     EXPECT_EQ(again.ToJson(), text);
     EXPECT_EQ(Drawing{}.ToJson(), R"({"answer":"","total_parts":-1,"parts":[]})");

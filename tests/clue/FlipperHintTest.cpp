@@ -37,8 +37,8 @@ protected:
 
 TEST_F(FlipperHintTest, TheGridCutsThePictureIntoCentredCellsThatShowTheirOwnPart) {
     auto* parent = GameObject::Create("Grid")->transform();
-    auto tiles = TextureTileGrid::Build(engine::Texture::Solid("p", 800, 600, engine::Color::White()), {8, 8}, parent,
-                                        false);
+    auto tiles =
+        TextureTileGrid::Build(engine::Texture::Solid("p", 800, 600, engine::Color::White()), {8, 8}, parent, false);
     ASSERT_EQ(tiles.size(), 64u);
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 8; ++c) {
@@ -60,8 +60,8 @@ TEST_F(FlipperHintTest, TheGridCutsThePictureIntoCentredCellsThatShowTheirOwnPar
 
 TEST_F(FlipperHintTest, CornerPiecesTakeTheFourCornersTurnedToTheirCorner) {
     auto* parent = GameObject::Create("Grid")->transform();
-    auto tiles = TextureTileGrid::Build(engine::Texture::Solid("p", 600, 600, engine::Color::White()), {6, 6}, parent,
-                                        true);
+    auto tiles =
+        TextureTileGrid::Build(engine::Texture::Solid("p", 600, 600, engine::Color::White()), {6, 6}, parent, true);
     ASSERT_EQ(tiles.size(), 36u);
     struct Corner {
         int index;
@@ -128,8 +128,10 @@ TEST_F(FlipperHintTest, TheRecordsSeedDoesNotDecideWhichTilesAStepTurns) {
         Seconds(1.7f);
         const std::set<int> up = FaceUpIndices(*hint->flipper);
         EXPECT_EQ(up.size(), 16u);
-        if (play == 0) first = up;
-        else EXPECT_NE(up, first) << "two stages with equal records drew the same tiles";
+        if (play == 0)
+            first = up;
+        else
+            EXPECT_NE(up, first) << "two stages with equal records drew the same tiles";
     }
 }
 
@@ -153,7 +155,8 @@ TEST_F(FlipperHintTest, TheRevealTurnsEveryRemainingTileWithoutMovingTheStepCoun
         EXPECT_TRUE(hint->flipper->pieces.empty());
         EXPECT_EQ(hint->flipper->currentStep, step);
         Seconds(0.075f * 64 + 0.4f);
-        EXPECT_EQ(CountFaceUp(*hint->flipper), static_cast<int>(c.resolution.x * c.resolution.y)) << "N = " << c.stepCount;
+        EXPECT_EQ(CountFaceUp(*hint->flipper), static_cast<int>(c.resolution.x * c.resolution.y))
+            << "N = " << c.stepCount;
     }
 }
 

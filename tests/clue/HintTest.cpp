@@ -91,10 +91,8 @@ TEST_F(HintTest, TheClueStepsAtEveryMultipleOfTheTurnChangesSetting) {
         std::vector<bool> dueAt1To6;
     };
     const Case cases[] = {
-        {2, {false, true, false, true, false, true}},
-        {1, {true, true, true, true, true, true}},
-        {-1, {true, true, true, true, true, true}},
-        {0, {false, false, false, false, false, false}},
+        {2, {false, true, false, true, false, true}},  {1, {true, true, true, true, true, true}},
+        {-1, {true, true, true, true, true, true}},    {0, {false, false, false, false, false, false}},
         {3, {false, false, true, false, false, true}},
     };
     for (const Case& c : cases) {

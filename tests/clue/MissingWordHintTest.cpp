@@ -57,7 +57,7 @@ TEST_F(MissingWordHintTest, FormattingNeverThrowsWhateverBracesTheTextHolds) {
         EXPECT_EQ(valid, c.valid) << c.text;
     }
     EXPECT_EQ(MissingWordHint::Blanks("ICE CREAM"), "_________");  // spaces count
-    EXPECT_EQ(MissingWordHint::Blanks("CAF\xC3\x89"), "____");      // characters, not bytes
+    EXPECT_EQ(MissingWordHint::Blanks("CAF\xC3\x89"), "____");     // characters, not bytes
 }
 
 TEST_F(MissingWordHintTest, TheSentenceIsTypedWithOneBlankPerLetterAndNoSound) {

@@ -16,7 +16,9 @@ protected:
     static float AngleToViewer(const Transform* t) { return engine::math::Angle(t->rotation(), Quat(1, 0, 0, 0)); }
     static float Angle(const Quat& a, const Quat& b) { return engine::math::Angle(a, b); }
 
-    PuzzleHint* CreatePuzzle(std::int32_t seed = 5) { return Create<PuzzleHint>(HintMode::Puzzle, Picture(600, 600, seed)); }
+    PuzzleHint* CreatePuzzle(std::int32_t seed = 5) {
+        return Create<PuzzleHint>(HintMode::Puzzle, Picture(600, 600, seed));
+    }
 };
 
 TEST_F(PuzzleHintTest, TheTilesComeAfterTheDelayFallInAndScatterByTheSeed) {
@@ -69,7 +71,8 @@ TEST_F(PuzzleHintTest, EachStepTurnsTheGroupCloserUntilTheLastLinesThePictureUp)
         hint->NextHint();
         Seconds(0.55f);
         const float angle = AngleToViewer(puzzle.transform());
-        EXPECT_NEAR(Angle(puzzle.transform()->rotation(), PuzzlePerspective::Blend(start, Quat(1, 0, 0, 0), fractions[step - 1])),
+        EXPECT_NEAR(Angle(puzzle.transform()->rotation(),
+                          PuzzlePerspective::Blend(start, Quat(1, 0, 0, 0), fractions[step - 1])),
                     0, 0.05f)
             << "step " << step;
         EXPECT_LT(angle, previous) << "step " << step;
@@ -102,7 +105,8 @@ TEST_F(PuzzleHintTest, TheRevealAlignsTheTilesAtOnceWithoutMovingTheStepCounter)
     Seconds(0.6f);
     EXPECT_NEAR(AngleToViewer(hint->puzzle->transform()), 0, 0.05f);
     for (std::size_t i = 0; i < hint->puzzle->pieces.size(); ++i)
-        EXPECT_LT(glm::length(hint->puzzle->pieces[i]->localPosition() - hint->puzzle->saved()[i].savedPosition), 1e-3f);
+        EXPECT_LT(glm::length(hint->puzzle->pieces[i]->localPosition() - hint->puzzle->saved()[i].savedPosition),
+                  1e-3f);
 }
 
 TEST_F(PuzzleHintTest, TheAddedRotationBlendsTheEditorsTurnTowardsTheViewer) {
@@ -115,7 +119,8 @@ TEST_F(PuzzleHintTest, TheAddedRotationBlendsTheEditorsTurnTowardsTheViewer) {
         config().puzzle_mode_added_rotation = c.added;
         PuzzleHint* hint = CreatePuzzle();
         Seconds(0.85f);
-        EXPECT_NEAR(AngleToViewer(hint->transform()->GetChild(1)), c.expectedShare * Angle(editor, Quat(1, 0, 0, 0)), 0.05f)
+        EXPECT_NEAR(AngleToViewer(hint->transform()->GetChild(1)), c.expectedShare * Angle(editor, Quat(1, 0, 0, 0)),
+                    0.05f)
             << c.added;
     }
 }

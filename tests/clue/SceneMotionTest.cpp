@@ -67,13 +67,13 @@ TEST_F(SceneMotionTest, LoopingGoesThroughThePointsAndBackWithItsWaitsEndlessly)
         Vec3 at;
     };
     const Stop stops[] = {
-        {1.25f, {1, 2, 0}},   // 1.25 s: waiting at A
-        {1.f, {2.5f, 2, 0}},  // 2.25 s: three quarters of the way to B
-        {0.5f, {3, 2, 0}},    // 2.75 s: waiting at B
-        {0.5f, {3, 2, 0}},    // 3.25 s: backwards, B's wait first
-        {0.5f, {2.5f, 2, 0}}, // 3.75 s: back towards A
-        {2.25f, {1, 0, 0}},   // 6 s: home again
-        {1.25f, {1, 2, 0}},   // and round once more
+        {1.25f, {1, 2, 0}},    // 1.25 s: waiting at A
+        {1.f, {2.5f, 2, 0}},   // 2.25 s: three quarters of the way to B
+        {0.5f, {3, 2, 0}},     // 2.75 s: waiting at B
+        {0.5f, {3, 2, 0}},     // 3.25 s: backwards, B's wait first
+        {0.5f, {2.5f, 2, 0}},  // 3.75 s: back towards A
+        {2.25f, {1, 0, 0}},    // 6 s: home again
+        {1.25f, {1, 2, 0}},    // and round once more
     };
     for (const Stop& s : stops) {
         Seconds(s.after);

@@ -47,7 +47,8 @@ TEST_F(UnmaskHintTest, TheWanderPointsAreTheOutlinesVerticesKeptApart) {
     for (std::size_t i = 0; i < u.spotPoints.size(); ++i) {
         // On the disc's outline, drawn 10 spot units across: radius 60 of 128 texels.
         EXPECT_NEAR(glm::length(u.spotPoints[i]), 10.f * 60 / 128, 0.25f) << i;
-        for (std::size_t j = 0; j < i; ++j) EXPECT_GE(glm::length(u.spotPoints[i] - u.spotPoints[j]), u.minVertexDistance);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GE(glm::length(u.spotPoints[i] - u.spotPoints[j]), u.minVertexDistance);
     }
 
     // A picture whose outline lies within the least distance of its first vertex: one point.

@@ -33,7 +33,9 @@ protected:
     WhatsMissingHint* CreateClue(const WhatsMissingHintData& record = Scene()) {
         return Create<WhatsMissingHint>(HintMode::WhatsMissing, record);
     }
-    static float Alpha(const WhatsMissingHint& h) { return h.missingMaterial()->GetFloat(WhatsMissingHint::kAlpha, -1); }
+    static float Alpha(const WhatsMissingHint& h) {
+        return h.missingMaterial()->GetFloat(WhatsMissingHint::kAlpha, -1);
+    }
     static float Tint(const WhatsMissingHint& h) {
         return h.missingMaterial()->GetFloat(WhatsMissingHint::kTintStrength, -1);
     }
@@ -49,7 +51,8 @@ TEST_F(WhatsMissingHintTest, ThePictureStandsWithItsPartHiddenAndTheScreenSwitch
     EXPECT_TRUE(hint->baseImage->preserveAspect());
     ASSERT_EQ(hint->partHolder->childCount(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(hint->partHolder->GetChild(i)->gameObject()->GetComponent<Image>()->sprite(), record.parts[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(hint->partHolder->GetChild(i)->gameObject()->GetComponent<Image>()->sprite(),
+                  record.parts[static_cast<std::size_t>(i)]);
     ASSERT_EQ(hint->missingPart(), hint->partHolder->GetChild(1)->gameObject()->GetComponent<Image>());
     EXPECT_FLOAT_EQ(Alpha(*hint), 0);
     EXPECT_NE(hint->missingMaterial(), hint->hiddenPartMat);  // its own copy

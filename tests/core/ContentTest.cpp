@@ -53,7 +53,8 @@ std::string GivesAway(const std::string& answer, const std::string& text) {
         for (std::size_t k = 0; k + 1 < target.size() && same; ++k) same = words[i + k] == target[k];
         const std::string& last = target.back();
         const std::string& word = words[i + target.size() - 1];
-        const bool yToIes = last.size() > 1 && last.back() == 'y' && word.rfind(last.substr(0, last.size() - 1) + "ies", 0) == 0;
+        const bool yToIes =
+            last.size() > 1 && last.back() == 'y' && word.rfind(last.substr(0, last.size() - 1) + "ies", 0) == 0;
         if (same && (word.rfind(last, 0) == 0 || yToIes)) return word;
     }
     return "";
@@ -128,7 +129,8 @@ TEST(ClueTextCheck, FindsTheAnswerSpeltOutAsAWordItsPluralOrTheStartOfACompound)
 TEST_F(ContentTest, NoTextClueSpellsItsAnswerOut) {
     const WordsData& words = *resources->wordsData;
     for (const auto* set : {&words.descriptions.hints, &words.questions.hints})
-        for (const auto& record : *set) EXPECT_EQ(GivesAway(record.answer, record.text), "") << record.answer << ": " << record.text;
+        for (const auto& record : *set)
+            EXPECT_EQ(GivesAway(record.answer, record.text), "") << record.answer << ": " << record.text;
 }
 
 TEST_F(ContentTest, DrawingsAreDrawingJsonOfTheirAnswer) {
@@ -155,7 +157,8 @@ TEST_F(ContentTest, MissingWordSentencesAreValidFormatTexts) {
         // Only "{0}" and doubled braces may stand in the text.
         std::string rest = m.text;
         for (const char* allowed : {"{0}", "{{", "}}"})
-            for (auto at = rest.find(allowed); at != std::string::npos; at = rest.find(allowed)) rest.erase(at, 3 - (allowed[1] != '0'));
+            for (auto at = rest.find(allowed); at != std::string::npos; at = rest.find(allowed))
+                rest.erase(at, 3 - (allowed[1] != '0'));
         EXPECT_EQ(rest.find_first_of("{}"), std::string::npos);
     }
 }
@@ -204,7 +207,8 @@ TEST_F(ContentTest, TheShippedConfigurationUnlocksEveryClueKindOneAtATimeAndSpac
     }
     EXPECT_EQ(fromTheStart, 1) << "one kind to begin with, the others one at a time";
     for (int k = 1; k <= 10; ++k)
-        EXPECT_TRUE(unlockedAfter.count(static_cast<HintMode>(k))) << ToText(static_cast<HintMode>(k)) << " never unlocks";
+        EXPECT_TRUE(unlockedAfter.count(static_cast<HintMode>(k)))
+            << ToText(static_cast<HintMode>(k)) << " never unlocks";
 
     // Each kind announces itself with a picture of its own.
     std::set<std::string> pictures;
@@ -222,8 +226,8 @@ TEST_F(ContentTest, TheShippedConfigurationUnlocksEveryClueKindOneAtATimeAndSpac
         for (int kind : sequence[row]) {
             const auto it = unlockedAfter.find(static_cast<HintMode>(kind));
             ASSERT_NE(it, unlockedAfter.end()) << "level " << row + 1 << " plays " << kind << ", which never unlocks";
-            EXPECT_LE(it->second, static_cast<int>(row)) << "level " << row + 1 << " plays " << ToText(it->first)
-                                                          << " before it unlocks";
+            EXPECT_LE(it->second, static_cast<int>(row))
+                << "level " << row + 1 << " plays " << ToText(it->first) << " before it unlocks";
         }
     EXPECT_EQ(logLines().size(), linesBefore) << "the shipped tables read without a warning: " << logLines().back();
 
@@ -253,11 +257,15 @@ TEST_F(ContentTest, CataloguesCoverTheBuiltInUnlockOrders) {
         auto ids = MathUtils::ParseIntList(order, ',').value_or(std::vector<int>{});
         return *std::max_element(ids.begin(), ids.end());
     };
-    EXPECT_GT(static_cast<int>(resources->accessoryMale->accessories.size()), maxOf(config.accessory_player_m_unlock_order));
-    EXPECT_GT(static_cast<int>(resources->accessoryFemale->accessories.size()), maxOf(config.accessory_player_f_unlock_order));
+    EXPECT_GT(static_cast<int>(resources->accessoryMale->accessories.size()),
+              maxOf(config.accessory_player_m_unlock_order));
+    EXPECT_GT(static_cast<int>(resources->accessoryFemale->accessories.size()),
+              maxOf(config.accessory_player_f_unlock_order));
     EXPECT_GT(static_cast<int>(resources->maleRewards->rewards.size()), maxOf(config.chestroom_player_m_unlock_order));
-    EXPECT_GT(static_cast<int>(resources->femaleRewards->rewards.size()), maxOf(config.chestroom_player_f_unlock_order));
-    EXPECT_GT(static_cast<int>(resources->presenterRewards->rewards.size()), maxOf(config.chestroom_presenter_unlock_order));
+    EXPECT_GT(static_cast<int>(resources->femaleRewards->rewards.size()),
+              maxOf(config.chestroom_player_f_unlock_order));
+    EXPECT_GT(static_cast<int>(resources->presenterRewards->rewards.size()),
+              maxOf(config.chestroom_presenter_unlock_order));
     EXPECT_FALSE(resources->accessoryMale->masks.empty());
     EXPECT_FALSE(resources->characters->models.empty());
     EXPECT_FALSE(resources->backgrounds->gradients.empty());
@@ -274,7 +282,8 @@ TEST_F(ContentTest, ABrokenAssetFileIsNamedAndTheRestStillLoads) {
     const auto dir = testing_support::OwnTempPath("qs-content-test");
     std::filesystem::create_directories(dir / "data" / "words");
     std::ofstream(dir / "data" / "words" / "questions.json") << "{\"hints\": [ {\"answer\": ";
-    std::ofstream(dir / "data" / "words" / "descriptions.json") << R"({"hints":[{"answer":"SUN","text":"Hot, Bright, Up"}]})";
+    std::ofstream(dir / "data" / "words" / "descriptions.json")
+        << R"({"hints":[{"answer":"SUN","text":"Hot, Bright, Up"}]})";
     engine::Settings::Set("assets-dir", dir.string());
     const WordsData words = WordsData::LoadFromAssets();
     EXPECT_TRUE(Logged("Data asset data/words/questions.json can't be read"));

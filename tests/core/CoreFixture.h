@@ -42,8 +42,8 @@ protected:
     static std::shared_ptr<AccessoryData> Catalogue(int masks) {
         auto data = std::make_shared<AccessoryData>();
         using Type = AccessoryData::AccessoryType;
-        const Type types[] = {Type::Hats, Type::Hats, Type::Glasses, Type::Hats, Type::Glasses, Type::Glasses,
-                              Type::Hats, Type::Glasses};
+        const Type types[] = {Type::Hats,    Type::Hats,    Type::Glasses, Type::Hats,
+                              Type::Glasses, Type::Glasses, Type::Hats,    Type::Glasses};
         for (int i = 0; i < 8; ++i) {
             AccessoryData::Accessory a;
             a.type = types[i];

@@ -150,7 +150,8 @@ TEST_F(GameCoreTest, ASavedGameNotUsedAsItStandsIsKeptAsideAndTheLineSaysWhatIsU
         bool said = false, used = false;
         for (std::size_t i = before; i < logLines().size(); ++i) {
             said |= logLines()[i].find(c.said) != std::string::npos;
-            used |= logLines()[i].find("instead") != std::string::npos || logLines()[i].find("a new game") != std::string::npos;
+            used |= logLines()[i].find("instead") != std::string::npos ||
+                    logLines()[i].find("a new game") != std::string::npos;
             EXPECT_EQ(logLines()[i].find("keeping its value"), std::string::npos) << logLines()[i];
         }
         EXPECT_TRUE(said);

@@ -32,8 +32,8 @@ class GameTunablesTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        warnings_ = engine::Log::MessageReceived().Add(
-            [this](const std::string& m, const std::string&, engine::LogType type) {
+        warnings_ =
+            engine::Log::MessageReceived().Add([this](const std::string& m, const std::string&, engine::LogType type) {
                 if (type == engine::LogType::Warning || type == engine::LogType::Error) warnings.push_back(m);
             });
     }
@@ -61,7 +61,8 @@ protected:
         char pattern[] = "/tmp/qs-tunables-test-XXXXXX";
         folder = mkdtemp(pattern);
         engine::DataFolder::UseForTests(folder);
-        const std::string name = PlovikKitInternal::RemoteConfigManager::ConfigName("zentrka", engine::Application::version());
+        const std::string name =
+            PlovikKitInternal::RemoteConfigManager::ConfigName("zentrka", engine::Application::version());
         ASSERT_TRUE(engine::TextFile::Write(engine::DataFolder::PathOf(name), kCached));
         server.Set("/runtime", {200, "{}"});
         engine::Settings::Set("config-host", server.host());
@@ -138,8 +139,10 @@ TEST_F(GameTunablesStartUpTest, ADownloadAfterStartUpWentOnLeavesTheRecordAsItWa
 TEST_F(GameTunablesStartUpTest, AnAnswerThatIsNotPutInForceKeepsTheRecordAndItsWarningsOnce) {
     // The cached copy's unreadable list warns when its record is made, and not
     // again when start-up goes on with the same copy after a failed download.
-    const std::string name = PlovikKitInternal::RemoteConfigManager::ConfigName("zentrka", engine::Application::version());
-    ASSERT_TRUE(engine::TextFile::Write(engine::DataFolder::PathOf(name), R"({"game_settings":{"chestroom_rewards":"x"}})"));
+    const std::string name =
+        PlovikKitInternal::RemoteConfigManager::ConfigName("zentrka", engine::Application::version());
+    ASSERT_TRUE(
+        engine::TextFile::Write(engine::DataFolder::PathOf(name), R"({"game_settings":{"chestroom_rewards":"x"}})"));
     server.Set("/config/zentrka", {500, kDownloaded});
     Init();
     const std::vector<int> rewards = GameTunables::Get().chestroom_rewards;
@@ -182,7 +185,8 @@ TEST_F(GameTunablesTest, EveryUnreadableListTableOrRangeGivesItsFallbackWithAWar
              c.accessory_cooldown_min = 10;
              c.accessory_cooldown_max = 2;
          },
-         QS_SAME(accessory_cooldown), "Remote accessory_cooldown \"10..2\" can't be read; using the built-in \"8..10\""},
+         QS_SAME(accessory_cooldown),
+         "Remote accessory_cooldown \"10..2\" can't be read; using the built-in \"8..10\""},
         {"slot_machine_cooldown",
          [](auto& c) {
              c.slot_machine_cooldown_min = 4;
@@ -204,7 +208,8 @@ TEST_F(GameTunablesTest, EveryUnreadableListTableOrRangeGivesItsFallbackWithAWar
         {"female_mask_unlock_order", [](auto& c) { c.female_mask_unlock_order = "99999999999"; },
          QS_SAME(female_mask_unlock_order), "Remote female_mask_unlock_order \"99999999999\" can't be read"},
         {"chestroom_rewards", [](auto& c) { c.chestroom_rewards = "25,fifty"; }, QS_SAME(chestroom_rewards),
-         "Remote chestroom_rewards \"25,fifty\" can't be read; using the built-in \"25,50,75,100,125,150,200,250,500\""},
+         "Remote chestroom_rewards \"25,fifty\" can't be read; using the built-in "
+         "\"25,50,75,100,125,150,200,250,500\""},
         {"chestroom_sequence", [](auto& c) { c.chestroom_sequence = ""; }, QS_SAME(chestroom_sequence),
          "Remote chestroom_sequence \"\" can't be read; using the built-in \"0,1\""},
         {"chestroom_rewards_extra_5_random", [](auto& c) { c.chestroom_rewards_extra_5_random = "0;2"; },

@@ -11,8 +11,8 @@ struct ModCase {
 };
 
 TEST(MathUtilsTest, PositiveModWrapsNegativesAndLeavesZeroModulus) {
-    for (const auto& c : {ModCase{-1, 4, 3}, ModCase{-8, 4, 0}, ModCase{9, 4, 1}, ModCase{5, 0, 5},
-                          ModCase{-5, 0, -5}, ModCase{4, 4, 0}, ModCase{-4, 4, 0}, ModCase{7, -1, 0}}) {
+    for (const auto& c : {ModCase{-1, 4, 3}, ModCase{-8, 4, 0}, ModCase{9, 4, 1}, ModCase{5, 0, 5}, ModCase{-5, 0, -5},
+                          ModCase{4, 4, 0}, ModCase{-4, 4, 0}, ModCase{7, -1, 0}}) {
         EXPECT_EQ(MathUtils::PositiveMod(c.a, c.m), c.expected) << c.a << " mod " << c.m;
     }
 }
@@ -29,8 +29,7 @@ TEST(MathUtilsTest, ParseIntListReadsSpacedSignedNumbers) {
               (std::vector<int>{2500, 3000, 3500, 4000, 4500, 5000}));
     EXPECT_EQ(MathUtils::ParseIntList(" -3 ,+4,\t5 ", ','), (std::vector<int>{-3, 4, 5}));
     EXPECT_EQ(MathUtils::ParseIntList("1, 2", ','), (std::vector<int>{1, 2}));
-    EXPECT_EQ(MathUtils::ParseIntList("2147483647,-2147483648", ','),
-              (std::vector<int>{2147483647, -2147483647 - 1}));
+    EXPECT_EQ(MathUtils::ParseIntList("2147483647,-2147483648", ','), (std::vector<int>{2147483647, -2147483647 - 1}));
 }
 
 TEST(MathUtilsTest, ParseIntListFailsWholeOnAnyBadPart) {
@@ -70,8 +69,7 @@ TEST(MathUtilsTest, SmallShortcuts) {
     EXPECT_FLOAT_EQ(MathUtils::Remap(5, 0, 10, 100, 200), 150.f);
     EXPECT_FLOAT_EQ(MathUtils::Remap(20, 0, 10, 0, 1), 2.f);  // not clamped
     EXPECT_EQ(MathUtils::ColorWithAlpha({0.1f, 0.2f, 0.3f, 1.f}, 0.5f), engine::Color(0.1f, 0.2f, 0.3f, 0.5f));
-    EXPECT_EQ(MathUtils::ToVector3Array({{1, 2}, {3, 4}}),
-              (std::vector<engine::Vec3>{{1, 2, 0}, {3, 4, 0}}));
+    EXPECT_EQ(MathUtils::ToVector3Array({{1, 2}, {3, 4}}), (std::vector<engine::Vec3>{{1, 2, 0}, {3, 4, 0}}));
 }
 
 }  // namespace

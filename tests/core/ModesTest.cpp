@@ -31,9 +31,8 @@ protected:
 TEST_F(ModesTest, FirstStartUpWithTheBuiltInTableUnlocksQuestionAndDrawing) {
     Modes m;
     m.InitModes();
-    EXPECT_EQ(engine::ToJson(m),
-              R"({"skips":0,"cooldown":1,"next_unlock":3,"current_modes":[],"played_modes":[],)"
-              R"("unlocked_modes":[1,2],"completion_order":[],"map":{"m_keys":[],"m_values":[]}})");
+    EXPECT_EQ(engine::ToJson(m), R"({"skips":0,"cooldown":1,"next_unlock":3,"current_modes":[],"played_modes":[],)"
+                                 R"("unlocked_modes":[1,2],"completion_order":[],"map":{"m_keys":[],"m_values":[]}})");
 }
 
 TEST_F(ModesTest, WonLevelsCountTheKindsDownInTableOrder) {
@@ -44,9 +43,9 @@ TEST_F(ModesTest, WonLevelsCountTheKindsDownInTableOrder) {
                           {8, 1, 3}, {8, 2, 3}, {8, 3, 3}, {0, 0, 0}, {0, 0, 0}};
     for (std::size_t level = 0; level < std::size(expected); ++level)
         EXPECT_EQ(WinLevel(m), expected[level]) << "won level " << level + 1;
-    EXPECT_EQ(m.unlocked_modes, (std::vector<HintMode>{HintMode::Question, HintMode::Drawing, HintMode::Puzzle,
-                                                       HintMode::Unmask, HintMode::Description,
-                                                       HintMode::WhatsMissing}));
+    EXPECT_EQ(m.unlocked_modes,
+              (std::vector<HintMode>{HintMode::Question, HintMode::Drawing, HintMode::Puzzle, HintMode::Unmask,
+                                     HintMode::Description, HintMode::WhatsMissing}));
     EXPECT_EQ(m.next_unlock, HintMode::Invalid);
     EXPECT_EQ(m.cooldown, -1);
 }

@@ -26,9 +26,7 @@ constexpr const char* kNewRecordJson =
     R"("cooldowns":{"keys_cooldown":-1,"keys_index":0,"accessory_cooldown":-1,"slot_machine_cooldown":-1},)"
     R"("debug":{"debugLevels":false,"mode":1,"bgOffset":0}})";
 
-TEST_F(SaveDataTest, ANewRecordWritesEveryMemberInOrder) {
-    EXPECT_EQ(engine::ToJson(SaveData{}), kNewRecordJson);
-}
+TEST_F(SaveDataTest, ANewRecordWritesEveryMemberInOrder) { EXPECT_EQ(engine::ToJson(SaveData{}), kNewRecordJson); }
 
 TEST_F(SaveDataTest, AnEmptyObjectReadsAsEveryDefault) {
     SaveData loaded;

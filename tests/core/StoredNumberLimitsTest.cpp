@@ -89,7 +89,8 @@ TEST_F(StoredNumberLimitsTest, CashScoresAndKeysAtTheLimitsNeitherWrapNorOverflo
     save.scores.player_score = 2;
     save.scores.AddStage(true);
     EXPECT_EQ(save.scores.player_score, 3);
-    for (auto [stored, after] : {std::pair{INT_MAX, 3}, std::pair{2, 3}, std::pair{0, 1}, std::pair{INT_MIN, INT_MIN + 1}}) {
+    for (auto [stored, after] :
+         {std::pair{INT_MAX, 3}, std::pair{2, 3}, std::pair{0, 1}, std::pair{INT_MIN, INT_MIN + 1}}) {
         save.keys = stored;
         save.AddKey();
         EXPECT_EQ(save.keys, after) << stored;

@@ -66,11 +66,11 @@ TEST_F(UtilitiesTest, EscapeStringEscapesWhatJsonNeeds) {
     struct Case {
         std::string in, out;
     };
-    for (const auto& c : {Case{"a/b", "a/b"}, Case{"</script>", "<\\/script>"}, Case{"a\tb", "a\\tb"},
-                          Case{"\x0b", "\\u000b"}, Case{"say \"hi\"", "say \\\"hi\\\""}, Case{"c:\\x", "c:\\\\x"},
-                          Case{"line\nnext\r", "line\\nnext\\r"}, Case{"\xe2\x80\xa8", "\\u2028"},
-                          Case{"caf\xc3\xa9", "caf\xc3\xa9"}, Case{"\xed\xa0\x80", "\\ud800"},
-                          Case{"\xf0\x9f\x8e\xa9", "\xf0\x9f\x8e\xa9"}}) {
+    for (const auto& c :
+         {Case{"a/b", "a/b"}, Case{"</script>", "<\\/script>"}, Case{"a\tb", "a\\tb"}, Case{"\x0b", "\\u000b"},
+          Case{"say \"hi\"", "say \\\"hi\\\""}, Case{"c:\\x", "c:\\\\x"}, Case{"line\nnext\r", "line\\nnext\\r"},
+          Case{"\xe2\x80\xa8", "\\u2028"}, Case{"caf\xc3\xa9", "caf\xc3\xa9"}, Case{"\xed\xa0\x80", "\\ud800"},
+          Case{"\xf0\x9f\x8e\xa9", "\xf0\x9f\x8e\xa9"}}) {
         EXPECT_EQ(Utilities::EscapeString(c.in), c.out) << c.in;
     }
 }

@@ -41,7 +41,9 @@ TEST_F(WavyTextTest, EachCharacterIsALetterColouredAlongTheGradient) {
 }
 
 TEST_F(WavyTextTest, ALetterIsACharacterNotAByte) {
-    wavy->SetupText("\xC2\xA1" "BIEN!");  // "¡BIEN!": the first character takes two bytes
+    wavy->SetupText(
+        "\xC2\xA1"
+        "BIEN!");  // "¡BIEN!": the first character takes two bytes
     ASSERT_EQ(wavy->letters().size(), 6u);
     EXPECT_EQ(LetterText(0)->text(), "\xC2\xA1");
     EXPECT_EQ(LetterText(1)->text(), "B");

@@ -62,7 +62,7 @@ TEST_F(WordsDataTest, OutOfRangeOverridesAreSkippedAndTheRestApplied) {
                          R"("descriptions":{"overrides":[{"index":0,"answer":"NONE","hint":""}]}})");
     EXPECT_EQ(words.questions.hints[2].answer, "LATER");
     EXPECT_EQ(devLog, (std::vector<std::string>{"Index is too high", "Index is too high"}));  // 30, descriptions' 0
-    EXPECT_FALSE(Logged("Index is too high"));  // the hook is silent
+    EXPECT_FALSE(Logged("Index is too high"));                                                // the hook is silent
     EXPECT_TRUE(Logged("Override index -1 is outside the questions"));
     EXPECT_FALSE(Logged("Failed to parse overrides json"));
     for (const auto& q : words.questions.hints) EXPECT_NE(q.answer, "NEG");

@@ -44,7 +44,8 @@ void RegisterTemplates() {
         root.AddComponent<engine::Toggle>();
         root.AddComponent<DebugRow>()->label = Child(root, "Label")->AddComponent<engine::Text>();
     });
-    engine::Templates::Register("T_Inline", [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
+    engine::Templates::Register("T_Inline",
+                                [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
     engine::Templates::Register("T_LeftRight", [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>();
         auto* parts = root.AddComponent<DebugRow>();
@@ -138,11 +139,22 @@ protected:
     DebugUI* ui = nullptr;
 };
 
-const std::vector<std::string> kDefaultRows = {
-    "Restart",           "Next Level",    "Painter",      "Unlock all clothes", "Quality",
-    "Add 2000 Cash",     "[Is Audio On|Music]",           "FPS Counter",        "Presenter character",
-    "Player gender",     "Player model",  "Player Acc",   "Opponent character", "Opponent Mask",
-    "Background",        "Custom mode"};
+const std::vector<std::string> kDefaultRows = {"Restart",
+                                               "Next Level",
+                                               "Painter",
+                                               "Unlock all clothes",
+                                               "Quality",
+                                               "Add 2000 Cash",
+                                               "[Is Audio On|Music]",
+                                               "FPS Counter",
+                                               "Presenter character",
+                                               "Player gender",
+                                               "Player model",
+                                               "Player Acc",
+                                               "Opponent character",
+                                               "Opponent Mask",
+                                               "Background",
+                                               "Custom mode"};
 
 TEST_F(DebugUITest, DefaultRowsInOrderAndTheCustomRowsOnlyInCustomMode) {
     Open();
@@ -243,11 +255,10 @@ TEST_F(DebugUITest, ModeStepsThroughTheCustomKindsFromAnyKind) {
         bool next;
         HintMode to;
     };
-    for (const Case c : {Case{HintMode::Flipper, true, HintMode::Description},
-                         Case{HintMode::Flipper, false, HintMode::Breaker},
-                         Case{HintMode::Question, false, HintMode::Breaker},
-                         Case{HintMode::Breaker, true, HintMode::Question},
-                         Case{HintMode::Description, true, HintMode::Drawing}}) {
+    for (const Case c :
+         {Case{HintMode::Flipper, true, HintMode::Description}, Case{HintMode::Flipper, false, HintMode::Breaker},
+          Case{HintMode::Question, false, HintMode::Breaker}, Case{HintMode::Breaker, true, HintMode::Question},
+          Case{HintMode::Description, true, HintMode::Drawing}}) {
         GameCore::save->debug.mode = c.from;
         ui->UpdateDebugMode(c.next);
         EXPECT_EQ(GameCore::save->debug.mode, c.to) << static_cast<int>(c.from) << " " << c.next;

@@ -27,16 +27,26 @@ TEST(PainterSimplify, KnownPolylines) {
     };
     const std::vector<Case> cases = {
         {"collinear points go", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 0.01f, {{0, 0, 0}, {3, 0, 0}}},
-        {"a corner stays", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}}, 0.1f,
+        {"a corner stays",
+         {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}},
+         0.1f,
          {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}}},
-        {"a wobble within the tolerance goes", {{0, 0, 0}, {1, 0.05f, 0}, {2, -0.05f, 0}, {3, 0, 0}}, 0.1f,
+        {"a wobble within the tolerance goes",
+         {{0, 0, 0}, {1, 0.05f, 0}, {2, -0.05f, 0}, {3, 0, 0}},
+         0.1f,
          {{0, 0, 0}, {3, 0, 0}}},
-        {"a wobble beyond it stays", {{0, 0, 0}, {1, 0.5f, 0}, {2, -0.5f, 0}, {3, 0, 0}}, 0.1f,
+        {"a wobble beyond it stays",
+         {{0, 0, 0}, {1, 0.5f, 0}, {2, -0.5f, 0}, {3, 0, 0}},
+         0.1f,
          {{0, 0, 0}, {1, 0.5f, 0}, {2, -0.5f, 0}, {3, 0, 0}}},
         {"two points are left alone", {{0, 0, 0}, {5, 5, 0}}, 10, {{0, 0, 0}, {5, 5, 0}}},
-        {"a closed loop keeps its far side", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}, 0.1f,
+        {"a closed loop keeps its far side",
+         {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}},
+         0.1f,
          {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}},
-        {"a point just inside the tolerance goes", {{0, 0, 0}, {1, 0.099f, 0}, {2, 0, 0}}, 0.1f,
+        {"a point just inside the tolerance goes",
+         {{0, 0, 0}, {1, 0.099f, 0}, {2, 0, 0}},
+         0.1f,
          {{0, 0, 0}, {2, 0, 0}}},
     };
     for (const Case& c : cases) {
@@ -51,9 +61,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         LoadEmptyScene();
-        engine::Templates::Register("Test_Line", [](engine::GameObject& root) {
-            root.AddComponent<engine::LineRenderer>();
-        });
+        engine::Templates::Register("Test_Line",
+                                    [](engine::GameObject& root) { root.AddComponent<engine::LineRenderer>(); });
         engine::Templates::Register("Test_PartButton", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>();
             root.AddComponent<engine::Image>();
@@ -99,7 +108,8 @@ protected:
     int Buttons() const { return painter->partsList->childCount(); }
     std::string PartAnswer(int part) const {
         // Each test part's first stroke starts at x = its number.
-        auto* line = painter->drawingPos->GetChild(part)->GetChild(0)->gameObject()->GetComponent<engine::LineRenderer>();
+        auto* line =
+            painter->drawingPos->GetChild(part)->GetChild(0)->gameObject()->GetComponent<engine::LineRenderer>();
         return std::to_string(static_cast<int>(line->GetPosition(0).x));
     }
 
@@ -142,7 +152,7 @@ TEST_F(PainterTest, PointsCloserThanTheAccuracyAreNotSampled) {
     painter->HoldAt({1, 0, 0});
     painter->HoldAt({1.1f, 0, 0});  // too close
     painter->HoldAt({1.5f, 0.5f, 0});
-    painter->HoldAt({1.6f, 0.5f, 0});  // too close again
+    painter->HoldAt({1.6f, 0.5f, 0});   // too close again
     painter->ReleaseAt({1.65f, 0, 0});  // the release is always taken
     painter->HoldAt({1.7f, 0, 0});      // after the release: no stroke
     EXPECT_EQ(painter->BuildDrawing().PointCount(), 3);

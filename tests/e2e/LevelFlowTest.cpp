@@ -190,14 +190,17 @@ TEST_F(LevelFlowTest, TheFirstTapOnTheLevelCompletedPanelLeavesTheLevel) {
     ASSERT_TRUE(player->PressPlay());
     ASSERT_TRUE(player->PlayLevel(Aim::Win));
     engine::Button* next = nullptr;
-    ASSERT_TRUE(runner->RunUntil([&] {
-        engine::Transform* root = player->Find("LevelCompleted");
-        if (!root || !root->gameObject()->activeInHierarchy()) return false;
-        for (engine::Button* b : root->gameObject()->GetComponentsInChildren<engine::Button>())
-            if ((b->gameObject()->name() == "Next" || b->gameObject()->name() == "NextPassive") && b->IsInteractable())
-                next = b;
-        return next != nullptr;
-    }, 600));
+    ASSERT_TRUE(runner->RunUntil(
+        [&] {
+            engine::Transform* root = player->Find("LevelCompleted");
+            if (!root || !root->gameObject()->activeInHierarchy()) return false;
+            for (engine::Button* b : root->gameObject()->GetComponentsInChildren<engine::Button>())
+                if ((b->gameObject()->name() == "Next" || b->gameObject()->name() == "NextPassive") &&
+                    b->IsInteractable())
+                    next = b;
+            return next != nullptr;
+        },
+        600));
     player->Tap(next->transform());
     runner->RunFrames(120);
     EXPECT_FALSE(player->PanelOpen(PanelType::LevelCompleted)) << "the first tap was missed";
@@ -304,9 +307,9 @@ TEST_F(LevelFlowTest, EachStageReportsItsClueKindAndTheRecordItPlays) {
         if (e.eventName == "chunk_started") chunks.push_back(e.extra + " " + e.extra2);
     EXPECT_EQ(played[0], "CAT");
     EXPECT_EQ(played[2], "DOG");
-    EXPECT_EQ(chunks, (std::vector<std::string>{R"(1_1 {"mode":"Question","played":1})",
-                                                 R"(1_2 {"mode":"Drawing","played":0})",
-                                                 R"(1_3 {"mode":"Question","played":2})"}));
+    EXPECT_EQ(chunks,
+              (std::vector<std::string>{R"(1_1 {"mode":"Question","played":1})", R"(1_2 {"mode":"Drawing","played":0})",
+                                        R"(1_3 {"mode":"Question","played":2})"}));
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ TEST_F(AudienceTest, TheRowsTakeTheThemeOfTheLevelAndDebugOffsetWrappingRound) {
         int level, offset;
         float shade;
     };
-    const Case cases[] = {{1, 0, 0.1f}, {2, 0, 0.2f}, {3, 0, 0.3f}, {4, 0, 0.1f}, {1, 2, 0.3f}, {1, -1, 0.3f}, {8, 0, 0.2f}};
+    const Case cases[] = {{1, 0, 0.1f}, {2, 0, 0.2f},  {3, 0, 0.3f}, {4, 0, 0.1f},
+                          {1, 2, 0.3f}, {1, -1, 0.3f}, {8, 0, 0.2f}};
     for (const Case& c : cases) {
         GameCore::save->level = c.level;
         GameCore::save->debug.bgOffset = c.offset;
@@ -199,7 +200,9 @@ TEST_F(AudienceTest, TwinklesBlinkForEverEachAtItsOwnPace) {
     {
         engine::BuildScope scope;
         for (int i = 0; i < 2; ++i) {
-            auto* image = engine::RectTransform::Create("Twinkle", canvas->transform())->gameObject()->AddComponent<engine::Image>();
+            auto* image = engine::RectTransform::Create("Twinkle", canvas->transform())
+                              ->gameObject()
+                              ->AddComponent<engine::Image>();
             image->SetColor({1, 0, 0, 1});
             image->gameObject()->AddComponent<Twinkle>();
             images.push_back(image);

@@ -60,8 +60,12 @@ TEST_F(CharacterTest, ThePlayerWearsTheMaskOrElseGlassesAndHatWithOneHair) {
         {"nothing equipped", 0, 0, 0, {}, true},
         {"a mask hides the head and keeps hat and glasses off", 1, 2, 1, {"Mask_Theatre(Clone)", "Empty_Hair"}, false},
         {"a mask with hair wears that hair", 4, 2, 3, {"Mask_Clown(Clone)", "Hair_Male_Short(Clone)"}, false},
-        {"the glasses' hair comes first, the hat's is not added", 0, 2, 1,
-         {"Glasses_Round(Clone)", "Hair_Male_Short(Clone)", "Hat_TopHat(Clone)"}, false},
+        {"the glasses' hair comes first, the hat's is not added",
+         0,
+         2,
+         1,
+         {"Glasses_Round(Clone)", "Hair_Male_Short(Clone)", "Hat_TopHat(Clone)"},
+         false},
         {"a hat alone brings its own hair", 0, 0, 3, {"Hat_Cap(Clone)", "Hair_Male_Cropped(Clone)"}, false},
     };
     for (const Case& c : cases) {
@@ -140,7 +144,7 @@ TEST_F(CharacterTest, TheOpponentWearsOneMaskOfTheJoinedCataloguesByTheDebugOffs
     const Case cases[] = {
         {0, {}},
         {1, {"Mask_Theatre(Clone)", "Empty_Hair"}},
-        {4, {"Mask_Clown(Clone)", "Empty_Hair"}},  // past 0 the mask's own hair is not used
+        {4, {"Mask_Clown(Clone)", "Empty_Hair"}},    // past 0 the mask's own hair is not used
         {6, {"Mask_Theatre(Clone)", "Empty_Hair"}},  // the first female mask with an object
         {-1, {"Mask_Robot(Clone)", "Empty_Hair"}},
         {11, {}},

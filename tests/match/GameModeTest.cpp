@@ -181,9 +181,9 @@ TEST_F(GameModeTest, TheOpponentsTimerRunsOnlyOnItsTurnAndIsReArmedAtEveryChange
 struct BotDelayCase {
     const char* name;
     float min, max, delay;
-    bool guessesRight;      // the opponent's first move is a correct guess
-    float firstMove;        // seconds after its turn began
-    float secondMove;       // seconds after the first move
+    bool guessesRight;  // the opponent's first move is a correct guess
+    float firstMove;    // seconds after its turn began
+    float secondMove;   // seconds after the first move
 };
 
 class BotDelayTest : public GameModeTest, public testing::WithParamInterface<BotDelayCase> {};

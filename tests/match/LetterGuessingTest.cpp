@@ -79,10 +79,10 @@ TEST_F(LetterGuessingTest, AWholeStagePlaysFromOpeningToOutcome) {
     EXPECT_TRUE(stage->correctText->gameObject()->activeSelf());
     EXPECT_FALSE(stage->pause->activeSelf());
 
-    const std::vector<std::string> expected = {
-        "ModeStarted",        "Guess player wrong", "FirstGuess",         "Guess opponent wrong",
-        "Guess player right", "Guess player right", "Guess player right", "Guess player right",
-        "Guess player right", "StageEnded",         "StageCompleted player", "Outcome StageWon"};
+    const std::vector<std::string> expected = {"ModeStarted",          "Guess player wrong",    "FirstGuess",
+                                               "Guess opponent wrong", "Guess player right",    "Guess player right",
+                                               "Guess player right",   "Guess player right",    "Guess player right",
+                                               "StageEnded",           "StageCompleted player", "Outcome StageWon"};
     EXPECT_EQ(events.names, expected);
     EXPECT_EQ(Plays("correct"), 5);
     EXPECT_EQ(Plays("correctTonal"), 5);
@@ -242,7 +242,7 @@ TEST_F(LetterGuessingTest, TheAccessoryOfferHoldsTheOpeningAndFreezesRunningTurn
     runner->RunSeconds(3);
     ASSERT_TRUE(unlock->IsOpen());
     EXPECT_FALSE(stage->Started());
-    EXPECT_TRUE(stage->openOptions.empty());  // the stage is built after the offer
+    EXPECT_TRUE(stage->openOptions.empty());                     // the stage is built after the offer
     EXPECT_GT(GameCore::save->cooldowns.accessory_cooldown, 0);  // the next one is drawn
     unlock->Hide();
     ASSERT_TRUE(runner->RunUntil([this] { return stage->Started(); }, 120));
@@ -266,7 +266,7 @@ TEST_F(LetterGuessingTest, AnOfferOpenedDuringTheTurnDelayStillHandsTheTurnOver)
     UIPanel* unlock = RegisterPanels({PanelType::AccessoryUnlock})[0];
     Open();
     GameCore::accessoriesLocked = true;
-    Tap(WrongOption());  // the opponent is on turn
+    Tap(WrongOption());                                                                // the opponent is on turn
     ASSERT_TRUE(runner->RunUntil([this] { return stage->IsPlayerTurn(); }, 60 * 10));  // its move missed
     ASSERT_TRUE(stage->block->activeSelf()) << "the board waits for the turn delay";
     stage->DebugCheckAccessory();

@@ -57,10 +57,10 @@ protected:
         return option;
     }
 
-    static float Effect(const LetterOption* o) {
-        return o->img->material()->GetFloat(LetterOption::kEffectAmount, -1);
+    static float Effect(const LetterOption* o) { return o->img->material()->GetFloat(LetterOption::kEffectAmount, -1); }
+    static GameObject* Pooled(const LetterPool& pool, int i) {
+        return pool.objects()[static_cast<std::size_t>(i)].get();
     }
-    static GameObject* Pooled(const LetterPool& pool, int i) { return pool.objects()[static_cast<std::size_t>(i)].get(); }
     const LetterPool& corrects() const { return GameRefs::resources->corrects; }
     const LetterPool& wrongs() const { return GameRefs::resources->wrongs; }
 
@@ -134,7 +134,7 @@ TEST_F(LetterOptionTest, AWrongPickDropsTheLetterWhichHidesFiveRealSecondsLaterE
     EXPECT_EQ(option->feedbackObject.get(), Pooled(wrongs(), 0)) << "kept, so that it leaves with the board";
     EXPECT_TRUE(Pooled(wrongs(), 0)->activeSelf());
     EXPECT_FALSE(Pooled(corrects(), 0)->activeSelf());
-    Seconds(0.05f);  // a fixed step or two
+    Seconds(0.05f);                     // a fixed step or two
     EXPECT_GE(body->velocity.y, 3.5f);  // the upward impulse of 4 to 5
     EXPECT_LE(std::abs(body->velocity.x), 0.75f);
 

@@ -36,8 +36,8 @@ TEST_F(PeopleContentTest, EveryCatalogueEntryResolves) {
         EXPECT_GT(library.FindMesh(m.head)->vertexCount(), 0u);
     };
     for (const auto& m : resources->characters->models) expectLook(m);
-    for (const auto* outfits : {resources->maleRewards.get(), resources->femaleRewards.get(),
-                                resources->presenterRewards.get()})
+    for (const auto* outfits :
+         {resources->maleRewards.get(), resources->femaleRewards.get(), resources->presenterRewards.get()})
         for (const auto& r : outfits->rewards) expectLook(r.model);
     for (const auto* dress : {resources->accessoryMale.get(), resources->accessoryFemale.get()}) {
         for (const auto& a : dress->accessories)
@@ -53,14 +53,15 @@ TEST_F(PeopleContentTest, EveryCatalogueEntryResolves) {
 TEST_F(PeopleContentTest, LooksAreTellableApartAtAGlance) {
     // Two outfits of one catalogue never share a body mesh, and the bodies differ in shape or colour.
     PeopleLibrary& library = PeopleLibrary::Get();
-    for (const auto* outfits : {resources->maleRewards.get(), resources->femaleRewards.get(),
-                                resources->presenterRewards.get()}) {
+    for (const auto* outfits :
+         {resources->maleRewards.get(), resources->femaleRewards.get(), resources->presenterRewards.get()}) {
         for (std::size_t i = 0; i < outfits->rewards.size(); ++i)
             for (std::size_t j = i + 1; j < outfits->rewards.size(); ++j) {
                 auto a = library.FindMesh(outfits->rewards[i].model.body);
                 auto b = library.FindMesh(outfits->rewards[j].model.body);
                 EXPECT_NE(a, b);
-                EXPECT_TRUE(a->vertexCount() != b->vertexCount() || a->uv() != b->uv()) << a->name() << " " << b->name();
+                EXPECT_TRUE(a->vertexCount() != b->vertexCount() || a->uv() != b->uv())
+                    << a->name() << " " << b->name();
             }
     }
 }
@@ -102,8 +103,8 @@ TEST_F(PeopleContentTest, ControllersTakeEveryParameterTheGameFires) {
 
 TEST_F(PeopleContentTest, PeopleVaryTheirIdleAtRandomAndReactAtOnceFromAVariation) {
     engine::Random::InitState(11);
-    for (const char* file : {"data/people/host.json", "data/people/contestant_player.json",
-                             "data/people/contestant_opponent.json"}) {
+    for (const char* file :
+         {"data/people/host.json", "data/people/contestant_player.json", "data/people/contestant_opponent.json"}) {
         SCOPED_TRACE(file);
         auto* go = engine::GameObject::Create("Person");
         PeopleLibrary::Get().BuildPerson(*go, file);

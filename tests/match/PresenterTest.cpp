@@ -24,15 +24,16 @@ protected:
             auto* go = engine::GameObject::Create(name);
             go->transform()->SetPosition({0, 1, -10});
             auto* camera = go->AddComponent<engine::Camera>();
-            if (std::string(name) == "UICamera") GameRefs::uiCamera = camera;
-            else go->SetTag(engine::Camera::kMainCameraTag);
+            if (std::string(name) == "UICamera")
+                GameRefs::uiCamera = camera;
+            else
+                go->SetTag(engine::Camera::kMainCameraTag);
         }
         auto* go = engine::GameObject::Create("Presenter");
         PeopleLibrary::Get().BuildPerson(*go, "data/people/host.json");
         host = go->AddComponent<Presenter>();
-        Presenter::onPresenterMove.Add([this](bool right, std::string trigger) {
-            moves.push_back(trigger + (right ? " right" : " left"));
-        });
+        Presenter::onPresenterMove.Add(
+            [this](bool right, std::string trigger) { moves.push_back(trigger + (right ? " right" : " left")); });
         Presenter::onGameEnd.Add([this] { ++stands; });
         Run(1.f / 60.f);
     }

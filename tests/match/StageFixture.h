@@ -55,9 +55,9 @@ public:
 // The stage with its protected counters open to the opponent's tests.
 class TestStage : public LetterGuessing {
 public:
+    using GameMode::started;
     using LetterGuessing::SetBotMoves;
     using LetterGuessing::SetStreaks;
-    using GameMode::started;
 };
 
 struct EventRecord {
@@ -70,12 +70,13 @@ struct EventRecord {
         }));
         ids.push_back(GameEvents::onFirstGuess.Add([this] { names.push_back("FirstGuess"); }));
         ids.push_back(GameEvents::onStageEnded.Add([this] { names.push_back("StageEnded"); }));
-        ids.push_back(GameEvents::onStageCompleted.Add(
-            [this](bool playerWon) { names.push_back(playerWon ? "StageCompleted player" : "StageCompleted opponent"); }));
+        ids.push_back(GameEvents::onStageCompleted.Add([this](bool playerWon) {
+            names.push_back(playerWon ? "StageCompleted player" : "StageCompleted opponent");
+        }));
         ids.push_back(GameEvents::onLevelCompleted.Add([this] { names.push_back("LevelCompleted"); }));
         ids.push_back(GameEvents::onLevelFailed.Add([this] { names.push_back("LevelFailed"); }));
-        ids.push_back(GameEvents::onStageOutcome.Add(
-            [this](StageOutcome o) { names.push_back("Outcome " + ToText(o)); }));
+        ids.push_back(
+            GameEvents::onStageOutcome.Add([this](StageOutcome o) { names.push_back("Outcome " + ToText(o)); }));
     }
     int Count(const std::string& name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
     bool Has(const std::string& name) const { return Count(name) > 0; }

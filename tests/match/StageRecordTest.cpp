@@ -60,7 +60,9 @@ TEST_F(LetterGuessingTest, AKindThatCannotBePlayedFallsBackToAQuestion) {
         {"an invalid entry", "[[0]]", {}, "Game mode generated as invalid!"},
         {"a kind missing from the map", "[[2]]", {}, "The word data maps no clue for Drawing"},
         {"a kind whose clue is not built", "[[2]]",
-         [](WordsData& w) { w.hintMap[HintMode::Drawing] = {"Drawing", nullptr, engine::Template{"Clue_NotYet"}, ""}; },
+         [](WordsData& w) {
+             w.hintMap[HintMode::Drawing] = {"Drawing", nullptr, engine::Template{"Clue_NotYet"}, ""};
+         },
          "The Drawing clue is not built yet; the stage plays a question"},
         {"a kind with an empty data set", "[[2]]",
          [](WordsData& w) {

@@ -56,14 +56,24 @@ TEST(StageRules, AGuessRevealsItsLetterRetiresItsOptionAndTheLastOneEndsTheStage
           {0, true, true, {0}, true, false},
           {2, true, true, {2}, true, false},
           {4, true, true, {5}, false, true}}},  // the last one stays on the board
-        {"repeats: two L options, one tile each", "LEVEL", false, "LEVEL",
+        {"repeats: two L options, one tile each",
+         "LEVEL",
+         false,
+         "LEVEL",
          {{0, true, true, {0}, true, false}, {4, true, true, {4}, true, false}, {3, true, true, {1}, true, false}}},
-        {"unique letters: one L option turns both", "LEVEL", true, "LEVX",
+        {"unique letters: one L option turns both",
+         "LEVEL",
+         true,
+         "LEVX",
          {{0, true, true, {0, 4}, true, false},
           {1, true, true, {1, 3}, true, false},
           {3, true, false, {}, true, false},
           {2, true, true, {2}, false, true}}},
-        {"an option off the board", "OX", false, "OX", {{2, false, false, {}, false, false}, {-1, false, false, {}, false, false}}},
+        {"an option off the board",
+         "OX",
+         false,
+         "OX",
+         {{2, false, false, {}, false, false}, {-1, false, false, {}, false, false}}},
     };
     for (const GuessCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,9 +205,11 @@ TEST(StageRules, RecordsThatCannotMakeAStageArePassedOverInOrderAndCounted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         std::vector<std::string> skipped;
-        const StageRules::RecordPick pick = StageRules::PickRecord(
-            words, HintMode::Question, c.start, Settings{},
-            [&](int index, const Answer&, const std::string& why) { skipped.push_back(std::to_string(index) + ": " + why); });
+        const StageRules::RecordPick pick =
+            StageRules::PickRecord(words, HintMode::Question, c.start, Settings{},
+                                   [&](int index, const Answer&, const std::string& why) {
+                                       skipped.push_back(std::to_string(index) + ": " + why);
+                                   });
         ASSERT_NE(pick.record, nullptr);
         EXPECT_EQ(pick.record->answer, c.played);
         EXPECT_EQ(pick.passedOver, c.passedOver);
@@ -212,8 +224,10 @@ TEST(StageRules, TheClueStepsAtEveryNthTurnChangeAndNeverForZero) {
         int hintAfterTurns;
         std::vector<bool> dueAt1To4;
     };
-    const Case cases[] = {{2, {false, true, false, true}}, {1, {true, true, true, true}},
-                          {-1, {true, true, true, true}},  {0, {false, false, false, false}}};
+    const Case cases[] = {{2, {false, true, false, true}},
+                          {1, {true, true, true, true}},
+                          {-1, {true, true, true, true}},
+                          {0, {false, false, false, false}}};
     for (const Case& c : cases) {
         Settings settings;
         settings.hintAfterTurns = c.hintAfterTurns;
@@ -345,17 +359,28 @@ TEST_F(StageScoring, TheSideOnTurnScoresAndTheStageEarnsItsRewardsAtOnce) {
         int keysAfter = 0, keysCooldownAfter = 0, slotCooldownAfter = 0;  // -1: drawn anew
     };
     const Case cases[] = {
-        {"the player's first stage", true, 0, 0, 0, 0, 3, 5, true, StageOutcome::StageWon, false, false, false, false, 0, 2, 5},
-        {"a key comes due with two held", true, 1, 0, 1, 2, 1, 5, true, StageOutcome::StageWon, true, false, true, false, 3, -1, 5},
-        {"a key due with three held keeps three", true, 1, 0, 1, 3, 1, 5, true, StageOutcome::StageWon, true, false, true, false, 3, -1, 5},
-        {"the chest room off asks for no key", true, 1, 0, 1, 3, 1, 5, false, StageOutcome::StageWon, false, false, false, false, 3, 1, 5},
-        {"a stage the opponent wins gives no key", false, 0, 0, 0, 2, 1, 5, true, StageOutcome::StageWon, false, false, false, false, 2, 1, 5},
-        {"three keys open the room after a lost stage", false, 0, 0, 0, 3, 1, 5, true, StageOutcome::StageWon, false, false, true, false, 3, 1, 5},
-        {"the player reaches the requirement", true, 4, 0, 4, 0, 3, 1, true, StageOutcome::LevelWon, false, true, false, true, 0, 2, -1},
-        {"a won level whose slot machine is not due", true, 4, 2, 6, 0, 3, 3, true, StageOutcome::LevelWon, false, true, false, false, 0, 2, 2},
-        {"the opponent reaches it", false, 0, 4, 4, 0, 3, 1, true, StageOutcome::LevelFail, false, true, false, false, 0, 3, 1},
-        {"the rounds run out", true, 2, 3, 8, 0, 3, 1, true, StageOutcome::LevelWon, false, false, false, true, 0, 2, -1},
-        {"the last round before it", true, 2, 3, 7, 0, 3, 1, true, StageOutcome::StageWon, false, false, false, false, 0, 2, 1},
+        {"the player's first stage", true, 0, 0, 0, 0, 3, 5, true, StageOutcome::StageWon, false, false, false, false,
+         0, 2, 5},
+        {"a key comes due with two held", true, 1, 0, 1, 2, 1, 5, true, StageOutcome::StageWon, true, false, true,
+         false, 3, -1, 5},
+        {"a key due with three held keeps three", true, 1, 0, 1, 3, 1, 5, true, StageOutcome::StageWon, true, false,
+         true, false, 3, -1, 5},
+        {"the chest room off asks for no key", true, 1, 0, 1, 3, 1, 5, false, StageOutcome::StageWon, false, false,
+         false, false, 3, 1, 5},
+        {"a stage the opponent wins gives no key", false, 0, 0, 0, 2, 1, 5, true, StageOutcome::StageWon, false, false,
+         false, false, 2, 1, 5},
+        {"three keys open the room after a lost stage", false, 0, 0, 0, 3, 1, 5, true, StageOutcome::StageWon, false,
+         false, true, false, 3, 1, 5},
+        {"the player reaches the requirement", true, 4, 0, 4, 0, 3, 1, true, StageOutcome::LevelWon, false, true, false,
+         true, 0, 2, -1},
+        {"a won level whose slot machine is not due", true, 4, 2, 6, 0, 3, 3, true, StageOutcome::LevelWon, false, true,
+         false, false, 0, 2, 2},
+        {"the opponent reaches it", false, 0, 4, 4, 0, 3, 1, true, StageOutcome::LevelFail, false, true, false, false,
+         0, 3, 1},
+        {"the rounds run out", true, 2, 3, 8, 0, 3, 1, true, StageOutcome::LevelWon, false, false, false, true, 0, 2,
+         -1},
+        {"the last round before it", true, 2, 3, 7, 0, 3, 1, true, StageOutcome::StageWon, false, false, false, false,
+         0, 2, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -95,8 +95,10 @@ TEST_F(StageTest, ContestantsWearThePlayersOutfitAndTheLevelsOpponentLook) {
         GameCore::save->level = c.level;
         GameCore::save->progress.player_m_outfit = c.outfit;
         GameCore::save->progress.player_f_outfit = c.outfit;
-        if (!started) Start();
-        else GameEvents::onContestantsChanged.Invoke();  // each stand dresses its contestant anew
+        if (!started)
+            Start();
+        else
+            GameEvents::onContestantsChanged.Invoke();  // each stand dresses its contestant anew
         started = true;
         EXPECT_EQ(BodyOf(Player()), c.player);
         EXPECT_EQ(BodyOf(Opponent()), c.opponent);
@@ -111,8 +113,8 @@ TEST_F(StageTest, ContestantsWearThePlayersOutfitAndTheLevelsOpponentLook) {
 TEST_F(StageTest, EveryPersonReactsToEveryGuessOnceAndMirrorsTheHost) {
     Start();
     GameEvents::onLetterGuessed.Invoke(false, false);
-    for (Participant* p : {static_cast<Participant*>(host), static_cast<Participant*>(Player()),
-                           static_cast<Participant*>(Opponent())})
+    for (Participant* p :
+         {static_cast<Participant*>(host), static_cast<Participant*>(Player()), static_cast<Participant*>(Opponent())})
         EXPECT_TRUE(Fired(p, "Wrong_Letter_Enemy")) << p->gameObject()->name();
 
     host->GameStart();
@@ -151,8 +153,8 @@ TEST_F(StageTest, TheSideOnTurnIsLitTheOtherDimmedAndEveryoneKnowsWhoseTurnItIs)
     // The dimmed score keeps its hue at half strength and half alpha.
     EXPECT_EQ(stage->playerStand->score->color(), engine::Color(0, 0.5f, 0, 0.5f));
     EXPECT_EQ(stage->opponentStand->score->color(), stage->opponentColor);
-    for (Participant* p : {static_cast<Participant*>(host), static_cast<Participant*>(Player()),
-                           static_cast<Participant*>(Opponent())})
+    for (Participant* p :
+         {static_cast<Participant*>(host), static_cast<Participant*>(Player()), static_cast<Participant*>(Opponent())})
         EXPECT_FALSE(p->Character()->Animator()->GetBool("Player_Turn"));
     stage->OnPlayerChange(true);
     EXPECT_TRUE(Opponent()->Character()->Animator()->GetBool("Player_Turn"));

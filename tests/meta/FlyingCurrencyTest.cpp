@@ -90,7 +90,8 @@ TEST_F(FlyingCurrencyTest, AmountsThatGiveNoCoinFlyNothingAndCallNothing) {
 
 TEST_F(FlyingCurrencyTest, AHundredCoinsSetOffWithinASecondAndAHalfAfterTheDelay) {
     int landed = 0;
-    FlyingCurrency::FlyRectToRect(coin, 100, from, to, [&landed](int) { ++landed; }, {}, 0.3f, 100, 0);
+    FlyingCurrency::FlyRectToRect(
+        coin, 100, from, to, [&landed](int) { ++landed; }, {}, 0.3f, 100, 0);
     Seconds(0.28f);
     EXPECT_EQ(Coins().size(), 0u);
     Seconds(0.3f);  // 0.58 s: 0.28 s of spawning at 0.015 s a coin
@@ -104,7 +105,8 @@ TEST_F(FlyingCurrencyTest, AHundredCoinsSetOffWithinASecondAndAHalfAfterTheDelay
 
 TEST_F(FlyingCurrencyTest, ACoinPopsInSpinningThenFliesToItsTargetAndGoes) {
     int reached = 0;
-    FlyingCurrency::FlyRectToRect(coin, 1, from, to, [&reached](int n) { reached += n; }, {}, 0, 1, 0);
+    FlyingCurrency::FlyRectToRect(
+        coin, 1, from, to, [&reached](int n) { reached += n; }, {}, 0, 1, 0);
     runner->Step();
     ASSERT_EQ(Coins().size(), 1u);
     FlyingCurrency* c = Coins()[0];
@@ -189,8 +191,8 @@ TEST_F(FlyingCurrencyTest, ATrailIsLeftBehindToShrinkForASecond) {
         coin->trail = trail->gameObject();
     });
     bool landed = false;
-    FlyingCurrency::FlyRectToRect(engine::Template{"Trail_Coin"}, 1, from, to, [&landed](int) { landed = true; }, {}, 0,
-                                  1, 0);
+    FlyingCurrency::FlyRectToRect(
+        engine::Template{"Trail_Coin"}, 1, from, to, [&landed](int) { landed = true; }, {}, 0, 1, 0);
     runner->Step();
     engine::Ref<engine::GameObject> trail = Coins()[0]->trail;
     ASSERT_TRUE(runner->RunUntil([&] { return landed; }, 400));
@@ -207,8 +209,8 @@ TEST_F(FlyingCurrencyTest, ATrailIsLeftBehindToShrinkForASecond) {
 TEST_F(FlyingCurrencyTest, AFlightFromAScreenPointStartsThereOnTheSpeededSchedule) {
     std::vector<int> shares;
     // Four coins, 0.05 s apart at speed 1, after 0.4 s: at speed 2 all are out by 0.28 s.
-    FlyingCurrency::FlyPointToRect(coin, 8, {0.5f, 0.5f}, to, [&shares](int n) { shares.push_back(n); }, {}, 0.4f, 4,
-                                   2, 0);
+    FlyingCurrency::FlyPointToRect(
+        coin, 8, {0.5f, 0.5f}, to, [&shares](int n) { shares.push_back(n); }, {}, 0.4f, 4, 2, 0);
     Seconds(0.15f);
     EXPECT_EQ(Coins().size(), 0u);
     Seconds(0.15f);

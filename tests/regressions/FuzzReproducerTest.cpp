@@ -29,8 +29,8 @@ TEST(FuzzReproducerTest, EveryKeptReproducerRunsCleanlyThroughItsTarget) {
             ++replayed;
         }
     }
-    for (const char* name : {"save", "remote_config", "sdk_files", "random_state", "obj", "animator", "wav", "ogg",
-                             "words"})
+    for (const char* name :
+         {"save", "remote_config", "sdk_files", "random_state", "obj", "animator", "wav", "ogg", "words"})
         EXPECT_NE(fuzz::FindTarget(name), nullptr) << name;
     RecordProperty("replayed", replayed);
 }

@@ -127,7 +127,8 @@ TEST_F(BuilderPartsTest, TheGameScenesComponentsHaveEveryPartTheirBuildersHandTh
         ASSERT_NE(toggle, nullptr) << name;
         auto* looks = toggle->GetComponent<UISwitchLooks>();
         ASSERT_NE(looks, nullptr) << name;
-        table.push_back({std::string("UISettings::") + name, looks, {{"on", T(looks->on.get())}, {"off", T(looks->off.get())}}});
+        table.push_back(
+            {std::string("UISettings::") + name, looks, {{"on", T(looks->on.get())}, {"off", T(looks->off.get())}}});
     }
 
     UIAccessoryUnlock* unlock = InScene<UIAccessoryUnlock>();
@@ -150,7 +151,8 @@ TEST_F(BuilderPartsTest, TheTemplatesCopiesHaveEveryPartTheirComponentsUse) {
 
     auto* suitcase = CopyOf<UISuitcase>("ChestRoom_Suitcase");
     ASSERT_NE(suitcase, nullptr);
-    table.push_back({"UISuitcase", suitcase,
+    table.push_back({"UISuitcase",
+                     suitcase,
                      {{"body", P(suitcase->body)},
                       {"shakePart", P(suitcase->shakePart)},
                       {"rewardSpot", P(suitcase->rewardSpot)},
@@ -191,8 +193,9 @@ TEST_F(BuilderPartsTest, TheTemplatesCopiesHaveEveryPartTheirComponentsUse) {
         const char* name;
         bool value, background, sides;
     };
-    for (const RowCase& c : {RowCase{"Debug_Button", false, true, false}, RowCase{"Debug_Toggle", false, false, false},
-                             RowCase{"Debug_Slider", true, false, false}, RowCase{"Debug_LeftRight", false, false, true}}) {
+    for (const RowCase& c :
+         {RowCase{"Debug_Button", false, true, false}, RowCase{"Debug_Toggle", false, false, false},
+          RowCase{"Debug_Slider", true, false, false}, RowCase{"Debug_LeftRight", false, false, true}}) {
         auto* row = CopyOf<DebugRow>(c.name);
         ASSERT_NE(row, nullptr);
         Parts parts{c.name, row, {{"label", P(row->label)}}};
@@ -209,7 +212,8 @@ TEST_F(BuilderPartsTest, TheTemplatesCopiesHaveEveryPartTheirComponentsUse) {
     // An accessory's three anchors, made by its template.
     auto* accessory = CopyOf<Accessory>("Hat_Cap");
     ASSERT_NE(accessory, nullptr);
-    table.push_back({"Accessory", accessory,
+    table.push_back({"Accessory",
+                     accessory,
                      {{"anchors[0]", P(accessory->anchors[0])},
                       {"anchors[1]", P(accessory->anchors[1])},
                       {"anchors[2]", P(accessory->anchors[2])}}});

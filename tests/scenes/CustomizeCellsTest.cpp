@@ -57,21 +57,30 @@ TEST_P(CellLooks, ShowLockedUnlockedOrWorn) {
             unlock(c.target == CustomizeTarget::Presenter ? p.unlocked_presenter_cloths
                    : male                                 ? p.unlocked_male_cloths
                                                           : p.unlocked_female_cloths);
-            if (c.worn) (c.target == CustomizeTarget::Presenter ? p.presenter_outfit : male ? p.player_m_outfit : p.player_f_outfit) = id;
+            if (c.worn)
+                (c.target == CustomizeTarget::Presenter ? p.presenter_outfit
+                 : male                                 ? p.player_m_outfit
+                                                        : p.player_f_outfit) = id;
             break;
         case CustomizeTab::Hats:
             unlock(male ? p.unlocked_male_accessories : p.unlocked_female_accessories);
-            if (c.worn) (male ? p.player_m_accessory_hat : p.player_f_accessory_hat) = id;
-            else (male ? p.player_m_accessory_hat : p.player_f_accessory_hat) = 1;
+            if (c.worn)
+                (male ? p.player_m_accessory_hat : p.player_f_accessory_hat) = id;
+            else
+                (male ? p.player_m_accessory_hat : p.player_f_accessory_hat) = 1;
             break;
         default:
             unlock(male ? p.unlocked_male_masks : p.unlocked_female_masks);
-            if (c.worn) (male ? p.player_m_accessory_mask : p.player_f_accessory_mask) = id;
-            else (male ? p.player_m_accessory_mask : p.player_f_accessory_mask) = 1;
+            if (c.worn)
+                (male ? p.player_m_accessory_mask : p.player_f_accessory_mask) = id;
+            else
+                (male ? p.player_m_accessory_mask : p.player_f_accessory_mask) = 1;
             break;
     }
     if (!c.worn && c.tab == CustomizeTab::Cloths)
-        (c.target == CustomizeTarget::Presenter ? p.presenter_outfit : male ? p.player_m_outfit : p.player_f_outfit) = 1;
+        (c.target == CustomizeTarget::Presenter ? p.presenter_outfit
+         : male                                 ? p.player_m_outfit
+                                                : p.player_f_outfit) = 1;
     OpenOn(c.target, c.tab);
 
     UICustomizeCell* cell = Cell(c.position);
@@ -99,16 +108,17 @@ using T = CustomizeTarget;
 using B = CustomizeTab;
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellLooks,
-    ::testing::Values(LookCase{"PlayersLockedOutfit", T::MalePlayer, B::Cloths, 2, false, false, LookCase::Locked, false, false},
-                      LookCase{"HostsLockedOutfit", T::Presenter, B::Cloths, 2, false, false, LookCase::HostLocked, false, false},
-                      LookCase{"UnlockedOutfit", T::FemalePlayer, B::Cloths, 2, true, false, LookCase::Unlocked, true, false},
-                      LookCase{"WornOutfit", T::Presenter, B::Cloths, 2, true, true, LookCase::Worn, true, false},
-                      LookCase{"LockedHat", T::MalePlayer, B::Hats, 2, false, false, LookCase::Locked, false, false},
-                      LookCase{"WornHatShowsItsModel", T::MalePlayer, B::Hats, 2, true, true, LookCase::Worn, true, false},
-                      LookCase{"NoHatShowsNone", T::MalePlayer, B::Hats, 0, true, false, LookCase::Unlocked, true, true},
-                      LookCase{"LockedMask", T::FemalePlayer, B::Masks, 2, false, false, LookCase::Locked, false, false},
-                      LookCase{"WornMask", T::FemalePlayer, B::Masks, 2, true, true, LookCase::Worn, true, false},
-                      LookCase{"NoMaskShowsNone", T::MalePlayer, B::Masks, 0, true, false, LookCase::Unlocked, false, true}),
+    ::testing::Values(
+        LookCase{"PlayersLockedOutfit", T::MalePlayer, B::Cloths, 2, false, false, LookCase::Locked, false, false},
+        LookCase{"HostsLockedOutfit", T::Presenter, B::Cloths, 2, false, false, LookCase::HostLocked, false, false},
+        LookCase{"UnlockedOutfit", T::FemalePlayer, B::Cloths, 2, true, false, LookCase::Unlocked, true, false},
+        LookCase{"WornOutfit", T::Presenter, B::Cloths, 2, true, true, LookCase::Worn, true, false},
+        LookCase{"LockedHat", T::MalePlayer, B::Hats, 2, false, false, LookCase::Locked, false, false},
+        LookCase{"WornHatShowsItsModel", T::MalePlayer, B::Hats, 2, true, true, LookCase::Worn, true, false},
+        LookCase{"NoHatShowsNone", T::MalePlayer, B::Hats, 0, true, false, LookCase::Unlocked, true, true},
+        LookCase{"LockedMask", T::FemalePlayer, B::Masks, 2, false, false, LookCase::Locked, false, false},
+        LookCase{"WornMask", T::FemalePlayer, B::Masks, 2, true, true, LookCase::Worn, true, false},
+        LookCase{"NoMaskShowsNone", T::MalePlayer, B::Masks, 0, true, false, LookCase::Unlocked, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CustomizeCellsTest, TappingTheWornOutfitClosesTheScreenAndChangesNothing) {

@@ -127,8 +127,8 @@ protected:
         backend.reset();
     }
     void ExpectFrameMatches(const std::string& name) {
-        const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                                  "screens/" + name + ".png");
+        const auto d = testing_support::CompareFrameWithReference(
+            *backend, [this] { runner->Step(); }, "screens/" + name + ".png");
         if (d) {
             EXPECT_LT(d->shareOff, 0.01) << name;  // text edges may differ by a shade between drivers
         }

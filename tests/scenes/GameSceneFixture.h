@@ -23,7 +23,7 @@ protected:
         scenes::RegisterAll();
         engine::SceneManager::LoadSceneNow(scenes::kGameplayScene);
         if (genderChosen && GameCore::save->characterId < 0) GameCore::save->characterId = 0;  // before its start-up
-        runner->RunSeconds(1.5f);  // the menu slides in
+        runner->RunSeconds(1.5f);                                                              // the menu slides in
         for (engine::Canvas* c : engine::Canvas::ActiveCanvases())
             if (c->gameObject()->name() == "Canvas") canvas = c->transform();
         ASSERT_NE(canvas, nullptr);

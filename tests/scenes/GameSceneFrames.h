@@ -24,7 +24,8 @@ protected:
     }
     // One more frame, compared with tests/data/<path>: text edges may differ by a shade between drivers.
     void ExpectFramePathMatches(const std::string& path, double allowedShare = 0.01) {
-        const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); }, path);
+        const auto d = testing_support::CompareFrameWithReference(
+            *backend, [this] { runner->Step(); }, path);
         if (d) {
             EXPECT_LT(d->shareOff, allowedShare) << path;
         }

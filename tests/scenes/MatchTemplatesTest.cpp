@@ -62,7 +62,8 @@ TEST_F(MatchTemplatesTest, TheGameSceneFillsBothLetterPools) {
 
 TEST_F(MatchTemplatesTest, TheOptionAndTheQuestionClueComeWired) {
     LoadGameScene();
-    GameObject* made = engine::Templates::Instantiate(engine::Template{scenes::kLetterOptionTemplate}, canvas->transform());
+    GameObject* made =
+        engine::Templates::Instantiate(engine::Template{scenes::kLetterOptionTemplate}, canvas->transform());
     auto* option = made->GetComponent<LetterOption>();
     ASSERT_NE(option, nullptr);
     EXPECT_TRUE(option->img && option->text && option->letter && option->marker && option->empty);
@@ -73,8 +74,8 @@ TEST_F(MatchTemplatesTest, TheOptionAndTheQuestionClueComeWired) {
     record.answer = "PARIS";
     record.text = "Which city is the capital of France?";
     auto* spot = RectTransform::Create("HintSpot", canvas->transform());
-    auto* hint = dynamic_cast<QuestionHint*>(
-        Hint::Create(*GameRefs::resources->wordsData, HintMode::Question, spot, record));
+    auto* hint =
+        dynamic_cast<QuestionHint*>(Hint::Create(*GameRefs::resources->wordsData, HintMode::Question, spot, record));
     ASSERT_NE(hint, nullptr);
     ASSERT_TRUE(hint->question);
     EXPECT_EQ(hint->question->text(), record.text);
@@ -84,7 +85,8 @@ TEST_F(MatchTemplatesTest, ABoardOfOptionsUnderTheQuestionClue) {
     auto backend = testing_support::OpenOffscreenBackend(270, 480);
     ASSERT_TRUE(backend);
     LoadGameScene();
-    for (UIMenu* menu : canvas->gameObject()->GetComponentsInChildren<UIMenu>(true)) menu->gameObject()->SetActive(false);
+    for (UIMenu* menu : canvas->gameObject()->GetComponentsInChildren<UIMenu>(true))
+        menu->gameObject()->SetActive(false);
 
     auto* spot = RectTransform::Create("HintSpot", canvas->transform());
     spot->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -114,8 +116,8 @@ TEST_F(MatchTemplatesTest, ABoardOfOptionsUnderTheQuestionClue) {
     for (std::size_t i = 3; i < options.size(); ++i) options[i]->Toggle(false);
     runner->RunSeconds(3.5f);
 
-    const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                              "match/option_board.png");
+    const auto d = testing_support::CompareFrameWithReference(
+        *backend, [this] { runner->Step(); }, "match/option_board.png");
     if (d) {
         EXPECT_LT(d->shareOff, 0.01);
     }

@@ -33,9 +33,10 @@ protected:
         spot->SetAnchoredPosition({0, 300});
         complaints = std::make_shared<std::vector<std::string>>();
         auto list = complaints;
-        listener = engine::Log::MessageReceived().Add([list](const std::string& m, const std::string&, engine::LogType t) {
-            if (t == engine::LogType::Warning || t == engine::LogType::Error) list->push_back(m);
-        });
+        listener =
+            engine::Log::MessageReceived().Add([list](const std::string& m, const std::string&, engine::LogType t) {
+                if (t == engine::LogType::Warning || t == engine::LogType::Error) list->push_back(m);
+            });
     }
     void TearDown() override {
         engine::Log::MessageReceived().Remove(listener);

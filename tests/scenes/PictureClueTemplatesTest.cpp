@@ -44,7 +44,7 @@ protected:
         scenes::RegisterAll();
         engine::SceneManager::LoadSceneNow(scenes::kGameplayScene);
         GameCore::save->characterId = 0;  // a returning player: no gender choice over the clue
-        runner->RunSeconds(0.6f);  // the level's start-up fades in and shows the menu; it is hidden below
+        runner->RunSeconds(0.6f);         // the level's start-up fades in and shows the menu; it is hidden below
         for (GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
             if (auto* c = root->GetComponent<engine::Canvas>()) canvas = c;
         ASSERT_NE(canvas, nullptr);
@@ -68,8 +68,8 @@ protected:
 
     // Renders a frame and compares it with tests/data/clue/<name>.png.
     void ExpectFrame(engine::DesktopBackend& backend, const std::string& name) {
-        const auto d = testing_support::CompareFrameWithReference(backend, [this] { runner->Step(); },
-                                                                  "clue/" + name + ".png");
+        const auto d = testing_support::CompareFrameWithReference(
+            backend, [this] { runner->Step(); }, "clue/" + name + ".png");
         if (d) {
             EXPECT_LT(d->shareOff, 0.02) << name;
         }
@@ -160,8 +160,8 @@ TEST_F(PictureClueTemplatesTest, EveryTileMeshFacesTheWayOfItsNormals) {
                 const engine::Vec3 face = glm::cross(v[b] - v[a], v[c] - v[a]);
                 if (glm::dot(face, n[a] + n[b] + n[c]) <= 0) ++backwards;
             }
-            EXPECT_EQ(backwards, 0) << name << "/" << filter->gameObject()->name() << " of "
-                                    << triangles.size() / 3 << " triangles";
+            EXPECT_EQ(backwards, 0) << name << "/" << filter->gameObject()->name() << " of " << triangles.size() / 3
+                                    << " triangles";
         }
     }
 }

@@ -187,7 +187,7 @@ TEST_F(ProgressDisplayTest, AKeyFliesToTheNextFreeSlotOrToTheRowWhenTheSlotsAreF
     engine::Transform* slots = progress->keys->transform();
     for (const Case& c : {Case{0, slots->GetChild(0)}, Case{2, slots->GetChild(2)}, Case{3, slots}}) {
         Save().keys = c.held;
-        StageStarts();  // the keys held when the stage began
+        StageStarts();                          // the keys held when the stage began
         Save().keys = std::min(c.held + 1, 3);  // the stage's end saved the new key with its score
         progress->OnReceiveKey(from);
         EXPECT_EQ(KeysShown(), std::min(c.held, 3)) << "the keys held are shown before this one lands";
@@ -211,7 +211,8 @@ TEST_F(ProgressDisplayTest, TheSuitcaseTellsTheSlotMachineFollowsThisLevel) {
     };
     for (const Case& c : {Case{1, false, true}, Case{2, false, false}, Case{1, true, false}, Case{0, false, false}}) {
         Save().cooldowns.slot_machine_cooldown = c.cooldown;
-        Save().progress.unlocked_male_masks = c.allMasks ? std::vector<std::int32_t>{0, 1, 2} : std::vector<std::int32_t>{0};
+        Save().progress.unlocked_male_masks =
+            c.allMasks ? std::vector<std::int32_t>{0, 1, 2} : std::vector<std::int32_t>{0};
         Save().progress.unlocked_female_masks = Save().progress.unlocked_male_masks;
         StageStarts();
         EXPECT_EQ(progress->suitcaseIcon->activeSelf(), c.shown) << c.cooldown << " " << c.allMasks;

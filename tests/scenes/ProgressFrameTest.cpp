@@ -69,12 +69,16 @@ TEST_F(ProgressFrameTest, TheDisplayMidMatchWithAKeyAndCoinsInFlight) {
     auto* prize = engine::RectTransform::Create("Prize", canvas->transform());
     prize->SetAnchoredPosition({0, -250});
     prize->SetSizeDelta({400, 200});
-    FlyingCurrency::FlyRectToRect(engine::Template{"Flying_Cash"}, 40, prize, cash->Icon(),
-                                  [counter](int n) { if (counter) counter->Add(n); }, {}, 0.3f, 40 / 4, 0);
+    FlyingCurrency::FlyRectToRect(
+        engine::Template{"Flying_Cash"}, 40, prize, cash->Icon(),
+        [counter](int n) {
+            if (counter) counter->Add(n);
+        },
+        {}, 0.3f, 40 / 4, 0);
     runner->RunFrames(80);  // the key is half-way to its slot, coins still pop and fly
 
-    const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                              "ui-game/progress_mid_match.png");
+    const auto d = testing_support::CompareFrameWithReference(
+        *backend, [this] { runner->Step(); }, "ui-game/progress_mid_match.png");
     if (d) {
         EXPECT_LT(d->shareOff, 0.01);
     }

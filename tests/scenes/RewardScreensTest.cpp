@@ -54,7 +54,9 @@ protected:
     Progress& progress() { return GameCore::save->progress; }
     PlovikKitGameConfig& config() { return RemoteConfig::OverrideForTests(); }
     template <class T>
-    T* Panel(PanelType kind) const { return GameRefs::uiController->GetPanel<T>(kind); }
+    T* Panel(PanelType kind) const {
+        return GameRefs::uiController->GetPanel<T>(kind);
+    }
 
     UIChestRoom* OpenChestRoom() {
         save().keys = 3;
@@ -183,7 +185,8 @@ TEST_F(RewardScreensTest, PresenterAndCashRoomsTakeTheirPrizeAndTheSecondVisitIs
     room = OpenChestRoom();
     EXPECT_EQ(room->roomKind, ChestRoomKind::Cash) << "nothing left to dress";
     EXPECT_EQ(room->cashValue->text(), "x500");
-    const int position = static_cast<int>(std::find(room->layout.begin(), room->layout.end(), 8) - room->layout.begin());
+    const int position =
+        static_cast<int>(std::find(room->layout.begin(), room->layout.end(), 8) - room->layout.begin());
     room->openedCount = position;  // the next opening is the grand prize
     room->keysLeft = 1;
     const int before = save().cash;
@@ -214,13 +217,20 @@ TEST(ChestRoomLayoutTest, TheClassFollowsTheVisitAndTheChancesWithAFallbackForAS
     };
     using C = UIChestRoom::LayoutClass;
     const Case cases[] = {
-        {1, 0, "5,30", C::Medium}, {1, 1, "5,30", C::Worst},  {4.9f, 2, "5,30", C::Best},
-        {5, 2, "5,30", C::Worst},  {34.9f, 3, "5,30", C::Worst}, {35, 3, "5,30", C::Medium},
+        {1, 0, "5,30", C::Medium},
+        {1, 1, "5,30", C::Worst},
+        {4.9f, 2, "5,30", C::Best},
+        {5, 2, "5,30", C::Worst},
+        {34.9f, 3, "5,30", C::Worst},
+        {35, 3, "5,30", C::Medium},
         // Fewer than two values: the built-in "5,30" serves (logged), never an out-of-range read.
-        {20, 3, "5", C::Worst},    {50, 3, "", C::Medium},       {4, 3, "x,y", C::Best},
+        {20, 3, "5", C::Worst},
+        {50, 3, "", C::Medium},
+        {4, 3, "x,y", C::Best},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UIChestRoom::ClassFor(c.p, c.visits, c.chances), c.expected) << c.p << " " << c.visits << " '" << c.chances << "'";
+        EXPECT_EQ(UIChestRoom::ClassFor(c.p, c.visits, c.chances), c.expected)
+            << c.p << " " << c.visits << " '" << c.chances << "'";
     for (const auto* rows : {&UIChestRoom::kBest, &UIChestRoom::kMedium, &UIChestRoom::kWorst})
         for (const auto& row : *rows) {
             auto sorted = row;
@@ -316,9 +326,11 @@ TEST_F(SlotMachineTest, ASpinWithExactlyThePricePaysUnlocksAndEquipsThePreferred
     runner->RunSeconds(4.f);
     EXPECT_EQ(machine->cells[machine->winIndex]->maskId, 1) << "the strip stops on the mask sold";
     // At rest the winning cell is the middle one of the three in the window.
-    const engine::RectTransform* lucky = dynamic_cast<engine::RectTransform*>(machine->cells[machine->winIndex]->transform());
+    const engine::RectTransform* lucky =
+        dynamic_cast<engine::RectTransform*>(machine->cells[machine->winIndex]->transform());
     ASSERT_NE(lucky, nullptr);
-    const float centreInWindow = machine->spinner->localPosition().x + lucky->localPosition().x - 0.5f * machine->cellWidth;
+    const float centreInWindow =
+        machine->spinner->localPosition().x + lucky->localPosition().x - 0.5f * machine->cellWidth;
     EXPECT_NEAR(centreInWindow, 0.f, 1.f);
     EXPECT_TRUE(machine->claimButton->activeSelf());
     EXPECT_EQ(machine->Life().use_count(), holders) << "the spin gave back every handle to the machine it took";
@@ -405,7 +417,8 @@ TEST_F(AccessoryUnlockTest, TheOfferFollowsTheOrderUnlocksAndEquipsAndLeadsOut) 
     EXPECT_TRUE(panel->adButton->gameObject()->activeSelf());
     EXPECT_EQ(panel->adButton->placement, "ad_rewarded_player_male_get_accessory");
     panel->UnlockAccessoryReward();  // the advert's reward
-    EXPECT_EQ(std::count(progress().unlocked_male_accessories.begin(), progress().unlocked_male_accessories.end(), 1), 1);
+    EXPECT_EQ(std::count(progress().unlocked_male_accessories.begin(), progress().unlocked_male_accessories.end(), 1),
+              1);
     panel->UnlockAccessoryReward();  // a second call grants nothing more
     EXPECT_EQ(progress().unlocked_male_accessories.size(), 2u);
     EXPECT_FALSE(panel->noThanksButton->activeSelf());
@@ -427,7 +440,9 @@ TEST_F(AccessoryUnlockTest, AMaleWithEveryAccessoryIsGivenTheFemalesNextAndNoneL
     UIAccessoryUnlock* panel = Offer();
     panel->UnlockAccessoryReward();
     EXPECT_FALSE(panel->unlockGender);
-    EXPECT_EQ(std::count(progress().unlocked_female_accessories.begin(), progress().unlocked_female_accessories.end(), 1), 1);
+    EXPECT_EQ(std::count(progress().unlocked_female_accessories.begin(), progress().unlocked_female_accessories.end(),
+                         1),
+              1);
     runner->RunSeconds(3.f);
     panel->Hide();
     runner->Step();

@@ -59,7 +59,8 @@ TEST_F(SceneFoundationTest, TheSavedGameFindsTheRegistryOnlyWhenTheRegistryIsMad
         ASSERT_TRUE(GameCore::save) << "the game loads either way";
         bool complained = false;
         for (std::size_t i = before; i < logLines().size(); ++i)
-            complained = complained || logLines()[i].find("must be registered before the game loads") != std::string::npos;
+            complained =
+                complained || logLines()[i].find("must be registered before the game loads") != std::string::npos;
         EXPECT_EQ(complained, c.complaint);
         if (GameRefs::resources) engine::GameObject::DestroyImmediate(GameRefs::resources->gameObject());
     }

@@ -179,7 +179,8 @@ TEST_F(StageSceneTest, TheGamesClockStandsUnderAFullScreenAdvertAndUnderTheHelpC
         StartFromMenu();
         if (c.onOpponentsTurn) {
             TapOption(Option(false));
-            ASSERT_TRUE(runner->RunUntil([&] { return !stage->IsPlayerTurn() && stage->BotMoveTimer() > 0.5f; }, 60 * 5));
+            ASSERT_TRUE(
+                runner->RunUntil([&] { return !stage->IsPlayerTurn() && stage->BotMoveTimer() > 0.5f; }, 60 * 5));
         }
         auto now = [&] {
             TurnState t;
@@ -268,11 +269,10 @@ TEST_F(StageSceneTest, TheKeyOfAWonStageIsSavedWithItsScore) {
     engine::Application::NotifyPause(true);
     engine::Application::NotifyPause(false);
     SaveData saved;
-    GameCore::ParseJson<SaveData>(engine::PlayerPrefs::GetString(GameCore::kSaveKey),
-                                  [&saved](bool ok, SaveData data) {
-                                      EXPECT_TRUE(ok);
-                                      saved = std::move(data);
-                                  });
+    GameCore::ParseJson<SaveData>(engine::PlayerPrefs::GetString(GameCore::kSaveKey), [&saved](bool ok, SaveData data) {
+        EXPECT_TRUE(ok);
+        saved = std::move(data);
+    });
     EXPECT_EQ(saved.scores.player_score, 1);
     EXPECT_EQ(saved.keys, 1) << "the key is saved with the score";
 
@@ -341,8 +341,8 @@ TEST_F(StageSceneTest, AStageMidPlay) {
     runner->RunSeconds(1.6f);
     ASSERT_FALSE(Stage()->IsPlayerTurn());
     ASSERT_EQ(Stage()->BotMoves(), 0);
-    const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                              "match/stage_mid_play.png");
+    const auto d = testing_support::CompareFrameWithReference(
+        *backend, [this] { runner->Step(); }, "match/stage_mid_play.png");
     if (d) {
         EXPECT_LT(d->shareOff, 0.01);
     }

@@ -90,8 +90,8 @@ TEST_F(TextAndDrawingCluesInStageTest, ADrawingStageMidPlay) {
     DrawingHint* drawing = Clue<DrawingHint>();
     ASSERT_NE(drawing, nullptr);
     EXPECT_GE(drawing->pictureSpot->childCount(), 1);
-    const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                              "clue/drawing_in_stage.png");
+    const auto d = testing_support::CompareFrameWithReference(
+        *backend, [this] { runner->Step(); }, "clue/drawing_in_stage.png");
     // The option board is shuffled afresh every run and the opponent may have
     // moved, so only the board's letters may differ from the picture.
     if (d) {

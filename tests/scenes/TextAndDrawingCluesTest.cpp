@@ -78,8 +78,8 @@ protected:
         ASSERT_TRUE(backend);
     }
     void ExpectFrame(const std::string& name, double allowedShare = 0.01) {
-        const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                                  "clue/" + name + ".png");
+        const auto d = testing_support::CompareFrameWithReference(
+            *backend, [this] { runner->Step(); }, "clue/" + name + ".png");
         if (d) {
             EXPECT_LT(d->shareOff, allowedShare) << name;
         }
@@ -252,9 +252,9 @@ TEST_F(TextAndDrawingCluesTest, NothingOfAClueRunsOnOnceTheNextStageRemovesIt) {
         HintMode kind;
         const Answer* record;
     };
-    for (const Case c : {Case{HintMode::MissingWord, &words->missingWord.hints[0]},
-                         Case{HintMode::Drawing, &words->drawings.hints[0]},
-                         Case{HintMode::Description, &words->descriptions.hints[0]}}) {
+    for (const Case c :
+         {Case{HintMode::MissingWord, &words->missingWord.hints[0]}, Case{HintMode::Drawing, &words->drawings.hints[0]},
+          Case{HintMode::Description, &words->descriptions.hints[0]}}) {
         const int before = engine::tween::ActiveCount();
         Hint* hint = Hint::Create(*words, c.kind, spot, *c.record);
         ASSERT_NE(hint, nullptr) << ToText(c.kind);

@@ -67,7 +67,8 @@ TEST_F(DebugToolsTest, DebugOptionShowsTheButtonWhichOpensThePausingMenuOverEver
     EXPECT_EQ(engine::Time::timeScale(), 0);
     // The cover beside the card takes the tap: nothing of the game or the menu reacts.
     const int scene = engine::SceneManager::GetActiveScene()->handle();
-    runner->Tap({static_cast<float>(engine::Screen::width()) * 0.02f, static_cast<float>(engine::Screen::height()) * 0.5f});
+    runner->Tap(
+        {static_cast<float>(engine::Screen::width()) * 0.02f, static_cast<float>(engine::Screen::height()) * 0.5f});
     runner->Step();
     EXPECT_TRUE(Menu()->activeSelf());
     EXPECT_FALSE(PauseOpen());
@@ -94,8 +95,8 @@ protected:
         backend.reset();
     }
     void ExpectFrameMatches(const std::string& name) {
-        const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                                  "debug/" + name + ".png");
+        const auto d = testing_support::CompareFrameWithReference(
+            *backend, [this] { runner->Step(); }, "debug/" + name + ".png");
         if (d) {
             EXPECT_LT(d->shareOff, 0.01) << name;
         }
@@ -185,7 +186,8 @@ TEST_F(DebugFramesTest, AStrokeStartsWherePressedEvenWhenTheFingerMovedOnWithinT
     stroke(false);
     ASSERT_EQ(painter->drawingPos->childCount(), 2);
     auto first = [&](int part) {
-        auto* line = painter->drawingPos->GetChild(part)->GetChild(0)->gameObject()->GetComponent<engine::LineRenderer>();
+        auto* line =
+            painter->drawingPos->GetChild(part)->GetChild(0)->gameObject()->GetComponent<engine::LineRenderer>();
         return line->GetPosition(0);
     };
     EXPECT_NEAR(first(0).x, first(1).x, 1e-4f);

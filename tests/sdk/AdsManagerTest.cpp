@@ -144,10 +144,10 @@ struct PlaceCase {
     const char* group;
     const char* placement;
     bool rewarded;
-    float afterStart;         // seconds since the adverts started
-    bool impressionBefore;    // an interstitial was shown just before
+    float afterStart;       // seconds since the adverts started
+    bool impressionBefore;  // an interstitial was shown just before
     bool skipped;
-    const char* event;        // reported, or nullptr
+    const char* event;  // reported, or nullptr
 };
 
 TEST_F(AdsManagerTest, PlacementRulesFromTheRemoteConfiguration) {
@@ -165,8 +165,8 @@ TEST_F(AdsManagerTest, PlacementRulesFromTheRemoteConfiguration) {
          nullptr},
         {"too soon after an interstitial", R"({"group":"g","skip_after_interstitial":60})", "inter", false, 5, true,
          true, "ads_skip"},
-        {"a rewarded placement that skips follows the same rules",
-         R"({"group":"g","skip_after_interstitial":60})", "rew_skip", true, 5, true, true, "ads_skip"},
+        {"a rewarded placement that skips follows the same rules", R"({"group":"g","skip_after_interstitial":60})",
+         "rew_skip", true, 5, true, true, "ads_skip"},
         {"force every check", R"({"group":"g","skip_after_interstitial":60,"force_impression_every":1})", "inter",
          false, 5, true, false, "ads_force_impression"},
     };
@@ -182,7 +182,8 @@ TEST_F(AdsManagerTest, PlacementRulesFromTheRemoteConfiguration) {
         if (c.event) {
             EXPECT_EQ(native->Count(c.event), 1);
         } else {
-            for (const char* e : {"ads_place_not_found", "ads_group_not_found", "ads_off", "ads_skip", "ads_skip_start"})
+            for (const char* e :
+                 {"ads_place_not_found", "ads_group_not_found", "ads_off", "ads_skip", "ads_skip_start"})
                 EXPECT_EQ(native->Count(e), 0) << e;
         }
     }
@@ -192,10 +193,10 @@ TEST_F(AdsManagerTest, ForcedImpressionsCountChecksTwoSecondsApart) {
     Start(R"({"group":"g","skip_after_interstitial":600,"force_impression_every":3})");
     Wait(1);
     Displayed(false);
-    EXPECT_TRUE(AdsManager::ShouldSkipPlace("inter", false));   // 1
-    EXPECT_TRUE(AdsManager::ShouldSkipPlace("inter", false));   // same second: still 1
+    EXPECT_TRUE(AdsManager::ShouldSkipPlace("inter", false));  // 1
+    EXPECT_TRUE(AdsManager::ShouldSkipPlace("inter", false));  // same second: still 1
     Wait(2.1f);
-    EXPECT_TRUE(AdsManager::ShouldSkipPlace("inter", false));   // 2
+    EXPECT_TRUE(AdsManager::ShouldSkipPlace("inter", false));  // 2
     Wait(2.1f);
     EXPECT_FALSE(AdsManager::ShouldSkipPlace("inter", false));  // 3: forced
     EXPECT_EQ(native->Count("ads_force_impression"), 1);

@@ -192,8 +192,9 @@ TEST_F(AnalyticsEventBridgeTest, PackedParametersFollowInsertionOrderWithTypeMar
               "a%|%x%|%string}&%&{n%|%5%|%int}&%&{");
     EXPECT_EQ(SdkJson::ConvertDictionaryToJSPN(std::nullopt), "");
     EXPECT_EQ(SdkJson::ConvertDictionaryToJSPN(SdkParams{}), "");
-    EXPECT_EQ(SdkJson::ConvertDictionaryToJSPN(SdkParams{{"j", PlovikKitInternal::SdkJsonValue{engine::JsonOut::array({1, 2})}},
-                                                        {"big", std::int64_t{1} << 40}}),
+    EXPECT_EQ(SdkJson::ConvertDictionaryToJSPN(
+                  SdkParams{{"j", PlovikKitInternal::SdkJsonValue{engine::JsonOut::array({1, 2})}},
+                            {"big", std::int64_t{1} << 40}}),
               "j%|%[1,2]%|%json}&%&{big%|%1099511627776%|%int}&%&{");
     // An absent value stops the packing; what was packed is still sent.
     EXPECT_EQ(SdkJson::ConvertDictionaryToJSPN(SdkParams{{"a", false}, {"gone", std::monostate{}}, {"b", 1}}),
@@ -234,7 +235,8 @@ TEST_F(AnalyticsEventBridgeTest, DesktopStandInWritesOneJsonLinePerCall) {
     desktop->SetIDFVToPlovikPromo("v");
     const auto text = engine::TextFile::Read(DataPath("plovikkit_native.log")).value_or("");
     std::vector<std::string> lines;
-    for (std::size_t p = 0, n; (n = text.find('\n', p)) != std::string::npos; p = n + 1) lines.push_back(text.substr(p, n - p));
+    for (std::size_t p = 0, n; (n = text.find('\n', p)) != std::string::npos; p = n + 1)
+        lines.push_back(text.substr(p, n - p));
     ASSERT_EQ(lines.size(), 3u);
     auto first = nlohmann::json::parse(lines[0]);
     EXPECT_EQ(first["class"], "by.plovikgames.PlovikKitEvents");
@@ -242,7 +244,9 @@ TEST_F(AnalyticsEventBridgeTest, DesktopStandInWritesOneJsonLinePerCall) {
     EXPECT_EQ(first["args"][0].size(), 18u);
     EXPECT_EQ(first["args"][0]["eventName"], "hello");
     EXPECT_EQ(first["args"][0]["param1"], 3);
-    EXPECT_EQ(lines[1], R"({"class":"by.plovikgames.PlovikKitEvents","method":"trackFullSocialEvent","args":["soc",1.5,"a%|%1%|%int}&%&{"]})");
+    EXPECT_EQ(
+        lines[1],
+        R"({"class":"by.plovikgames.PlovikKitEvents","method":"trackFullSocialEvent","args":["soc",1.5,"a%|%1%|%int}&%&{"]})");
     EXPECT_EQ(lines[2], R"({"class":"by.plovikgames.PlovikKit","method":"SetIDFVToPlovikPromo","args":["v"]})");
     // The start time it answers stays the same for the process.
     EXPECT_EQ(desktop->getApplicationStartTimestamp(), desktop->getApplicationStartTimestamp());

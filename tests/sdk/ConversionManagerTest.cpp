@@ -63,8 +63,9 @@ TEST_F(ConversionManagerTest, ThePingCarriesEightEscapedKeysInOrder) {
     ASSERT_EQ(server.targets().size(), 1u);
     const std::string installTs =
         std::to_string(PlovikKitInternal::ImpressionRevenueStore::Instance().data().FirstStartTimestamp);
-    const std::string expected = "/live/ping?idfa=&idfv=device-1&appKey=zentrka&version=1.0.0&ts=TS&installTs=" +
-                                 installTs + "&plovikkit=2021051200&kind=imp%26admin%3D1";
+    const std::string expected =
+        "/live/ping?idfa=&idfv=device-1&appKey=zentrka&version=1.0.0&ts=TS&installTs=" + installTs +
+        "&plovikkit=2021051200&kind=imp%26admin%3D1";
     std::string target = server.targets()[0];
     const auto at = target.find("&ts=") + 4, end = target.find('&', at);
     const long ts = std::stol(target.substr(at, end - at));

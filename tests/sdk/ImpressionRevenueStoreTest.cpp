@@ -36,8 +36,8 @@ protected:
 };
 
 TEST_F(ImpressionRevenueStoreTest, TheClockRoundsToTheNearestSecondHalvesToEven) {
-    const std::pair<double, std::int32_t> cases[] = {{10.4, 10}, {10.5, 10}, {10.6, 11}, {11.5, 12}, {12.5, 12},
-                                                      {-0.5, 0}, {1798675200.75, 1798675201}};
+    const std::pair<double, std::int32_t> cases[] = {
+        {10.4, 10}, {10.5, 10}, {10.6, 11}, {11.5, 12}, {12.5, 12}, {-0.5, 0}, {1798675200.75, 1798675201}};
     for (const auto& [seconds, whole] : cases) EXPECT_EQ(UnixTime::FromSeconds(seconds), whole) << seconds;
     const auto start = UnixTime::Now();
     runner->clock().Advance(0.75);
@@ -80,9 +80,8 @@ TEST_F(ImpressionRevenueStoreTest, MilestonesCarryTheDayOfTheLatestImpression) {
     store().AddImpression(ImpressionObject("i", first + 100), 0.01f);
     store().AddImpression(ImpressionObject("r", first + 200), 0.014f);
     store().AddImpression(ImpressionObject("i", first + 90000), 0.01f);
-    EXPECT_EQ(store().BuildImpressionStates(),
-              (std::vector<std::string>{"imp_d2_1", "imp_d2_2", "imp_d2_3", "imp_d2_4", "ltv_d2_1", "ltv_d2_2",
-                                        "ltv_d2_3"}));
+    EXPECT_EQ(store().BuildImpressionStates(), (std::vector<std::string>{"imp_d2_1", "imp_d2_2", "imp_d2_3", "imp_d2_4",
+                                                                         "ltv_d2_1", "ltv_d2_2", "ltv_d2_3"}));
 }
 
 TEST_F(ImpressionRevenueStoreTest, ImpressionAtTheFirstStartIsDayZero) {

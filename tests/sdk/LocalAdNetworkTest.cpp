@@ -138,7 +138,8 @@ TEST_F(LocalAdNetworkTest, ThePanelTakesEveryTapAndTheInterstitialClosesAfterIts
     MakeGameButton();
     int clicks = 0;
     std::vector<bool> closed;
-    LocalAdPanel::Open(false, 3.f, [&](bool watched) { closed.push_back(watched); }, [&] { ++clicks; });
+    LocalAdPanel::Open(
+        false, 3.f, [&](bool watched) { closed.push_back(watched); }, [&] { ++clicks; });
     runner->Step();
     ASSERT_TRUE(LocalAdPanel::isOpen());
     EXPECT_FALSE(LocalAdPanel::instance()->closeButton()->gameObject()->activeSelf());
@@ -159,11 +160,13 @@ TEST_F(LocalAdNetworkTest, ThePanelTakesEveryTapAndTheInterstitialClosesAfterIts
 
 TEST_F(LocalAdNetworkTest, ARewardedAdvertSkippedEarlyEarnsNothing) {
     std::vector<bool> closed;
-    LocalAdPanel::Open(true, 5.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
+    LocalAdPanel::Open(
+        true, 5.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
     runner->RunSeconds(2.f);
     TapAndStep({400, 850});  // SKIP
     EXPECT_EQ(closed, std::vector<bool>{false});
-    LocalAdPanel::Open(true, 5.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
+    LocalAdPanel::Open(
+        true, 5.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
     engine::Time::SetTimeScale(0);  // the game's pause does not hold the advert
     runner->RunSeconds(5.1f);
     TapAndStep({400, 850});
@@ -173,14 +176,17 @@ TEST_F(LocalAdNetworkTest, ARewardedAdvertSkippedEarlyEarnsNothing) {
 
 TEST_F(LocalAdNetworkTest, APanelDestroyedWhileOpenStillReportsTheAdvertClosed) {
     std::vector<bool> closed;
-    LocalAdPanel::Open(true, 5.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
+    LocalAdPanel::Open(
+        true, 5.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
     runner->Step();
     engine::GameObject::Destroy(LocalAdPanel::instance()->gameObject());
     runner->Step();
     EXPECT_EQ(closed, std::vector<bool>{false});
     // Two adverts never share the panel: a second opening closes the first.
-    LocalAdPanel::Open(false, 3.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
-    LocalAdPanel::Open(false, 3.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
+    LocalAdPanel::Open(
+        false, 3.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
+    LocalAdPanel::Open(
+        false, 3.f, [&](bool watched) { closed.push_back(watched); }, nullptr);
     EXPECT_EQ(closed, (std::vector<bool>{false, false}));
     // Closed here, while `closed` still lives: the tear-down would call back into it.
     engine::GameObject::Destroy(LocalAdPanel::instance()->gameObject());
@@ -201,8 +207,8 @@ TEST_F(LocalAdNetworkTest, InAWindowTheAdvertIsDrawnAboveTheGame) {
     runner->RunSeconds(1.f);
     EXPECT_TRUE(LocalAdPanel::isOpen());
     EXPECT_EQ(heard, (std::vector<std::string>{"rewardedLoaded r", "rewardedDisplayed r"}));
-    const auto d = testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); },
-                                                              "sdk/local_advert_panel.png");
+    const auto d = testing_support::CompareFrameWithReference(
+        *backend, [this] { runner->Step(); }, "sdk/local_advert_panel.png");
     if (d) {
         EXPECT_LT(d->shareOff, 0.01);
     }

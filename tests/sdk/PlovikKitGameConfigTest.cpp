@@ -104,17 +104,17 @@ TEST_F(PlovikKitGameConfigTest, ValuesOutsideTheirRangeAreClampedOrReplacedByThe
         const char* field;
         double used;
     };
-    for (const Case& c : {Case{R"({"win_requirement":1000})", "win_requirement", 20},
-                          Case{R"({"win_requirement":2147483647})", "win_requirement", 20},
-                          Case{R"({"win_requirement":0})", "win_requirement", 1},
-                          Case{R"({"win_requirement":-5})", "win_requirement", 1},
-                          Case{R"({"player_turn":0})", "player_turn", 1},
-                          Case{R"({"player_turn":1e30})", "player_turn", 600},
-                          Case{R"({"puzzle_mode_resolution":100000})", "puzzle_mode_resolution", 32},
-                          Case{R"({"paintball_mode_shots_per_step":-1})", "paintball_mode_shots_per_step", 1},
-                          Case{R"({"bot_turn_max":-3.5})", "bot_turn_max", 0},
-                          Case{R"({"chestroom_enabled":7})", "chestroom_enabled", 1},  // a switch: the default
-                          Case{R"({"default_gender":-1})", "default_gender", 0}}) {
+    for (const Case& c :
+         {Case{R"({"win_requirement":1000})", "win_requirement", 20},
+          Case{R"({"win_requirement":2147483647})", "win_requirement", 20},
+          Case{R"({"win_requirement":0})", "win_requirement", 1},
+          Case{R"({"win_requirement":-5})", "win_requirement", 1}, Case{R"({"player_turn":0})", "player_turn", 1},
+          Case{R"({"player_turn":1e30})", "player_turn", 600},
+          Case{R"({"puzzle_mode_resolution":100000})", "puzzle_mode_resolution", 32},
+          Case{R"({"paintball_mode_shots_per_step":-1})", "paintball_mode_shots_per_step", 1},
+          Case{R"({"bot_turn_max":-3.5})", "bot_turn_max", 0},
+          Case{R"({"chestroom_enabled":7})", "chestroom_enabled", 1},  // a switch: the default
+          Case{R"({"default_gender":-1})", "default_gender", 0}}) {
         SCOPED_TRACE(c.json);
         const std::size_t before = logLines().size();
         auto record = PlovikKitGameConfig::FromJson(c.json);

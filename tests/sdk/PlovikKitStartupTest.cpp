@@ -18,9 +18,9 @@
 
 namespace {
 using nlohmann::json;
-using sdk_test::SdkTest;
 using PlovikKitInternal::AdsManager;
 using PlovikKitInternal::Storage;
+using sdk_test::SdkTest;
 
 class PlovikKitStartupTest : public SdkTest {};
 
@@ -49,7 +49,8 @@ TEST_F(PlovikKitStartupTest, StagesMoveOnePerPollWhileTheAdvertisingIdIsAwaited)
     EXPECT_EQ(PlovikKit::runtimeInfo().advertisingId, "");  // not taken over before the next poll
     std::vector<float> seen;
     runner->RunUntil([&] {
-        if (seen.empty() || seen.back() != PlovikKit::initializedProgress()) seen.push_back(PlovikKit::initializedProgress());
+        if (seen.empty() || seen.back() != PlovikKit::initializedProgress())
+            seen.push_back(PlovikKit::initializedProgress());
         return PlovikKit::isInitialized();
     });
     EXPECT_EQ(seen, (std::vector<float>{0.2f, 0.4f, 0.6f, 0.8f, 1.0f}));
@@ -113,14 +114,13 @@ TEST_F(PlovikKitStartupTest, PublisherKeyIsASettingThatIsEmptyByDefault) {
 TEST_F(PlovikKitStartupTest, ShippedConfigurationHoldsEveryPlacementAndTheDefaultGroup) {
     InitAndRun();
     const auto& config = PlovikKit::remoteConfig();
-    for (const char* place :
-         {PlovikKitApp::kInterstitialNextStage, PlovikKitApp::kInterstitialFailLevel,
-          PlovikKitApp::kInterstitialNextLevel, PlovikKitApp::kRewardedPlayerMaleGetKeys1,
-          PlovikKitApp::kRewardedPlayerMaleGetKeys2, PlovikKitApp::kRewardedPlayerFemaleGetKeys1,
-          PlovikKitApp::kRewardedPlayerFemaleGetKeys2, PlovikKitApp::kRewardedPresenterGetKeys1,
-          PlovikKitApp::kRewardedPresenterGetKeys2, PlovikKitApp::kRewardedPlayerMaleGetAccessory,
-          PlovikKitApp::kRewardedPlayerFemaleGetAccessory, PlovikKitApp::kRewardedModeSkipAhead,
-          PlovikKitApp::kRewardedSlotMachineGetCash}) {
+    for (const char* place : {PlovikKitApp::kInterstitialNextStage, PlovikKitApp::kInterstitialFailLevel,
+                              PlovikKitApp::kInterstitialNextLevel, PlovikKitApp::kRewardedPlayerMaleGetKeys1,
+                              PlovikKitApp::kRewardedPlayerMaleGetKeys2, PlovikKitApp::kRewardedPlayerFemaleGetKeys1,
+                              PlovikKitApp::kRewardedPlayerFemaleGetKeys2, PlovikKitApp::kRewardedPresenterGetKeys1,
+                              PlovikKitApp::kRewardedPresenterGetKeys2, PlovikKitApp::kRewardedPlayerMaleGetAccessory,
+                              PlovikKitApp::kRewardedPlayerFemaleGetAccessory, PlovikKitApp::kRewardedModeSkipAhead,
+                              PlovikKitApp::kRewardedSlotMachineGetCash}) {
         const auto* entry = config.findAdsPlace(place);
         ASSERT_NE(entry, nullptr) << place;
         EXPECT_EQ(entry->group, "default");
@@ -170,7 +170,9 @@ TEST_F(PlovikKitStartupTest, SegmentGoesIntoTheVersionTextAndOverrideWinsInEvent
     PlovikKit::init(settings);
     runner->RunUntil([] { return PlovikKit::isInitialized(); });
     for (const auto& c : native->calls) {
-        if (c.method == "init") { EXPECT_EQ(c.args[2], "1.0.0.7"); }
+        if (c.method == "init") {
+            EXPECT_EQ(c.args[2], "1.0.0.7");
+        }
     }
     EXPECT_EQ(native->Last("app_start")->segment, 2);
 }

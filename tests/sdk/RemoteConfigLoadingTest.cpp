@@ -85,7 +85,8 @@ TEST_F(RemoteConfigLoadingTest, LocalCopyComesFromCacheThenEmbeddedThenDefaults)
         Restart();
         std::remove(DataPath(kName).c_str());
         if (c.cache) WriteData(kName, *c.cache);
-        engine::Settings::Set("assets-dir", c.embedded ? kTestAssets : std::string(QS_TEST_DATA_DIR) + "/sdk/no_assets");
+        engine::Settings::Set("assets-dir",
+                              c.embedded ? kTestAssets : std::string(QS_TEST_DATA_DIR) + "/sdk/no_assets");
         RemoteConfigManager::initLocal("zentrka", "1.0.0");
         EXPECT_EQ(RemoteConfigManager::config()->game_settings.win_requirement, c.expectedWin);
         EXPECT_FALSE(RemoteConfigManager::needsLocal());
@@ -156,7 +157,10 @@ TEST_F(RemoteConfigLoadingTest, ADownloadReplacesTheGameSettingsShippedWithTheGa
 
 TEST_F(RemoteConfigLoadingTest, BadAnswersLeaveTheConfigurationInForceAndTheCacheUntouched) {
     const std::pair<int, std::string> answers[] = {
-        {500, kGood}, {404, R"({"game_settings":{"win_requirement":9}})"}, {200, "not json"}, {200, ""},
+        {500, kGood},
+        {404, R"({"game_settings":{"win_requirement":9}})"},
+        {200, "not json"},
+        {200, ""},
         {200, R"({"game_settings":)"},
     };
     for (const auto& [status, body] : answers) {

@@ -40,8 +40,8 @@ std::optional<PlovikKitInternal::EventRecord> FakeNative::Last(const std::string
 }
 
 int FakeNative::Count(const std::string& eventName) const {
-    return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                          [&](const auto& e) { return e.eventName == eventName; }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.eventName == eventName; }));
 }
 
 int FakeNative::CountCalls(const std::string& method) const {

@@ -74,9 +74,9 @@ TEST_F(SupportServicesTest, LanguageCodeFromTheSystemLanguage) {
         const char* code;
     };
     const Case cases[] = {
-        {SdkLanguage::German, "de", false, "de"},         {SdkLanguage::ChineseTraditional, "zh", false, "zh"},
-        {SdkLanguage::Polish, "pl", false, "en"},         {SdkLanguage::Unknown, "hi", false, "hi"},
-        {SdkLanguage::Unknown, "hi", true, "en"},         {SdkLanguage::Portuguese, "pt", false, "pt"},
+        {SdkLanguage::German, "de", false, "de"}, {SdkLanguage::ChineseTraditional, "zh", false, "zh"},
+        {SdkLanguage::Polish, "pl", false, "en"}, {SdkLanguage::Unknown, "hi", false, "hi"},
+        {SdkLanguage::Unknown, "hi", true, "en"}, {SdkLanguage::Portuguese, "pt", false, "pt"},
     };
     for (const auto& c : cases) {
         device->language = c.language;
@@ -96,7 +96,8 @@ TEST_F(SupportServicesTest, BannerFrameScalesWithDensityAndPadding) {
 
     engine::GameObject* root = engine::GameObject::Create("banner");
     root->AddComponent<PlovikKitBanner>();
-    auto* strip = engine::RectTransform::Create("Strip", root->transform())->gameObject()->AddComponent<engine::Image>();
+    auto* strip =
+        engine::RectTransform::Create("Strip", root->transform())->gameObject()->AddComponent<engine::Image>();
     engine::Screen::SetDpi(320);
     PlovikKitBanner::Show(50);
     PlovikKitBanner* banner = PlovikKitBanner::Instance();

@@ -39,9 +39,8 @@ struct SimRun {
 class SimulatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("quizstage-sim-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("quizstage-sim-test-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "data");
     }
@@ -49,7 +48,8 @@ protected:
 
     // The shipped configuration with some game settings changed, written to a file.
     std::string Config(const json& gameSettings) {
-        const auto shipped = engine::AssetFolder::ReadText("sdk/plovikkit_zentrka_" + engine::Application::version() + ".txt");
+        const auto shipped =
+            engine::AssetFolder::ReadText("sdk/plovikkit_zentrka_" + engine::Application::version() + ".txt");
         json config = shipped ? json::parse(*shipped) : json::object();
         for (const auto& [key, value] : gameSettings.items()) config["game_settings"][key] = value;
         const fs::path file = dir / "config.json";
@@ -120,8 +120,8 @@ TEST_F(SimulatorTest, APerfectPlayerWinsEveryLevelAndTheSavedGameGoesOnFromTheNe
     SimRun later = Sim("--levels 1 --player perfect --seed 7 " + DataDir());
     ASSERT_EQ(later.exitCode, 0) << later.error;
     EXPECT_EQ(later.lines.at(0)["level"], 4);
-    EXPECT_EQ(later.lines.at(0)["stages"].get<int>(), later.lines.at(0)["player_score"].get<int>() +
-                                                           later.lines.at(0)["opponent_score"].get<int>());
+    EXPECT_EQ(later.lines.at(0)["stages"].get<int>(),
+              later.lines.at(0)["player_score"].get<int>() + later.lines.at(0)["opponent_score"].get<int>());
 }
 
 TEST_F(SimulatorTest, WithTheShippedConfigurationEveryRewardScreenIsAnsweredOnTheWay) {
@@ -145,7 +145,8 @@ TEST_F(SimulatorTest, WithTheShippedConfigurationEveryRewardScreenIsAnsweredOnTh
 
 TEST_F(SimulatorTest, WithTheShippedConfigurationEveryClueKindIsMetOneAtATimeAfterItsCard) {
     // The unlock table of the configuration the game ships with, and the kinds' names and pictures.
-    const auto shipped = engine::AssetFolder::ReadText("sdk/plovikkit_zentrka_" + engine::Application::version() + ".txt");
+    const auto shipped =
+        engine::AssetFolder::ReadText("sdk/plovikkit_zentrka_" + engine::Application::version() + ".txt");
     ASSERT_TRUE(shipped);
     const json settings = json::parse(*shipped)["game_settings"];
     ASSERT_TRUE(settings.contains("game_mode_requirements")) << "the shipped configuration sets no unlock table";
@@ -156,12 +157,13 @@ TEST_F(SimulatorTest, WithTheShippedConfigurationEveryClueKindIsMetOneAtATimeAft
         int levels = -1;
     };
     std::map<std::string, Kind> byName;  // by the name the simulator prints
-    auto printed = [](const json& kind) { return std::string(EnumName(static_cast<HintMode>(kind.get<int>())).value()); };
+    auto printed = [](const json& kind) {
+        return std::string(EnumName(static_cast<HintMode>(kind.get<int>())).value());
+    };
     for (const json& k : kinds) {
         std::string title = k["name"].get<std::string>();
         for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        byName[printed(k["kind"])] = {title + " UNLOCKED!",
-                                                    fs::path(k["icon"].get<std::string>()).stem().string()};
+        byName[printed(k["kind"])] = {title + " UNLOCKED!", fs::path(k["icon"].get<std::string>()).stem().string()};
     }
     int levelsToUnlockAll = 1;
     for (const json& pair : table) {
@@ -225,8 +227,8 @@ TEST_F(SimulatorTest, TwoRunsWithOneSeedPrintTheSameLines) {
     auto lines = [&](int seed) {
         fs::remove_all(dir / "data");
         fs::create_directories(dir / "data");
-        SimRun run = Sim("--levels 2 --player random --seed " + std::to_string(seed) + " --config " + config + " " +
-                         DataDir());
+        SimRun run =
+            Sim("--levels 2 --player random --seed " + std::to_string(seed) + " --config " + config + " " + DataDir());
         EXPECT_EQ(run.exitCode, 0) << run.error;
         if (!run.lines.empty()) {
             run.lines.back().erase("wall_seconds");  // the machine's, not the game's

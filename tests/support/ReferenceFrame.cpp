@@ -87,9 +87,12 @@ std::optional<FrameDiff> CompareFrameWithReference(engine::DesktopBackend& backe
     SDL_Surface* a = LoadRgba(got.string());
     SDL_Surface* b = LoadRgba(want);
     std::optional<FrameDiff> diff;
-    if (!a || !b) ADD_FAILURE() << "could not read " << (a ? want : got.string());
-    else if (a->w != b->w || a->h != b->h) ADD_FAILURE() << "the frame and " << want << " differ in size";
-    else diff = Compare(a, b);
+    if (!a || !b)
+        ADD_FAILURE() << "could not read " << (a ? want : got.string());
+    else if (a->w != b->w || a->h != b->h)
+        ADD_FAILURE() << "the frame and " << want << " differ in size";
+    else
+        diff = Compare(a, b);
     if (a) SDL_FreeSurface(a);
     if (b) SDL_FreeSurface(b);
     std::filesystem::remove(got);
@@ -97,7 +100,8 @@ std::optional<FrameDiff> CompareFrameWithReference(engine::DesktopBackend& backe
 }
 
 void ExpectFrameMatchesReference(engine::DesktopBackend& backend, const std::string& reference) {
-    const auto d = CompareFrameWithReference(backend, [] { engine::Engine::Frame(1.f / 60.f); }, reference);
+    const auto d = CompareFrameWithReference(
+        backend, [] { engine::Engine::Frame(1.f / 60.f); }, reference);
     if (!d) return;
     EXPECT_LT(d->mean, kUsualMean) << reference;
     EXPECT_LT(d->shareOff, kUsualShareOff) << reference;

@@ -47,7 +47,7 @@ struct TestHttpServer::Impl {
             return;
         }
         out.set_chunked_content_provider(answer.contentType, [body = answer.body](std::size_t offset,
-                                                                                   httplib::DataSink& sink) {
+                                                                                  httplib::DataSink& sink) {
             if (offset < body.size()) {
                 const std::size_t n = std::min<std::size_t>(4096, body.size() - offset);
                 sink.write(body.data() + offset, n);

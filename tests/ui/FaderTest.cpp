@@ -26,7 +26,8 @@ protected:
         engine::BuildScope scope;
         auto* canvas = engine::Canvas::Create(name);
         canvas->gameObject()->AddComponent<engine::CanvasGroup>();
-        auto* image = engine::RectTransform::Create("Overlay", canvas->transform())->gameObject()->AddComponent<engine::Image>();
+        auto* image =
+            engine::RectTransform::Create("Overlay", canvas->transform())->gameObject()->AddComponent<engine::Image>();
         auto* c = canvas->gameObject()->AddComponent<T>();
         if constexpr (std::is_same_v<T, UIFader>) c->img = image;
         return c;
@@ -53,7 +54,8 @@ TEST_F(FaderTest, TheLevelStartStaysOpaqueAQuarterSecondThenClearsLinearly) {
 TEST_F(FaderTest, ASecondFadeStopsTheFirstAndStartsFromItsOwnValue) {
     Fader* fader = MakeOverlay<Fader>("Fader");
     int firstDone = 0;
-    fader->DOFade(0, 1, [&] { ++firstDone; }, 0, 1, engine::Ease::Linear);
+    fader->DOFade(
+        0, 1, [&] { ++firstDone; }, 0, 1, engine::Ease::Linear);
     Seconds(0.5f);
     fader->DOFade(0.2f, 0.4f, nullptr, 0, 1, engine::Ease::Linear);
     EXPECT_FLOAT_EQ(Alpha(fader), 0.2f);

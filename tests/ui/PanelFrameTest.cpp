@@ -33,8 +33,8 @@ protected:
     }
 
     void ExpectFrameMatches(const std::string& name) {
-        const auto d =
-            testing_support::CompareFrameWithReference(*backend, [this] { runner->Step(); }, "ui-game/" + name + ".png");
+        const auto d = testing_support::CompareFrameWithReference(
+            *backend, [this] { runner->Step(); }, "ui-game/" + name + ".png");
         // Text edges and blending may differ by a shade between drivers.
         if (d) {
             EXPECT_LT(d->shareOff, 0.01) << name;

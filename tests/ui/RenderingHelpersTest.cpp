@@ -86,7 +86,8 @@ protected:
         go->AddComponent<TranslucentSource>();
     }
     UIBlurHelper* MakeBlurredPanel(bool active = true) {
-        return Make<UIBlurHelper>([this](UIBlurHelper& h) { h.gameObject()->AddComponent<BlurImage>()->source = source; },
+        return Make<UIBlurHelper>([this](
+                                      UIBlurHelper& h) { h.gameObject()->AddComponent<BlurImage>()->source = source; },
                                   active);
     }
     BlurSource* source = nullptr;

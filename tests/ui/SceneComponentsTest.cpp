@@ -114,8 +114,8 @@ TEST_F(PagedScrollTest, ASlowReleaseSnapsToTheWeightedNearestPage) {
     };
     const Case cases[] = {
         {1, -0.40f, 2}, {1, -0.30f, 1}, {1, -0.38f, 2}, {1, -0.37f, 1},  // next needs 37.5 %
-        {1, 0.36f, 0},  {1, 0.35f, 1},                                  // previous needs 35.5 %
-        {0, 0.50f, 0},  {3, -0.60f, 3},                                 // no page beyond either end
+        {1, 0.36f, 0},  {1, 0.35f, 1},                                   // previous needs 35.5 %
+        {0, 0.50f, 0},  {3, -0.60f, 3},                                  // no page beyond either end
     };
     UIPagedScroll* s = MakeScroll(ScrollDirection::Horizontal, 4);
     Seconds(0.1f);
@@ -139,13 +139,13 @@ TEST_F(PagedScrollTest, AQuickFlickStepsOnePageByItsDirection) {
     };
     using D = ScrollDirection;
     const Case cases[] = {
-        {D::Horizontal, 1, {-100}, 0.2f, 2},          // short, but fast: next
+        {D::Horizontal, 1, {-100}, 0.2f, 2},            // short, but fast: next
         {D::Horizontal, 1, {-60, -60, -60}, 0.39f, 2},  // just in time
-        {D::Horizontal, 1, {-100}, 0.45f, 1},         // too slow to flick, too short to snap
-        {D::Horizontal, 2, {100}, 0.2f, 1},           // previous
-        {D::Horizontal, 0, {100}, 0.2f, 0},           // nothing before the first page
-        {D::Horizontal, 3, {-100}, 0.2f, 3},          // nor after the last
-        {D::Vertical, 1, {-100}, 0.2f, 0},            // a column: down is previous
+        {D::Horizontal, 1, {-100}, 0.45f, 1},           // too slow to flick, too short to snap
+        {D::Horizontal, 2, {100}, 0.2f, 1},             // previous
+        {D::Horizontal, 0, {100}, 0.2f, 0},             // nothing before the first page
+        {D::Horizontal, 3, {-100}, 0.2f, 3},            // nor after the last
+        {D::Vertical, 1, {-100}, 0.2f, 0},              // a column: down is previous
         {D::Vertical, 1, {100}, 0.2f, 2},
     };
     for (const Case& c : cases) {
@@ -288,7 +288,7 @@ TEST_F(SceneComponentsTest, RotateMeSwingsEndlesslyAboutItsPivot) {
     object->SetActive(true);
     EXPECT_EQ(r->transform()->parent(), pivotObject);
     EXPECT_EQ(pivotObject->parent(), holder->transform());  // up at the root of the hierarchy
-    EXPECT_NEAR(r->transform()->position().x, 0, 1e-3f);  // kept its place in the world
+    EXPECT_NEAR(r->transform()->position().x, 0, 1e-3f);    // kept its place in the world
     Seconds(0.25f + 1.f / 60);
     // A quarter turn about the pivot: from its left to below it.
     EXPECT_NEAR(r->transform()->position().x, 100, 3.f);
@@ -448,7 +448,8 @@ TEST_F(SceneComponentsTest, RandomParametersChangeOnEnteringAndOnEveryUpdateOfTh
                                {"name": "Other", "clip": "Stand"}],
                     "transitions": [{"from": "Idle", "to": "Other", "conditions": [{"parameter": "Again"}]},
                                     {"from": "Other", "to": "Idle", "conditions": [{"parameter": "Again"}]}]}]
-    })", "Random");
+    })",
+                                                        "Random");
     ASSERT_NE(controller, nullptr);
     auto* animator = Make<engine::Animator>([&](engine::Animator& a) { a.SetController(controller); });
     std::set<float> entered, updated;

@@ -50,9 +50,9 @@ protected:
 };
 
 TEST_F(UIMotionTest, EveryElementStartsWithTheSharedDefaults) {
-    std::vector<UIElement*> all = {Make<UIMoveAnim>({}, false), Make<UIMoveBlik>({}, false),
+    std::vector<UIElement*> all = {Make<UIMoveAnim>({}, false),     Make<UIMoveBlik>({}, false),
                                    Make<UINoThanksFade>({}, false), Make<UIUpDownAnim>({}, false),
-                                   Make<UIScaleAnim>({}, false), Make<UIScaleVectorAnim>({}, false),
+                                   Make<UIScaleAnim>({}, false),    Make<UIScaleVectorAnim>({}, false),
                                    Make<UIFadeAnim>({}, false)};
     for (UIElement* e : all) {
         EXPECT_FLOAT_EQ(e->time, 0.25f);

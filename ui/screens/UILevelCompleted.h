@@ -32,13 +32,13 @@ public:
     static constexpr float kAdCountdown = 10;
 
     // [SECTION] Scene
-    engine::Ref<engine::GameObject> newMode;         // the progress group
+    engine::Ref<engine::GameObject> newMode;  // the progress group
     engine::Ref<engine::GameObject> nextBtn;
     engine::Ref<engine::GameObject> nextPassiveBtn;  // instead of nextBtn while the offer stands
     engine::Ref<UISlicedProgress> progressFill;
     engine::Ref<engine::Text> progressText;
     engine::Ref<engine::Text> lvlText;
-    engine::Ref<engine::GameObject> unlock;          // the offer group
+    engine::Ref<engine::GameObject> unlock;  // the offer group
     engine::Ref<WatchAdButton> watchAd;
 
     // [SECTION] Set by SetupUnlock

@@ -31,7 +31,7 @@ void UIRate::AnimateHeart() {
 void UIRate::Rate() {
     // The opener takes web addresses only; whatever it refuses, the level flow goes on.
     if (!engine::LinkOpener::Open(StoreUrl()))
-        engine::Log::Warning("ui", engine::Str("The store page could not be opened; check the setting ",
-                                               kStoreUrlSetting));
+        engine::Log::Warning("ui",
+                             engine::Str("The store page could not be opened; check the setting ", kStoreUrlSetting));
     Hide();
 }

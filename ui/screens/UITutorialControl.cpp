@@ -12,7 +12,9 @@ void UITutorialControl::Awake() {
     if (!GameRefs::tutorialControl) GameRefs::tutorialControl = this;
 }
 
-void UITutorialControl::OnEnable() { stageEnded_ = GameEvents::onStageEnded.Add([this] { HideTutorial(); }); }
+void UITutorialControl::OnEnable() {
+    stageEnded_ = GameEvents::onStageEnded.Add([this] { HideTutorial(); });
+}
 
 void UITutorialControl::OnDisable() {
     GameEvents::onStageEnded.Remove(stageEnded_);

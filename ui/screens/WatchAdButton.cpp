@@ -33,9 +33,7 @@ bool WatchAdButton::Setup(const std::string& place, std::function<void()> reward
     return true;
 }
 
-bool WatchAdButton::IsAdAvailable() const {
-    return !placement.empty() && GameCore::IsRewardedAvailable(placement);
-}
+bool WatchAdButton::IsAdAvailable() const { return !placement.empty() && GameCore::IsRewardedAvailable(placement); }
 
 void WatchAdButton::Refresh() {
     const bool available = IsAdAvailable();

@@ -93,8 +93,10 @@ DesktopHaptics::DesktopHaptics() {
     for (int i = 0; i < SDL_NumHaptics() && !haptic_; ++i) {
         SDL_Haptic* h = SDL_HapticOpen(i);
         if (!h) continue;
-        if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) haptic_ = h;
-        else SDL_HapticClose(h);
+        if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0)
+            haptic_ = h;
+        else
+            SDL_HapticClose(h);
     }
     if (haptic_) Log::Info("haptics", "rumble device found");
 }

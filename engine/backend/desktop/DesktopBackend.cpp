@@ -126,8 +126,8 @@ bool DesktopBackend::Open(const Options& options) {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height, flags);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, flags);
         if (!window_) continue;
         context_ = SDL_GL_CreateContext(window_);
         if (context_) break;
@@ -148,8 +148,8 @@ bool DesktopBackend::Open(const Options& options) {
     if (placed) SDL_SetWindowPosition(window_, x, y);
     SDL_ShowWindow(window_);
     if (options.fullscreen) ToggleFullScreen();
-    Log::Info("desktop", Str("window ", width, "x", height, " on ", SDL_GetCurrentVideoDriver(), ", OpenGL ",
-                             glVersion_));
+    Log::Info("desktop",
+              Str("window ", width, "x", height, " on ", SDL_GetCurrentVideoDriver(), ", OpenGL ", glVersion_));
     UpdateScreenSize();
     SDL_StartTextInput();
     if (renderer_ && !renderer_->Init()) Log::Error("desktop", "renderer could not start");
@@ -209,8 +209,7 @@ void DesktopBackend::ToggleFullScreen() {
             return;
         }
     } else {
-        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            SDL_SetWindowFullscreen(window_, 0);
+        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) SDL_SetWindowFullscreen(window_, 0);
         SDL_SetWindowBordered(window_, SDL_TRUE);
         // Without a window manager nothing puts the window back: do it ourselves.
         if (windowedW_ > 0) {
@@ -276,7 +275,7 @@ bool DesktopBackend::PollEvents() {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Down
+                const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                            : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                                     : PointerPhase::Move;
                 const int id = FingerIndex(static_cast<long long>(e.tfinger.fingerId), phase == PointerPhase::Up);
@@ -381,7 +380,8 @@ bool DesktopBackend::ReadNextFrame(FrameSink sink) {
 
 void DesktopBackend::CaptureNextFrame(const std::string& path) {
     lastCaptureOk_ = false;
-    ScreenCapture::CaptureScreenshot(path, [this](bool ok) { lastCaptureOk_ = ok; }, this);
+    ScreenCapture::CaptureScreenshot(
+        path, [this](bool ok) { lastCaptureOk_ = ok; }, this);
 }
 
 void DesktopBackend::DeliverFrame() {
@@ -393,7 +393,8 @@ void DesktopBackend::DeliverFrame() {
     std::vector<unsigned char> flipped(pixels.size());
     const std::size_t row = static_cast<std::size_t>(w) * 4;
     for (int y = 0; y < h; ++y)
-        std::memcpy(flipped.data() + static_cast<std::size_t>(y) * row, pixels.data() + static_cast<std::size_t>(h - 1 - y) * row, row);
+        std::memcpy(flipped.data() + static_cast<std::size_t>(y) * row,
+                    pixels.data() + static_cast<std::size_t>(h - 1 - y) * row, row);
     auto sinks = std::move(frameSinks_);
     frameSinks_.clear();
     for (std::size_t i = 0; i < sinks.size(); ++i) sinks[i](w, h, i + 1 < sinks.size() ? flipped : std::move(flipped));

@@ -222,7 +222,8 @@ int GLCanvasRenderer::CoverIndex(Canvas& canvas, const std::vector<UIDrawItem>& 
                       (std::abs(q.y - y0) < kEps || std::abs(q.y - y1) < kEps);
         // Every pixel's centre inside (a camera's projection leaves it a hair off the edges).
         constexpr float kCentre = 0.25f;
-        if (!upright || x0 > kCentre || y0 > kCentre || x1 < float(width) - kCentre || y1 < float(height) - kCentre) continue;
+        if (!upright || x0 > kCentre || y0 > kCentre || x1 < float(width) - kCentre || y1 < float(height) - kCentre)
+            continue;
         // Its two triangles share a diagonal, so that they fill the rectangle.
         const auto& ix = mesh.indices;
         int shared = 0, a = -1, b = -1;
@@ -278,8 +279,10 @@ void GLCanvasRenderer::DrawCanvas(Canvas& canvas, const Pass& pass, const Textur
         // The cover (CoverIndex's, when the caller passed its list): wholly
         // opaque, so nothing under it shows through a blend.
         coverNext_ = given && k == from;
-        if (auto* text = dynamic_cast<Text*>(item.graphic)) DrawText(canvas, item, *text);
-        else DrawGraphic(canvas, item, textureFor);
+        if (auto* text = dynamic_cast<Text*>(item.graphic))
+            DrawText(canvas, item, *text);
+        else
+            DrawGraphic(canvas, item, textureFor);
     }
     coverNext_ = false;
     Flush();
@@ -500,7 +503,8 @@ const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::Glyph(const GlyphKey& key, 
     return &glyphs_.emplace(key, slot).first->second;
 }
 
-const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::GlyphFor(const void* font, int px, bool bold, char32_t c, void* face) {
+const GLCanvasRenderer::GlyphSlot* GLCanvasRenderer::GlyphFor(const void* font, int px, bool bold, char32_t c,
+                                                              void* face) {
     return Glyph(GlyphKey{font, px, bold, c}, face);
 }
 
@@ -508,8 +512,9 @@ void GLCanvasRenderer::DrawText(Canvas& canvas, const UIDrawItem& item, Text& te
     const TextLayout& layout = text.layout();
     if (!layout.font || layout.glyphs.empty()) return;
     // Glyphs are rasterised at the size they take on screen, for sharp text.
-    const float scale = std::max(0.01f, canvas.scaleFactor() * glm::length(Vec3(item.localToWorld[0])) /
-                                            std::max(1e-6f, glm::length(Vec3(canvas.transform()->localToWorldMatrix()[0]))));
+    const float scale =
+        std::max(0.01f, canvas.scaleFactor() * glm::length(Vec3(item.localToWorld[0])) /
+                            std::max(1e-6f, glm::length(Vec3(canvas.transform()->localToWorldMatrix()[0]))));
     const int visible = text.visibleCharacterCount();
     const UIMaterialPtr& material = text.material();
     const Color tone = material ? material->GetColor("_Color", Color::White()) : Color::White();

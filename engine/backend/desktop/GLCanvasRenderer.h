@@ -34,7 +34,7 @@ public:
     struct Pass {
         Mat4 viewProj{1.f};
         bool depthTest = false;
-        bool flat = false;  // a screen-space camera canvas: on its plane
+        bool flat = false;        // a screen-space camera canvas: on its plane
         bool writeDepth = false;  // (flat) for what the camera draws after it
         float planeZ = 0.f;
     };
@@ -54,7 +54,7 @@ public:
     static int CoverIndex(Canvas& canvas, const std::vector<UIDrawItem>& items, int width, int height);
     // The glyph atlas and glyph lookup, shared with world texts.
     struct GlyphSlot {
-        Rect uv;          // in the atlas, v from the bottom
+        Rect uv;           // in the atlas, v from the bottom
         int w = 0, h = 0;  // pixels
         int ascent = 0;    // pixels above the baseline at the top of the bitmap
     };

@@ -291,7 +291,8 @@ void GLRenderer::Draw(int width, int height) {
     auto cameras = RenderRegistry::cameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](Camera* c) { return c->targetTexture != nullptr; });
     canvases_ = Canvas::ActiveCanvases();
-    cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c || !c->isActiveAndEnabled(); }),
+    cameras.erase(std::remove_if(cameras.begin(), cameras.end(),
+                                 [](Camera* c) { return !c || !c->isActiveAndEnabled(); }),
                   cameras.end());
     FindCover(cameras, width, height);
     // Cameras drawing to the screen under the cover are skipped: all they draw is hidden.
@@ -361,7 +362,8 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     }
     const Rect px = camera.pixelRect();
     const int x = static_cast<int>(px.x), y = static_cast<int>(px.y);
-    const int w = std::clamp(static_cast<int>(px.width + 0.5f), 1, tw), h = std::clamp(static_cast<int>(px.height + 0.5f), 1, th);
+    const int w = std::clamp(static_cast<int>(px.width + 0.5f), 1, tw),
+              h = std::clamp(static_cast<int>(px.height + 0.5f), 1, th);
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -417,9 +419,8 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     // The camera's canvases go with the transparent things, at their plane's
     // distance; world canvases are drawn by every camera that sees their layer.
     for (Canvas* c : canvases_) {
-        const bool mine = c->renderMode == Canvas::RenderMode::WorldSpace
-                              ? camera.DrawsLayer(c->gameObject()->layer())
-                              : CanvasCamera(*c) == &camera;
+        const bool mine = c->renderMode == Canvas::RenderMode::WorldSpace ? camera.DrawsLayer(c->gameObject()->layer())
+                                                                          : CanvasCamera(*c) == &camera;
         if (!mine) continue;
         const float d = c->renderMode == Canvas::RenderMode::WorldSpace ? glm::length(c->transform()->position() - eye_)
                                                                         : c->planeDistance;
@@ -427,7 +428,8 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     }
     for (WorldText* t : WorldText::Active())
         if (camera.DrawsLayer(t->gameObject()->layer()) && !t->text().empty())
-            transparent.push_back(Item{nullptr, nullptr, glm::length(t->transform()->position() - eye_), true, 3000, 0, t, {}});
+            transparent.push_back(
+                Item{nullptr, nullptr, glm::length(t->transform()->position() - eye_), true, 3000, 0, t, {}});
     // Opaque by state (so that copies of one mesh and material go out as one
     // instanced draw), then front to back, so that hidden fragments fail the
     // depth test early.
@@ -455,7 +457,8 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
         std::size_t end = i + 1;
         if (opaque[i].batch.mesh)
             while (end < opaque.size() && opaque[end].batch == opaque[i].batch) ++end;
-        if (end - i >= kMinInstances) DrawInstanced(opaque, i, end);
+        if (end - i >= kMinInstances)
+            DrawInstanced(opaque, i, end);
         else
             for (std::size_t k = i; k < end; ++k) DrawItem(opaque[k], camera);
         i = end;
@@ -469,9 +472,10 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
     // writes it only when something drawn after it will test it: the
     // software rasteriser pays for both on every pixel of the canvas.
     bool depthHeld = !opaque.empty() || camera.clearFlags == CameraClearFlags::Nothing;
-    const bool particles = std::any_of(RenderRegistry::particleSystems().begin(), RenderRegistry::particleSystems().end(),
-                                       [&](ParticleSystem* ps) {
-                                           return ps && ps->isActiveAndEnabled() && camera.DrawsLayer(ps->gameObject()->layer()) &&
+    const bool particles = std::any_of(RenderRegistry::particleSystems().begin(),
+                                       RenderRegistry::particleSystems().end(), [&](ParticleSystem* ps) {
+                                           return ps && ps->isActiveAndEnabled() &&
+                                                  camera.DrawsLayer(ps->gameObject()->layer()) &&
                                                   !ps->particles().empty();
                                        });
     for (std::size_t k = 0; k < transparent.size(); ++k) {
@@ -480,8 +484,10 @@ void GLRenderer::DrawCamera(Camera& camera, int screenW, int screenH) {
             // Only 3D is held back by it; canvases after it go by sorting order.
             const bool later = particles || std::any_of(transparent.begin() + std::ptrdiff_t(k) + 1, transparent.end(),
                                                         [](const Item& t) { return t.canvas == nullptr; });
-            if (i.canvas == cover_.canvas) DrawCameraCanvas(*i.canvas, depthHeld, later, &cover_.items, cover_.index);
-            else DrawCameraCanvas(*i.canvas, depthHeld, later);
+            if (i.canvas == cover_.canvas)
+                DrawCameraCanvas(*i.canvas, depthHeld, later, &cover_.items, cover_.index);
+            else
+                DrawCameraCanvas(*i.canvas, depthHeld, later);
             depthHeld = depthHeld || later;
             continue;
         }
@@ -597,8 +603,10 @@ void GLRenderer::SetCulling(const Renderer& r, int materialIndex) {
     // Opaque meshes hide their back faces, as closed shapes never show them;
     // "_Cull" 0 draws both sides. Transparent things always draw both.
     const bool cull = !IsTransparent(r) && r.ResolveFloat("_Cull", materialIndex).value_or(2.f) != 0.f;
-    if (cull) glEnable(GL_CULL_FACE);
-    else glDisable(GL_CULL_FACE);
+    if (cull)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
 }
 
 void GLRenderer::DrawInstanced(const std::vector<Item>& items, std::size_t begin, std::size_t end) {
@@ -606,12 +614,13 @@ void GLRenderer::DrawInstanced(const std::vector<Item>& items, std::size_t begin
     const GLMesh* gm = res_.MeshFor(static_cast<const MeshRenderer&>(first).mesh());
     if (!gm) return;
     instanceModels_.clear();
-    for (std::size_t k = begin; k < end; ++k) instanceModels_.push_back(items[k].renderer->transform()->localToWorldMatrix());
+    for (std::size_t k = begin; k < end; ++k)
+        instanceModels_.push_back(items[k].renderer->transform()->localToWorldMatrix());
     if (!instanceVbo_) glGenBuffers(1, &instanceVbo_);
     glBindVertexArray(gm->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceModels_.size() * sizeof(Mat4)), instanceModels_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceModels_.size() * sizeof(Mat4)),
+                 instanceModels_.data(), GL_STREAM_DRAW);
     for (int c = 0; c < 4; ++c) {
         glEnableVertexAttribArray(static_cast<GLuint>(4 + c));
         glVertexAttribPointer(static_cast<GLuint>(4 + c), 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
@@ -624,7 +633,8 @@ void GLRenderer::DrawInstanced(const std::vector<Item>& items, std::size_t begin
         ApplyMaterial(first, static_cast<int>(s), Mat4(1.f), true);
         SetCulling(first, static_cast<int>(s));
         glDrawElementsInstanced(GL_TRIANGLES, gm->subMeshes[s].second, GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(static_cast<std::uintptr_t>(gm->subMeshes[s].first) * sizeof(std::uint32_t)),
+                                reinterpret_cast<void*>(static_cast<std::uintptr_t>(gm->subMeshes[s].first) *
+                                                        sizeof(std::uint32_t)),
                                 count);
     }
     for (int c = 0; c < 4; ++c) glDisableVertexAttribArray(static_cast<GLuint>(4 + c));
@@ -636,7 +646,9 @@ void GLRenderer::DrawInstanced(const std::vector<Item>& items, std::size_t begin
 void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model, bool instanced,
                                const std::vector<Mat4>* skin, bool skinned) {
     const auto& mats = r.sharedMaterials();
-    const Material* m = mats.empty() ? nullptr : mats[static_cast<std::size_t>(std::min<int>(index, static_cast<int>(mats.size()) - 1))].get();
+    const Material* m =
+        mats.empty() ? nullptr
+                     : mats[static_cast<std::size_t>(std::min<int>(index, static_cast<int>(mats.size()) - 1))].get();
     const int mi = mats.empty() ? 0 : std::min<int>(index, static_cast<int>(mats.size()) - 1);
     const auto cutoff = r.ResolveFloat("_WorldYCutoff", mi);
     const bool transparent = IsTransparent(r);
@@ -649,7 +661,8 @@ void GLRenderer::ApplyMaterial(const Renderer& r, int index, const Mat4& model, 
         sh.Set("u_boneCount", skinned ? static_cast<int>(skin->size()) : 0);
     }
     Color color = r.ResolveColor("_Color", mi).value_or(Color::White());
-    if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r)) color = Color(color.r * sr->color.r, color.g * sr->color.g, color.b * sr->color.b, color.a * sr->color.a);
+    if (auto* sr = dynamic_cast<const SpriteRenderer*>(&r))
+        color = Color(color.r * sr->color.r, color.g * sr->color.g, color.b * sr->color.b, color.a * sr->color.a);
     // "Studio/Tinted" (the studio set and its people) multiplies by _Tint, so
     // a stand and its contestant dim without losing their colours.
     const auto tint = r.ResolveColor("_Tint", mi);
@@ -699,7 +712,8 @@ void GLRenderer::DrawMesh(const Renderer& r, const std::shared_ptr<Mesh>& mesh, 
         ApplyMaterial(r, static_cast<int>(s), model);
         SetCulling(r, static_cast<int>(s));
         glDrawElements(GL_TRIANGLES, gm->subMeshes[s].second, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(gm->subMeshes[s].first) * sizeof(std::uint32_t)));
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(gm->subMeshes[s].first) *
+                                               sizeof(std::uint32_t)));
     }
     glBindVertexArray(0);
 }
@@ -757,8 +771,8 @@ void GLRenderer::DrawItem(const Item& item, const Camera& camera) {
         DrawStreamed(r, 0, verts, idx, model);
     } else if (auto* bb = dynamic_cast<BillboardRenderer*>(&r)) {
         glDisable(GL_CULL_FACE);
-        const Mat4 m = glm::translate(Mat4(1.f), r.transform()->position()) * glm::mat4_cast(bb->FacingRotation(camera)) *
-                       glm::scale(Mat4(1.f), r.transform()->lossyScale());
+        const Mat4 m = glm::translate(Mat4(1.f), r.transform()->position()) *
+                       glm::mat4_cast(bb->FacingRotation(camera)) * glm::scale(Mat4(1.f), r.transform()->lossyScale());
         const float hw = bb->width * 0.5f, hh = bb->height * 0.5f;
         std::vector<GLVertex> verts = {{{-hw, -hh, 0}, {0, 0, -1}, {0, 0}, Vec4(1)},
                                        {{hw, -hh, 0}, {0, 0, -1}, {1, 0}, Vec4(1)},
@@ -795,7 +809,8 @@ public:
             const float a = float(s) / float(steps + 1);
             // Half-turns (the ends) go round through `via`; corners the short way.
             const float phi = a * math::kPi;
-            const Vec3 d = via != Vec3(0) ? from * std::cos(phi) + via * std::sin(phi) : glm::normalize(glm::mix(from, to, a));
+            const Vec3 d =
+                via != Vec3(0) ? from * std::cos(phi) + via * std::sin(phi) : glm::normalize(glm::mix(from, to, a));
             const std::uint32_t next = Add(centre + d * radius, t, c, 1.f);
             Tri(mid, prev, next);
             prev = next;
@@ -814,7 +829,8 @@ void GLRenderer::DrawLines(const Renderer& r, const Camera& camera) {
     std::vector<Vec3> pts = line.WorldPositions();
     if (line.loop && pts.size() > 2) pts.push_back(pts.front());
     // Repeated points give no direction.
-    pts.erase(std::unique(pts.begin(), pts.end(), [](const Vec3& a, const Vec3& b) { return glm::length(a - b) < 1e-6f; }),
+    pts.erase(std::unique(pts.begin(), pts.end(),
+                          [](const Vec3& a, const Vec3& b) { return glm::length(a - b) < 1e-6f; }),
               pts.end());
     if (pts.size() < 2) return;
     const std::size_t n = pts.size();
@@ -839,8 +855,10 @@ void GLRenderer::DrawLines(const Renderer& r, const Camera& camera) {
         // limited so that a sharp corner does not spike.
         for (std::size_t k = 0; k < n; ++k) {
             const bool first = k == 0, last = k + 1 == n;
-            Vec3 dIn = !first ? glm::normalize(pts[k] - pts[k - 1]) : (closed ? glm::normalize(pts[k] - pts[n - 2]) : Vec3(0));
-            Vec3 dOut = !last ? glm::normalize(pts[k + 1] - pts[k]) : (closed ? glm::normalize(pts[1] - pts[k]) : Vec3(0));
+            Vec3 dIn =
+                !first ? glm::normalize(pts[k] - pts[k - 1]) : (closed ? glm::normalize(pts[k] - pts[n - 2]) : Vec3(0));
+            Vec3 dOut =
+                !last ? glm::normalize(pts[k + 1] - pts[k]) : (closed ? glm::normalize(pts[1] - pts[k]) : Vec3(0));
             if (dIn == Vec3(0)) dIn = dOut;
             if (dOut == Vec3(0)) dOut = dIn;
             const Vec3 sIn = sideOf(dIn, pts[k]), sOut = sideOf(dOut, pts[k]);
@@ -895,7 +913,8 @@ void GLRenderer::DrawLines(const Renderer& r, const Camera& camera) {
 void GLRenderer::DrawParticles(const Camera& camera) {
     const Vec3 right = camera.transform()->right(), up = camera.transform()->up();
     for (ParticleSystem* ps : RenderRegistry::particleSystems()) {
-        if (!ps || !ps->isActiveAndEnabled() || !camera.DrawsLayer(ps->gameObject()->layer()) || ps->particles().empty())
+        if (!ps || !ps->isActiveAndEnabled() || !camera.DrawsLayer(ps->gameObject()->layer()) ||
+            ps->particles().empty())
             continue;
         std::vector<GLVertex> v;
         std::vector<std::uint32_t> idx;
@@ -927,9 +946,10 @@ void GLRenderer::DrawDecals(const std::vector<Item>& opaque, const Camera& camer
         const float h = p->orthographic ? p->orthographicSize : 0.f;
         if (p->orthographic && h <= 0.f) continue;
         const Mat4 projection =
-            p->orthographic ? glm::orthoLH_NO(-h * p->aspectRatio, h * p->aspectRatio, -h, h, p->nearClipPlane, p->farClipPlane)
-                            : glm::perspectiveLH_NO(p->fieldOfView * math::kDeg2Rad, p->aspectRatio,
-                                                    std::max(p->nearClipPlane, 0.01f), p->farClipPlane);
+            p->orthographic
+                ? glm::orthoLH_NO(-h * p->aspectRatio, h * p->aspectRatio, -h, h, p->nearClipPlane, p->farClipPlane)
+                : glm::perspectiveLH_NO(p->fieldOfView * math::kDeg2Rad, p->aspectRatio,
+                                        std::max(p->nearClipPlane, 0.01f), p->farClipPlane);
         if (!any) {
             decal_.Use();
             decal_.Set("u_view", view_);

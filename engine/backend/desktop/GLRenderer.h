@@ -105,7 +105,7 @@ private:
     std::unique_ptr<GLCanvasRenderer> canvas_;
     std::function<unsigned(const std::shared_ptr<Texture>&)> textureFor_;
     std::vector<Item> opaque_, transparent_;  // a camera's things, reused
-    std::vector<Canvas*> canvases_;  // this frame's root canvases, in drawing order
+    std::vector<Canvas*> canvases_;           // this frame's root canvases, in drawing order
     // This frame's cover: its canvas (null: none), the draw list it was found
     // in, its place there, and the first camera drawn to the screen that is
     // not hidden (null: every one, under an overlay).

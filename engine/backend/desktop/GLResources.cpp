@@ -71,7 +71,10 @@ static void Upload(unsigned id, const Texture& t) {
     const bool mips = t.filterMode() == FilterMode::Trilinear;
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    point  ? GL_NEAREST
+                    : mips ? GL_LINEAR_MIPMAP_LINEAR
+                           : GL_LINEAR);
     const GLint wrap = t.wrapMode() == WrapMode::Repeat   ? GL_REPEAT
                        : t.wrapMode() == WrapMode::Mirror ? GL_MIRRORED_REPEAT
                                                           : GL_CLAMP_TO_EDGE;
@@ -145,10 +148,11 @@ const GLMesh* GLResources::MeshFor(const std::shared_ptr<Mesh>& mesh) {
     }
     glBindVertexArray(e.gl.vao);
     glBindBuffer(GL_ARRAY_BUFFER, e.gl.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(GLVertex)), verts.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.gl.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(GLVertex)), verts.data(),
                  GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.gl.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     SetupVertexLayout();
     // A skinned mesh's bones and weights, for the vertex shader to skin it with.
     const auto& weights = mesh->boneWeights();

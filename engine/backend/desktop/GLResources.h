@@ -29,7 +29,7 @@ struct GLSkinVertex {
 
 struct GLMesh {
     unsigned vao = 0, vbo = 0, ibo = 0;
-    unsigned skinVbo = 0;  // bones and weights, when the mesh has a weight for every vertex
+    unsigned skinVbo = 0;                        // bones and weights, when the mesh has a weight for every vertex
     std::vector<std::pair<int, int>> subMeshes;  // first index, count
     std::uint64_t version = 0;
 };

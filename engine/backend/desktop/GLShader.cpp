@@ -36,7 +36,8 @@ GLShader::~GLShader() {
     if (program_) glDeleteProgram(program_);
 }
 
-bool GLShader::Build(std::string_view name, std::string_view vertex, std::string_view fragment, std::string_view defines) {
+bool GLShader::Build(std::string_view name, std::string_view vertex, std::string_view fragment,
+                     std::string_view defines) {
     const unsigned vs = Compile(GL_VERTEX_SHADER, name, vertex, defines);
     const unsigned fs = Compile(GL_FRAGMENT_SHADER, name, fragment, defines);
     if (!vs || !fs) {
@@ -108,7 +109,9 @@ void GLShader::Set(std::string_view n, const Vec2& v) { glUniform2f(Location(n),
 void GLShader::Set(std::string_view n, const Vec3& v) { glUniform3f(Location(n), v.x, v.y, v.z); }
 void GLShader::Set(std::string_view n, const Vec4& v) { glUniform4f(Location(n), v.x, v.y, v.z, v.w); }
 void GLShader::Set(std::string_view n, const Color& c) { glUniform4f(Location(n), c.r, c.g, c.b, c.a); }
-void GLShader::Set(std::string_view n, const Mat4& m) { glUniformMatrix4fv(Location(n), 1, GL_FALSE, glm::value_ptr(m)); }
+void GLShader::Set(std::string_view n, const Mat4& m) {
+    glUniformMatrix4fv(Location(n), 1, GL_FALSE, glm::value_ptr(m));
+}
 void GLShader::Set(std::string_view n, const Mat4* m, int count) {
     if (count > 0) glUniformMatrix4fv(Location(n), count, GL_FALSE, glm::value_ptr(m[0]));
 }

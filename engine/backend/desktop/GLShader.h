@@ -20,10 +20,12 @@ public:
 
     static void SetES(bool es);
     // `defines` ("#define LIT\n"...) go before both sources.
-    bool Build(std::string_view name, std::string_view vertex, std::string_view fragment, std::string_view defines = {});
+    bool Build(std::string_view name, std::string_view vertex, std::string_view fragment,
+               std::string_view defines = {});
     // Keeps the sources and builds the program when it is first used (Use,
     // Set, valid): a shader the first frames do not need costs them nothing.
-    void Defer(std::string_view name, std::string_view vertex, std::string_view fragment, std::string_view defines = {});
+    void Defer(std::string_view name, std::string_view vertex, std::string_view fragment,
+               std::string_view defines = {});
     // False while a deferred program waits for its first use.
     bool built() const { return !pending_; }
     bool valid() const;

@@ -141,10 +141,10 @@ TEST_F(AudioClipTest, AFileClipIsReadAgainWhenFirstHeard) {
     const auto dir = std::filesystem::temp_directory_path() / ("qs-clip-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto write = [](const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     };
-    const auto half = Wav(1, 1, 22050, 16, Bytes({0, 0x40, 0, 0x40}));   // two frames of 0.5
+    const auto half = Wav(1, 1, 22050, 16, Bytes({0, 0x40, 0, 0x40}));  // two frames of 0.5
     const auto shorter = Wav(1, 1, 22050, 16, Bytes({0, 0xC0}));        // one frame of -0.5
     struct Case {
         const char* name;

@@ -41,8 +41,8 @@ TEST_F(AudioMixingTest, SourceVolumeAndGroupDecibelsMultiply) {
     struct Case {
         float volume, decibels, gain;
     };
-    const Case cases[] = {{1, 0, 1}, {0.5f, 0, 0.5f}, {1, -6.0206f, 0.5f}, {0.5f, -6.0206f, 0.25f},
-                          {1, -20, 0.1f}, {1, -80, 0}, {1, -200, 0}};
+    const Case cases[] = {{1, 0, 1},      {0.5f, 0, 0.5f}, {1, -6.0206f, 0.5f}, {0.5f, -6.0206f, 0.25f},
+                          {1, -20, 0.1f}, {1, -80, 0},     {1, -200, 0}};
     auto mixer = AudioMixer::Create("mix");
     auto music = mixer->AddGroup("Music");
     ASSERT_TRUE(mixer->ExposeParameter("MusicVol", "Music", MixerProperty::Volume));
@@ -183,8 +183,10 @@ TEST_F(AudioMixingTest, SpatialSourcesFadeWithDistance) {
         float minDistance, maxDistance, distance, blend, gain;
     };
     const Case cases[] = {
-        {AudioRolloffMode::Linear, 1, 11, 0.5f, 1, 1},  {AudioRolloffMode::Linear, 1, 11, 6, 1, 0.5f},
-        {AudioRolloffMode::Linear, 1, 11, 11, 1, 0},    {AudioRolloffMode::Linear, 1, 11, 30, 1, 0},
+        {AudioRolloffMode::Linear, 1, 11, 0.5f, 1, 1},
+        {AudioRolloffMode::Linear, 1, 11, 6, 1, 0.5f},
+        {AudioRolloffMode::Linear, 1, 11, 11, 1, 0},
+        {AudioRolloffMode::Linear, 1, 11, 30, 1, 0},
         {AudioRolloffMode::Linear, 1, 11, 11, 0.5f, 0.5f},
         {AudioRolloffMode::Logarithmic, 1, 500, 2, 1, 0.5f},
         {AudioRolloffMode::Logarithmic, 1, 500, 4, 1, 0.25f},

@@ -48,7 +48,8 @@ TEST_F(AudioSystemTest, HeadlessFramesKeepExactPlayState) {
 
 TEST_F(AudioSystemTest, CaptureHearsWhatTheFramesMix) {
     std::vector<float> heard;
-    AudioSystem::SetCapture([&heard](const float* stereo, int frames) { heard.insert(heard.end(), stereo, stereo + 2 * frames); });
+    AudioSystem::SetCapture(
+        [&heard](const float* stereo, int frames) { heard.insert(heard.end(), stereo, stereo + 2 * frames); });
     Source(Constant(0.5f, 1))->Play();
     runner->RunFrames(6);
     EXPECT_EQ(heard.size(), 2u * 4410);
@@ -66,7 +67,8 @@ TEST_F(AudioSystemTest, AClipDecodedOnFirstPlayPlaysWhole) {
     EXPECT_EQ(clip->samples(), 4410);
     EXPECT_NEAR(clip->length(), 0.1f, 1e-6f);
     std::vector<float> heard;
-    AudioSystem::SetCapture([&heard](const float* stereo, int frames) { heard.insert(heard.end(), stereo, stereo + 2 * frames); });
+    AudioSystem::SetCapture(
+        [&heard](const float* stereo, int frames) { heard.insert(heard.end(), stereo, stereo + 2 * frames); });
     auto* s = Source(clip);
     s->Play();
     runner->RunFrames(9);
@@ -91,8 +93,7 @@ TEST_F(AudioSystemTest, AClipDecodesOnceWhenTwoThreadsAskAtOnce) {
         std::atomic<int> ready{0};
         auto ask = [&](int k) {
             ready.fetch_add(1);
-            while (ready.load() < 2) {
-            }
+            while (ready.load() < 2) {}
             seen[k] = &clip->data();
             sizes[k] = seen[k]->size();
             last[k] = seen[k]->back();

@@ -45,7 +45,8 @@ inline float Frequency(const std::vector<float>& stereo, int rate) {
 }
 
 // A RIFF/WAVE file: `format` 1 integer PCM or 3 float, samples given as raw little-endian bytes.
-inline std::vector<std::uint8_t> Wav(int format, int channels, int rate, int bits, const std::vector<std::uint8_t>& data) {
+inline std::vector<std::uint8_t> Wav(int format, int channels, int rate, int bits,
+                                     const std::vector<std::uint8_t>& data) {
     std::vector<std::uint8_t> out;
     out.reserve(44 + data.size());
     auto u16 = [&out](int v) {

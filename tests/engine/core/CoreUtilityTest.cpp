@@ -61,9 +61,15 @@ TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAboveIt) {
         Vec3 leaf;
     };
     const Case cases[] = {
-        {"root moved", [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetLocalPosition({20, 0, 0}); },
+        {"root moved",
+         [](GameObject* r, GameObject*, GameObject*) {
+             r->transform()->SetLocalPosition({20, 0, 0});
+         },
          {21, 5, 0}},
-        {"root scaled", [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetLocalScale({2, 2, 2}); },
+        {"root scaled",
+         [](GameObject* r, GameObject*, GameObject*) {
+             r->transform()->SetLocalScale({2, 2, 2});
+         },
          {12, 10, 0}},
         {"root turned",
          [](GameObject* r, GameObject*, GameObject*) { r->transform()->SetLocalRotation(math::Euler(0, 90, 0)); },
@@ -71,7 +77,8 @@ TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAboveIt) {
         {"mid moved to another parent",
          [](GameObject*, GameObject* m, GameObject* o) { m->transform()->SetParent(o->transform(), false); },
          {1, 5, 100}},
-        {"mid made a root", [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetParent(nullptr, false); },
+        {"mid made a root",
+         [](GameObject*, GameObject* m, GameObject*) { m->transform()->SetParent(nullptr, false); },
          {1, 5, 0}},
         {"other moved after mid joined it",
          [](GameObject*, GameObject* m, GameObject* o) {

@@ -45,7 +45,8 @@ TEST_F(FrameProfileTest, OffItCountsNothing) {
 TEST_F(FrameProfileTest, TheGamesWorkAndEachHookAreTimedApart) {
     GameObject::Create("busy")->AddComponent<Busy>();
     runner->Step();  // started
-    const ListenerId slow = Engine::AddPhaseHook(FramePhase::Audio, [] { Spin(0.05); }, 300);
+    const ListenerId slow = Engine::AddPhaseHook(
+        FramePhase::Audio, [] { Spin(0.05); }, 300);
     FrameProfile::SetEnabled(true);
     runner->RunFrames(2);
     Engine::RemovePhaseHook(FramePhase::Audio, slow);

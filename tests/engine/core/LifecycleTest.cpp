@@ -72,8 +72,8 @@ TEST_F(LifecycleTest, BuildScopeWakesAfterFieldsAreSetInComponentOrder) {
         child->AddComponent<Probe>()->label = "child";
         EXPECT_TRUE(journal.empty());
     }
-    EXPECT_EQ(journal, (J{"first:Awake", "first:OnEnable", "second:Awake", "second:OnEnable", "child:Awake",
-                          "child:OnEnable"}));
+    EXPECT_EQ(journal,
+              (J{"first:Awake", "first:OnEnable", "second:Awake", "second:OnEnable", "child:Awake", "child:OnEnable"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWaitForActivationAndDisabledComponentsStillAwake) {
@@ -218,10 +218,13 @@ TEST_F(LifecycleTest, ComponentsInChildrenInHierarchyOrderWithInactiveOnRequest)
 
 TEST_F(LifecycleTest, PhaseHooksRunInTheirDeclaredOrderNotTheOrderAdded) {
     std::vector<std::string> ran;
-    const ListenerId late = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("late"); }, 300);
+    const ListenerId late = Engine::AddPhaseHook(
+        FramePhase::Audio, [&] { ran.push_back("late"); }, 300);
     const ListenerId undeclared = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("undeclared"); });
-    const ListenerId early = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("early"); }, 150);
-    const ListenerId alsoEarly = Engine::AddPhaseHook(FramePhase::Audio, [&] { ran.push_back("alsoEarly"); }, 150);
+    const ListenerId early = Engine::AddPhaseHook(
+        FramePhase::Audio, [&] { ran.push_back("early"); }, 150);
+    const ListenerId alsoEarly = Engine::AddPhaseHook(
+        FramePhase::Audio, [&] { ran.push_back("alsoEarly"); }, 150);
     runner->Step();
     EXPECT_EQ(ran, (J{"early", "alsoEarly", "late", "undeclared"}));
     for (ListenerId id : {late, undeclared, early, alsoEarly}) Engine::RemovePhaseHook(FramePhase::Audio, id);
@@ -282,14 +285,17 @@ INSTANTIATE_TEST_SUITE_P(
                              [](GameObject* root) { root->SetActive(false); },
                              {"reactor:OnDisable", "child:OnDisable", "child:OnDestroy", "after:OnDisable"}},
         ImmediateDestroyCase{"ComponentDestroysItselfInOnDisable",
-                             [](Reactor& r) { r.onDisable = [](Reactor& self) { GameObject::DestroyImmediate(&self); }; },
+                             [](Reactor& r) {
+                                 r.onDisable = [](Reactor& self) { GameObject::DestroyImmediate(&self); };
+                             },
                              [](GameObject* root) { root->SetActive(false); },
                              {"reactor:OnDisable", "reactor:OnDestroy", "after:OnDisable", "child:OnDisable"}},
         ImmediateDestroyCase{"DestroyedRootClearsItsChildrenInOnDestroy",
                              [](Reactor& r) {
                                  r.onDestroy = [](Reactor& self) {
                                      Transform* t = self.transform();
-                                     while (t->childCount() > 0) GameObject::DestroyImmediate(t->GetChild(0)->gameObject());
+                                     while (t->childCount() > 0)
+                                         GameObject::DestroyImmediate(t->GetChild(0)->gameObject());
                                  };
                              },
                              [](GameObject* root) { GameObject::Destroy(root); },

@@ -28,13 +28,17 @@ public:
             const char* old = std::getenv(name);
             saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~EnvGuard() {
         for (auto& [name, value] : saved_) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
     }
 
@@ -181,8 +185,8 @@ TEST_F(DataFolderTest, StartUpRemovesTemporaryFilesOfInterruptedSavesWhoseProces
     DataFolder::Init(false);
     EXPECT_FALSE(fs::exists(dir / dead));
     EXPECT_FALSE(fs::exists(dir / sdkDead));
-    for (const std::string& name : {mine, running, std::string("prefs.json"), std::string("notes.tmp"),
-                                    std::string("prefs.json.12ab.tmp")})
+    for (const std::string& name :
+         {mine, running, std::string("prefs.json"), std::string("notes.tmp"), std::string("prefs.json.12ab.tmp")})
         EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 

@@ -38,7 +38,9 @@ class LogCapture {
 public:
     LogCapture() {
         id_ = engine::Log::MessageReceived().Add(
-            [this](const std::string& text, const std::string&, engine::LogType type) { lines.push_back({text, type}); });
+            [this](const std::string& text, const std::string&, engine::LogType type) {
+                lines.push_back({text, type});
+            });
     }
     ~LogCapture() { engine::Log::MessageReceived().Remove(id_); }
     LogCapture(const LogCapture&) = delete;

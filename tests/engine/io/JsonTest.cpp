@@ -175,9 +175,22 @@ TEST(Json, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
 }
 
 TEST(Json, RejectsTextThatIsNotOneObjectAndLeavesTheRecordAlone) {
-    const char* cases[] = {"",       "   \n", "[1,2]",       "[]",          "[{\"level\":3}]", "42",
-                           "\"x\"",  "null",  "true",        "{",           "{\"level\":}",    "{\"level\":3,}",
-                           "{} {}",  "{}x",   "{'level':3}", "{\"level\":3 // note\n}"};
+    const char* cases[] = {"",
+                           "   \n",
+                           "[1,2]",
+                           "[]",
+                           "[{\"level\":3}]",
+                           "42",
+                           "\"x\"",
+                           "null",
+                           "true",
+                           "{",
+                           "{\"level\":}",
+                           "{\"level\":3,}",
+                           "{} {}",
+                           "{}x",
+                           "{'level':3}",
+                           "{\"level\":3 // note\n}"};
     for (const char* text : cases) {
         Save s = FilledSave();
         std::string error;
@@ -285,8 +298,13 @@ TEST(Json, FloatsTakeTheirShortestFormAndReadBackExactly) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{0.5f, "0.5"},   {20.f, "20.0"},        {0.1f, "0.1"},         {0.03f, "0.03"},
-                          {-1.25f, "-1.25"}, {1e-7f, "1e-07"},    {3.4028235e38f, "3.4028235e+38"},
+    const Case cases[] = {{0.5f, "0.5"},
+                          {20.f, "20.0"},
+                          {0.1f, "0.1"},
+                          {0.03f, "0.03"},
+                          {-1.25f, "-1.25"},
+                          {1e-7f, "1e-07"},
+                          {3.4028235e38f, "3.4028235e+38"},
                           {0.f, "0.0"}};
     for (const Case& c : cases) {
         Numbers n;

@@ -83,7 +83,8 @@ TEST_F(PlatformServicesTest, QualityLevelsStayInRangeAndAreAnnounced) {
     EXPECT_EQ(QualitySettings::names()[1], "High");
     EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
     std::vector<std::pair<int, bool>> seen;
-    const auto id = QualitySettings::changed().Add([&](int level, bool expensive) { seen.emplace_back(level, expensive); });
+    const auto id =
+        QualitySettings::changed().Add([&](int level, bool expensive) { seen.emplace_back(level, expensive); });
     iotest::LogCapture log;
     QualitySettings::SetQualityLevel(0);
     QualitySettings::SetQualityLevel(5, false);
@@ -157,8 +158,10 @@ TEST_F(PlatformServicesTest, TheAddressReachesXdgOpenAsOneArgumentWithoutAShell)
 
 TEST_F(PlatformServicesTest, TheBrowserGetsTheEnvironmentWithoutTheGamesOwnSettings) {
     const std::string out = dir / "env.txt";
-    Put("bin/xdg-open", "#!/bin/sh\nprintf '%s|%s|%s' \"$QUIZSTAGE_PLOVIKKIT_SECRET_KEY\" \"$QUIZSTAGE_DATA_DIR\" "
-                        "\"$LINK_TEST_KEPT\" > '" + out + "'\n");
+    Put("bin/xdg-open",
+        "#!/bin/sh\nprintf '%s|%s|%s' \"$QUIZSTAGE_PLOVIKKIT_SECRET_KEY\" \"$QUIZSTAGE_DATA_DIR\" "
+        "\"$LINK_TEST_KEPT\" > '" +
+            out + "'\n");
     ::chmod((dir / "bin/xdg-open").c_str(), 0755);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (dir / "bin:" + oldPath).c_str(), 1);

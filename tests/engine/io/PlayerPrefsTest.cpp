@@ -108,7 +108,8 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsWritten) {
     const std::vector<Case> cases = {
         {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
         {"a folder", [](const std::string& f) { fs::create_directory(f); }},
-        {"no permission", [](const std::string& f) {
+        {"no permission",
+         [](const std::string& f) {
              ASSERT_TRUE(TextFile::Write(f, R"({"save_game":"kept"})"));
              fs::permissions(f, fs::perms::none);
          }},

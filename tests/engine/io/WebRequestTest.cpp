@@ -87,7 +87,8 @@ TEST_F(WebRequestTest, PostSendsItsBodyAndEscapedQueryValuesArriveWhole) {
 }
 
 TEST_F(WebRequestTest, ARefusedConnectionIsANetworkError) {
-    auto r = WebRequest::Get("http://127.0.0.1:" + std::to_string(testsupport::TestHttpServer::ClosedPort()) + "/", 5.f);
+    auto r =
+        WebRequest::Get("http://127.0.0.1:" + std::to_string(testsupport::TestHttpServer::ClosedPort()) + "/", 5.f);
     ASSERT_TRUE(RunUntilDone(r));
     EXPECT_EQ(r->result(), WebRequest::Result::ConnectionError);
     EXPECT_TRUE(r->isNetworkError());

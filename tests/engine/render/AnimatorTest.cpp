@@ -35,8 +35,9 @@ public:
         args.push_back(index);
     }
     bool OnAnimationEvent(const std::string& method, std::optional<int> arg) override {
-        static const AnimationMethods<Host> table{
-            {"RevealLetter", &Host::RevealLetter}, {"NextMove", &Host::NextMove}, {"CallEvent", &Host::CallEvent}};
+        static const AnimationMethods<Host> table{{"RevealLetter", &Host::RevealLetter},
+                                                  {"NextMove", &Host::NextMove},
+                                                  {"CallEvent", &Host::CallEvent}};
         return table.Call(*this, method, arg);
     }
 
@@ -144,8 +145,12 @@ TEST_F(AnimatorTest, UnseenBonesStayPutWhileEventsStatesAndSeenObjectsPlayOn) {
         runner->RunFrames(30);  // idle turns the spine
         animator->SetTrigger("Step_Left");
         runner->RunFrames(61);
-        Run r{host->calls, {}, hips->transform()->localPosition().x, hipsRenderer->ResolveFloat("_Alpha").value_or(-1),
-              spine->transform()->localEulerAngles().z, State()};
+        Run r{host->calls,
+              {},
+              hips->transform()->localPosition().x,
+              hipsRenderer->ResolveFloat("_Alpha").value_or(-1),
+              spine->transform()->localEulerAngles().z,
+              State()};
         for (long long f : host->frames) r.frames.push_back(f - start);
         return r;
     };
@@ -168,7 +173,7 @@ TEST_F(AnimatorTest, TriggersWaitUntilATransitionUsesThemOrTheyAreReset) {
     animator->SetTrigger("Win");  // any state -> Cheer
     runner->Step();
     EXPECT_EQ(State(), "Cheer");
-    animator->SetTrigger("Win");  // not again into itself
+    animator->SetTrigger("Win");        // not again into itself
     animator->SetTrigger("Step_Left");  // Cheer has no way to the walk: the trigger waits
     runner->RunFrames(5);
     EXPECT_EQ(State(), "Cheer");
@@ -317,7 +322,8 @@ TEST_F(AnimatorAssetTest, BrokenFilesGiveNullAndBrokenPartsAreLeftOut) {
                                     {"from": "Run", "to": "Stand", "conditions": [{"parameter": "Go", "mode": "greater"}]},
                                     {"from": "Run", "to": "Stand", "conditions": [{"parameter": "Ghost"}]},
                                     {"from": "Run", "to": "Stand"}]}]
-    })", "Broken");
+    })",
+                                       "Broken");
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->parameters().size(), 2u);  // Go and Speed
     ASSERT_EQ(c->clips().size(), 1u);
@@ -331,11 +337,11 @@ TEST_F(AnimatorAssetTest, BrokenFilesGiveNullAndBrokenPartsAreLeftOut) {
     EXPECT_EQ(base.defaultState, 0);
     EXPECT_EQ(base.states[2].clip, -1);
     EXPECT_EQ(base.transitions.size(), 1u);
-    for (const char* line : {"parameter 'Go' is listed twice", "unknown type 'colour'", "the default does not fit",
-                             "unknown property 'wiggle'", "is not [time, value]", "past the clip's end",
-                             "is not a whole number", "default state 'Nowhere'", "unknown clip 'Flight'",
-                             "leads to an unknown state", "mode 'greater' does not fit", "unknown parameter 'Ghost'",
-                             "neither conditions nor an exit time"})
+    for (const char* line :
+         {"parameter 'Go' is listed twice", "unknown type 'colour'", "the default does not fit",
+          "unknown property 'wiggle'", "is not [time, value]", "past the clip's end", "is not a whole number",
+          "default state 'Nowhere'", "unknown clip 'Flight'", "leads to an unknown state",
+          "mode 'greater' does not fit", "unknown parameter 'Ghost'", "neither conditions nor an exit time"})
         EXPECT_TRUE(Logged(line)) << line;
 
     // An animator without a controller is inert, not broken.

@@ -26,10 +26,10 @@ struct PrimitiveCase {
 
 TEST(PrimitivesTest, EveryShapeHasItsSizeAndFacesWoundTowardsItsNormals) {
     const PrimitiveCase cases[] = {
-        {PrimitiveType::Quad, {1, 1, 0}, false},      {PrimitiveType::Plane, {10, 0, 10}, false},
-        {PrimitiveType::Cube, {1, 1, 1}, true},       {PrimitiveType::Sphere, {1, 1, 1}, true},
-        {PrimitiveType::Cylinder, {1, 2, 1}, true},   {PrimitiveType::Capsule, {1, 2, 1}, true},
-        {PrimitiveType::Cone, {1, 1, 1}, true},       {PrimitiveType::Torus, {1.3f, 0.3f, 1.3f}, false},
+        {PrimitiveType::Quad, {1, 1, 0}, false},    {PrimitiveType::Plane, {10, 0, 10}, false},
+        {PrimitiveType::Cube, {1, 1, 1}, true},     {PrimitiveType::Sphere, {1, 1, 1}, true},
+        {PrimitiveType::Cylinder, {1, 2, 1}, true}, {PrimitiveType::Capsule, {1, 2, 1}, true},
+        {PrimitiveType::Cone, {1, 1, 1}, true},     {PrimitiveType::Torus, {1.3f, 0.3f, 1.3f}, false},
     };
     for (const PrimitiveCase& c : cases) {
         SCOPED_TRACE(Primitives::Name(c.type));
@@ -48,7 +48,8 @@ TEST(PrimitivesTest, EveryShapeHasItsSizeAndFacesWoundTowardsItsNormals) {
             const Vec3 face = FaceNormal(*m, tris, i);
             const Vec3 n = m->normals()[tris[i]] + m->normals()[tris[i + 1]] + m->normals()[tris[i + 2]];
             if (glm::dot(face, n) <= 0) ++against;
-            const Vec3 centre = (m->vertices()[tris[i]] + m->vertices()[tris[i + 1]] + m->vertices()[tris[i + 2]]) / 3.f;
+            const Vec3 centre =
+                (m->vertices()[tris[i]] + m->vertices()[tris[i + 1]] + m->vertices()[tris[i + 2]]) / 3.f;
             if (c.convex && glm::dot(face, centre) <= 0) ++inward;
         }
         EXPECT_EQ(against, 0);

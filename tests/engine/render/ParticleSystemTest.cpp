@@ -141,7 +141,8 @@ TEST_F(ParticleSystemTest, EffectsLeaveTheGamesSeededRandomDrawsAlone) {
     a->Emit(3);
     b->Emit(3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(a->particles()[static_cast<std::size_t>(i)].velocity, b->particles()[static_cast<std::size_t>(i)].velocity);
+        EXPECT_EQ(a->particles()[static_cast<std::size_t>(i)].velocity,
+                  b->particles()[static_cast<std::size_t>(i)].velocity);
 }
 
 }  // namespace

@@ -63,8 +63,9 @@ TEST_F(SequenceTest, IntervalsAndCallbacksKeepTheirTimes) {
     Run(0.625f);
     EXPECT_FLOAT_EQ(a.v, 0.25f);
     Run(1);
-    const std::vector<std::pair<std::string, float>> expected = {
-        {"start", 0.5f}, {"inserted", 0.75f}, {"after interval", 1.25f}};
+    const std::vector<std::pair<std::string, float>> expected = {{"start", 0.5f},
+                                                                 {"inserted", 0.75f},
+                                                                 {"after interval", 1.25f}};
     EXPECT_EQ(events, expected);
 }
 
@@ -121,7 +122,11 @@ TEST_F(SequenceTest, NestedLoopingTweenAndARestEndlesslyAfterAStartDelay) {
 
 TEST_F(SequenceTest, YoyoPlaysTheTimelineBackwards) {
     Value x;
-    Sequence s = tween::NewSequence().PrependInterval(0.5f).Append(Linear(x, 1, 0.25f)).SetLoops(2, LoopType::Yoyo).SetDelay(0.25f);
+    Sequence s = tween::NewSequence()
+                     .PrependInterval(0.5f)
+                     .Append(Linear(x, 1, 0.25f))
+                     .SetLoops(2, LoopType::Yoyo)
+                     .SetDelay(0.25f);
     Run(0.75f);
     EXPECT_FLOAT_EQ(x.v, 0) << "holding";
     Run(0.125f);
@@ -181,7 +186,8 @@ TEST_F(SequenceTest, NestedSequencesAtTheirTimesWithTheirOwnEase) {
     Value a, b, gap;
     Sequence first = tween::NewSequence().Append(Linear(a, 1, 0.5f));
     Sequence second = tween::NewSequence().Append(Linear(b, 1, 1)).SetEase(Ease::InQuad);
-    Sequence timeline = tween::NewSequence().Insert(0, first).Insert(0.5f, second).Insert(0, Linear(gap, 1, 0.25f).SetDelay(1));
+    Sequence timeline =
+        tween::NewSequence().Insert(0, first).Insert(0.5f, second).Insert(0, Linear(gap, 1, 0.25f).SetDelay(1));
     EXPECT_FLOAT_EQ(timeline.Duration(), 1.5f);
     Run(0.25f);
     EXPECT_FLOAT_EQ(a.v, 0.5f);
@@ -291,10 +297,8 @@ TEST_F(SequenceTest, ADeadObjectLeavesTheRestOfItsSequenceRunning) {
     Transform* t = go->transform();
     Value x;
     int done = 0;
-    Sequence s = tween::NewSequence()
-                     .Append(tween::LocalMoveX(t, 5, 1))
-                     .Join(Linear(x, 1, 1))
-                     .AppendCallback([&] { ++done; });
+    Sequence s =
+        tween::NewSequence().Append(tween::LocalMoveX(t, 5, 1)).Join(Linear(x, 1, 1)).AppendCallback([&] { ++done; });
     runner->RunFrames(6);
     GameObject::Destroy(go);
     runner->RunSeconds(1);
@@ -314,11 +318,8 @@ TEST_F(SequenceTest, ADeadObjectLeavesTheRestOfItsSequenceRunning) {
 
 TEST_F(SequenceTest, SpeedBasedTypingInsideASequenceKnowsItsLength) {
     std::vector<int> shown;
-    Sequence s = tween::NewSequence()
-                     .AppendInterval(0.25f)
-                     .Append(tween::TypeText(nullptr, "abcd", 8, [&](int n) { shown.push_back(n); })
-                                 .SetSpeedBased()
-                                 .SetEase(Ease::Linear));
+    Sequence s = tween::NewSequence().AppendInterval(0.25f).Append(
+        tween::TypeText(nullptr, "abcd", 8, [&](int n) { shown.push_back(n); }).SetSpeedBased().SetEase(Ease::Linear));
     EXPECT_FLOAT_EQ(s.Duration(), 0.75f);
     Run(0.75f);
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4}));

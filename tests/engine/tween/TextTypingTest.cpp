@@ -31,9 +31,8 @@ TEST_F(TextTypingTest, VisiblePrefixKeepsTheMarkupWhole) {
 TEST_F(TextTypingTest, TypesAtCharactersPerSecondWithOneCallPerCharacter) {
     const std::string text = "<b>Hello</b> world";  // 11 shown, 18 in all
     std::vector<int> shown;
-    Tween t = tween::TypeText(nullptr, text, 15, [&](int n) { shown.push_back(n); })
-                  .SetSpeedBased()
-                  .SetEase(Ease::Linear);
+    Tween t =
+        tween::TypeText(nullptr, text, 15, [&](int n) { shown.push_back(n); }).SetSpeedBased().SetEase(Ease::Linear);
     tween::Update(0, 0);
     EXPECT_FLOAT_EQ(t.Duration(), 18.f / 15.f) << "the whole length over the speed";
     EXPECT_EQ(shown, std::vector<int>{0}) << "starts from the empty text";

@@ -152,12 +152,12 @@ TEST_F(TweenHandleTest, FromValueOfAnotherTypeIsIgnoredAndLogged) {
 TEST_F(TweenHandleTest, KillWithCompletingJumpsToTheEndAndRaisesComplete) {
     Value a, b;
     std::vector<std::string> events;
-    Tween ta = tween::To(a.get(), a.set(), 1, 1)
-                   .OnComplete([&] { events.push_back("a complete"); })
-                   .OnKill([&] { events.push_back("a kill"); });
-    Tween tb = tween::To(b.get(), b.set(), 1, 1)
-                   .OnComplete([&] { events.push_back("b complete"); })
-                   .OnKill([&] { events.push_back("b kill"); });
+    Tween ta = tween::To(a.get(), a.set(), 1, 1).OnComplete([&] { events.push_back("a complete"); }).OnKill([&] {
+        events.push_back("a kill");
+    });
+    Tween tb = tween::To(b.get(), b.set(), 1, 1).OnComplete([&] { events.push_back("b complete"); }).OnKill([&] {
+        events.push_back("b kill");
+    });
     Run(0.5f);
     ta.Kill(true);
     tb.Kill();

@@ -170,7 +170,8 @@ TEST_F(TweensTest, KillingTheTweensOfAnObjectWithCompleting) {
 TEST_F(TweensTest, DelayedCallsRunOnRealTimeByDefaultOrOnGameTime) {
     int real = 0, game = 0, zero = 0;
     tween::DelayedCall(0.5f, [&] { ++real; });
-    tween::DelayedCall(0.5f, [&] { ++game; }, TimeMode::Game);
+    tween::DelayedCall(
+        0.5f, [&] { ++game; }, TimeMode::Game);
     tween::DelayedCall(0, [&] { ++zero; });
     EXPECT_EQ(zero, 0) << "even a zero delay waits for the next tween phase";
     Time::SetTimeScale(0);
@@ -311,7 +312,9 @@ TEST_F(TweensTest, ColourVectorAndAlphaTweens) {
     // Alpha only: a colour tween beside it keeps its own channels.
     Color img{1, 1, 1, 0};
     tween::To([&] { return img; }, [&](Color x) { img = x; }, Color{1, 0, 0, 0}, 1).SetEase(Ease::Linear);
-    tween::ToAlpha(nullptr, [&] { return img; }, [&](Color x) { img = x; }, 1, 1).SetEase(Ease::Linear);
+    tween::ToAlpha(
+        nullptr, [&] { return img; }, [&](Color x) { img = x; }, 1, 1)
+        .SetEase(Ease::Linear);
     Run(0.5f);
     EXPECT_FLOAT_EQ(img.g, 0.5f);
     EXPECT_NEAR(img.a, 0.5f, 0.01f);

@@ -15,7 +15,8 @@ public:
     Vec3 ScreenToWorldPoint(const Vec3& s) const override {
         const Vec2 half = Half();
         const Vec2 ndc(s.x / float(Screen::width()) * 2 - 1, s.y / float(Screen::height()) * 2 - 1);
-        return transform()->position() + transform()->rotation() * Vec3(ndc.x * half.x * s.z, ndc.y * half.y * s.z, s.z);
+        return transform()->position() +
+               transform()->rotation() * Vec3(ndc.x * half.x * s.z, ndc.y * half.y * s.z, s.z);
     }
     Vec3 WorldToScreenPoint(const Vec3& w) const override {
         const Vec3 local = glm::inverse(transform()->rotation()) * (w - transform()->position());

@@ -104,8 +104,10 @@ TEST_F(EventSystemTest, MasksLimitHitsToTheirRect) {
         journal.clear();
         Image* window = ImageBox(stencil ? "Stencil" : "Window", root, {0, 0}, {200, 200});
         window->SetRaycastTarget(false);
-        if (stencil) window->gameObject()->AddComponent<Mask>();
-        else window->gameObject()->AddComponent<RectMask2D>();
+        if (stencil)
+            window->gameObject()->AddComponent<Mask>();
+        else
+            window->gameObject()->AddComponent<RectMask2D>();
         Clickable("Inside", window->transform(), {150, 0}, {400, 100});  // pokes out on the right
 
         runner->Tap(Screen({50, 0}));   // within the mask and the child
@@ -188,9 +190,9 @@ TEST_F(EventSystemTest, AButtonClicksOnlyForAPressItCouldTakeWhenItCame) {
     // Each case: a pointer goes down, the board changes, the pointer comes up over the button.
     const struct {
         const char* what;
-        bool existsAtPress;     // else it is made under the pressed pointer
-        bool lockedAtPress;     // its group refuses interaction until after the press
-        bool pointerWasStill;   // no press at all: the pointer only rested where it appears
+        bool existsAtPress;    // else it is made under the pressed pointer
+        bool lockedAtPress;    // its group refuses interaction until after the press
+        bool pointerWasStill;  // no press at all: the pointer only rested where it appears
         int clicks;
     } cases[] = {
         {"pressed and released on it, unlocked", true, false, false, 1},
@@ -209,7 +211,10 @@ TEST_F(EventSystemTest, AButtonClicksOnlyForAPressItCouldTakeWhenItCame) {
         };
         if (c.existsAtPress) make();
         group->SetInteractable(!c.lockedAtPress);
-        if (c.pointerWasStill) runner->PointerMove(Screen()); else runner->PointerDown(Screen());
+        if (c.pointerWasStill)
+            runner->PointerMove(Screen());
+        else
+            runner->PointerDown(Screen());
         runner->Step();
         if (!c.existsAtPress) make();
         group->SetInteractable(true);
@@ -229,9 +234,11 @@ TEST_F(EventSystemTest, FingersKnowWhetherTheyStartedOverTheInterface) {
     background->SetRaycastTarget(false);
     ImageBox("Panel", root, {0, 500}, {400, 200});
     std::vector<std::string> seen;
-    Fingers::onFingerDown().Add([&](const Finger& f) { seen.push_back(Str("down ", f.index, f.startedOverGui ? " gui" : "")); });
+    Fingers::onFingerDown().Add(
+        [&](const Finger& f) { seen.push_back(Str("down ", f.index, f.startedOverGui ? " gui" : "")); });
     Fingers::onFingerUpdate().Add([&](const Finger& f) { seen.push_back(Str("update ", f.index)); });
-    Fingers::onFingerUp().Add([&](const Finger& f) { seen.push_back(Str("up ", f.index, " at ", f.screenPosition.x)); });
+    Fingers::onFingerUp().Add(
+        [&](const Finger& f) { seen.push_back(Str("up ", f.index, " at ", f.screenPosition.x)); });
 
     runner->PointerDown(Screen({0, 500}), 0);
     runner->PointerDown(Screen({0, -500}), 1);

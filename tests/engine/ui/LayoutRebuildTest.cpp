@@ -21,8 +21,8 @@ struct Placement {
 };
 
 std::ostream& operator<<(std::ostream& os, const Placement& p) {
-    return os << p.name << " at (" << p.position.x << ", " << p.position.y << ") size (" << p.size.x << ", "
-              << p.size.y << ")";
+    return os << p.name << " at (" << p.position.x << ", " << p.position.y << ") size (" << p.size.x << ", " << p.size.y
+              << ")";
 }
 
 class LayoutRebuildTest : public UITest {
@@ -80,8 +80,8 @@ public:
     std::vector<Placement> Snapshot() const {
         std::vector<Placement> out;
         for (RectTransform* rt : canvas->gameObject()->GetComponentsInChildren<RectTransform>(true))
-            out.push_back({rt->gameObject()->name(), rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->anchoredPosition(),
-                           rt->sizeDelta(), rt->localPosition()});
+            out.push_back({rt->gameObject()->name(), rt->anchorMin(), rt->anchorMax(), rt->pivot(),
+                           rt->anchoredPosition(), rt->sizeDelta(), rt->localPosition()});
         return out;
     }
 
@@ -113,7 +113,9 @@ TEST_F(LayoutRebuildTest, EveryChangeThatMovesALayoutIsLaidOutInTheNextFrame) {
         {"a hidden child is shown", [](LayoutRebuildTest& t) { t.hidden->gameObject()->SetActive(true); }},
         {"a child is hidden", [](LayoutRebuildTest& t) { t.a->gameObject()->SetActive(false); }},
         {"a child is added",
-         [](LayoutRebuildTest& t) { t.Box("C", t.row)->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(40); }},
+         [](LayoutRebuildTest& t) {
+             t.Box("C", t.row)->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(40);
+         }},
         {"a child is destroyed", [](LayoutRebuildTest& t) { GameObject::Destroy(t.a->gameObject()); }},
         {"a child is destroyed at once", [](LayoutRebuildTest& t) { GameObject::DestroyImmediate(t.a->gameObject()); }},
         {"children are reordered", [](LayoutRebuildTest& t) { t.b->SetAsFirstSibling(); }},
@@ -123,7 +125,10 @@ TEST_F(LayoutRebuildTest, EveryChangeThatMovesALayoutIsLaidOutInTheNextFrame) {
         {"a layout element is added",
          [](LayoutRebuildTest& t) { t.fitted->gameObject()->AddComponent<LayoutElement>()->SetPreferredWidth(300); }},
         {"a group setting", [](LayoutRebuildTest& t) { t.group->SetSpacing(30); }},
-        {"a padding", [](LayoutRebuildTest& t) { t.column->SetPadding({0, 0, 80, 0}); }},
+        {"a padding",
+         [](LayoutRebuildTest& t) {
+             t.column->SetPadding({0, 0, 80, 0});
+         }},
         {"the row's group is disabled and the row resized",
          [](LayoutRebuildTest& t) {
              t.group->SetEnabled(false);
@@ -131,18 +136,35 @@ TEST_F(LayoutRebuildTest, EveryChangeThatMovesALayoutIsLaidOutInTheNextFrame) {
          }},
         {"an object moves into the row", [](LayoutRebuildTest& t) { t.outside->SetParent(t.row, false); }},
         {"a child moves out of the row", [](LayoutRebuildTest& t) { t.a->SetParent(t.root, false); }},
-        {"the column is resized", [](LayoutRebuildTest& t) { t.frame->SetSizeDelta({1000, 900}); }},
+        {"the column is resized",
+         [](LayoutRebuildTest& t) {
+             t.frame->SetSizeDelta({1000, 900});
+         }},
         {"a child's scale counts",
          [](LayoutRebuildTest& t) {
              t.group->SetChildScaleWidth(true);
              t.a->SetLocalScale({2, 1, 1});
          }},
-        {"a fitter's mode", [](LayoutRebuildTest& t) { t.fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize); }},
-        {"a fitted text grows", [](LayoutRebuildTest& t) { t.fitted->GetComponent<Text>()->SetText("Fits a lot more now"); }},
+        {"a fitter's mode",
+         [](LayoutRebuildTest& t) { t.fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize); }},
+        {"a fitted text grows",
+         [](LayoutRebuildTest& t) { t.fitted->GetComponent<Text>()->SetText("Fits a lot more now"); }},
         // The layout drives its children's placement: a push is undone.
-        {"a child is pushed", [](LayoutRebuildTest& t) { t.a->SetAnchoredPosition({999, 999}); }, false},
-        {"a child is moved by its local position", [](LayoutRebuildTest& t) { t.b->SetLocalPosition({-300, 40, 0}); }, false},
-        {"a child is resized", [](LayoutRebuildTest& t) { t.b->SetSizeDelta({1, 1}); }, false},
+        {"a child is pushed",
+         [](LayoutRebuildTest& t) {
+             t.a->SetAnchoredPosition({999, 999});
+         },
+         false},
+        {"a child is moved by its local position",
+         [](LayoutRebuildTest& t) {
+             t.b->SetLocalPosition({-300, 40, 0});
+         },
+         false},
+        {"a child is resized",
+         [](LayoutRebuildTest& t) {
+             t.b->SetSizeDelta({1, 1});
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,8 +174,10 @@ TEST_F(LayoutRebuildTest, EveryChangeThatMovesALayoutIsLaidOutInTheNextFrame) {
         runner->Step();
         const std::vector<Placement> laidOut = Snapshot();
         EXPECT_EQ(laidOut, FullRebuild()) << "a full rebuild moves what the frame left";
-        if (c.moves) EXPECT_NE(laidOut, before) << "the case changes nothing: it tests nothing";
-        else EXPECT_EQ(laidOut, before);
+        if (c.moves)
+            EXPECT_NE(laidOut, before) << "the case changes nothing: it tests nothing";
+        else
+            EXPECT_EQ(laidOut, before);
         while (root->childCount() > 0) GameObject::DestroyImmediate(root->GetChild(0)->gameObject());
     }
 }

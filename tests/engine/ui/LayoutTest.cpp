@@ -49,7 +49,11 @@ TEST_F(LayoutTest, HorizontalGroupPlacesChildrenWithSpacingPaddingAndAlignment) 
         {TextAnchor::UpperLeft, false, {5, 115, 325}, {100, 200, 100}, 8},
         {TextAnchor::MiddleCenter, false, {90, 200, 410}, {100, 200, 100}, 30},
         // 170 spare units shared out equally.
-        {TextAnchor::UpperLeft, true, {5, 171.f + 2 / 3.f, 438.f + 1 / 3.f}, {156.f + 2 / 3.f, 256.f + 2 / 3.f, 156.f + 2 / 3.f}, 8},
+        {TextAnchor::UpperLeft,
+         true,
+         {5, 171.f + 2 / 3.f, 438.f + 1 / 3.f},
+         {156.f + 2 / 3.f, 256.f + 2 / 3.f, 156.f + 2 / 3.f},
+         8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "alignment " << int(c.align) << (c.expand ? " expanding" : ""));

@@ -18,18 +18,50 @@ void ExpectVec(const Vec3& v, float x, float y, const char* what) {
 struct AnchorCase {
     const char* name;
     Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
-    Rect rect;        // expected local rect
-    Vec2 worldMin;    // expected world bottom-left
-    Vec2 worldMax;    // expected world top-right
+    Rect rect;      // expected local rect
+    Vec2 worldMin;  // expected world bottom-left
+    Vec2 worldMax;  // expected world top-right
 };
 
 // Parent: 400 x 300, centred on the canvas, whose centre is (540, 960).
 const AnchorCase kAnchorCases[] = {
-    {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {50, 40}, {-25, -20, 50, 40}, {525, 960}, {575, 1000}},
-    {"stretched with inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-190, -130, 380, 260}, {350, 830}, {730, 1090}},
+    {"centred",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {10, 20},
+     {50, 40},
+     {-25, -20, 50, 40},
+     {525, 960},
+     {575, 1000}},
+    {"stretched with inset",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {-20, -40},
+     {-190, -130, 380, 260},
+     {350, 830},
+     {730, 1090}},
     {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {50, 20}, {0, -20, 50, 20}, {350, 1080}, {400, 1100}},
-    {"stretched across, pivot bottom-right", {0, 0.5f}, {1, 0.5f}, {1, 0}, {-5, 0}, {-10, 30}, {-390, 0, 390, 30}, {345, 960}, {735, 990}},
-    {"bottom-right corner", {1, 0}, {1, 0}, {0.5f, 0.5f}, {-30, 30}, {60, 60}, {-30, -30, 60, 60}, {680, 810}, {740, 870}},
+    {"stretched across, pivot bottom-right",
+     {0, 0.5f},
+     {1, 0.5f},
+     {1, 0},
+     {-5, 0},
+     {-10, 30},
+     {-390, 0, 390, 30},
+     {345, 960},
+     {735, 990}},
+    {"bottom-right corner",
+     {1, 0},
+     {1, 0},
+     {0.5f, 0.5f},
+     {-30, 30},
+     {60, 60},
+     {-30, -30, 60, 60},
+     {680, 810},
+     {740, 870}},
 };
 
 class RectTransformTest : public UITest {
@@ -97,11 +129,23 @@ TEST_F(RectTransformTest, RectsReadEarlierFollowEveryChangeThatCanResizeThem) {
         const char* change;
         std::function<void()> apply;
     } cases[] = {
-        {"the parent's size", [&] { parent->SetSizeDelta({500, 300}); }},
-        {"the middle's anchors", [&] { stretched->SetAnchors({0, 0}, {0.5f, 1}); }},
-        {"the middle's size", [&] { stretched->SetSizeDelta({0, 0}); }},
+        {"the parent's size",
+         [&] {
+             parent->SetSizeDelta({500, 300});
+         }},
+        {"the middle's anchors",
+         [&] {
+             stretched->SetAnchors({0, 0}, {0.5f, 1});
+         }},
+        {"the middle's size",
+         [&] {
+             stretched->SetSizeDelta({0, 0});
+         }},
         {"a new parent", [&] { stretched->SetParent(other, false); }},
-        {"the new parent's size", [&] { other->SetSizeDelta({300, 120}); }},
+        {"the new parent's size",
+         [&] {
+             other->SetSizeDelta({300, 120});
+         }},
         {"back, keeping the world place", [&] { stretched->SetParent(parent, true); }},
         {"an edge inset", [&] { stretched->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 5, 70); }},
     };

@@ -43,7 +43,9 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
         const char* text;
         Vec2 rect;
     };
-    const Case cases[] = {{"HELLO WORLD", {300, 60}}, {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", {400, 300}}, {"CORRECT!", {90, 200}}};
+    const Case cases[] = {{"HELLO WORLD", {300, 60}},
+                          {"THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", {400, 300}},
+                          {"CORRECT!", {90, 200}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Text* t = Label(c.text, c.rect);
@@ -54,7 +56,8 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
         EXPECT_GT(chosen, 10);
         EXPECT_LT(chosen, 120);
         EXPECT_TRUE(t->layout().fits);
-        EXPECT_EQ(Chars(t->layout()).size(), RichText::Strip(c.text).size() - std::count(c.text, c.text + std::strlen(c.text), ' '))
+        EXPECT_EQ(Chars(t->layout()).size(),
+                  RichText::Strip(c.text).size() - std::count(c.text, c.text + std::strlen(c.text), ' '))
             << "nothing was cut off";
         TextSettings bigger = t->settings();
         bigger.bestFit = false;
@@ -169,7 +172,8 @@ TEST_F(TextTest, WorldTextIsCentredOnItsObject) {
     const Rect b = w->localBounds();
     EXPECT_NEAR(b.center().x, 0, 0.01f);
     EXPECT_NEAR(b.center().y, 0, 0.01f);
-    EXPECT_NEAR(b.height, Font::Default()->Ascent(64, false) * 0.01f - Font::Default()->Descent(64, false) * 0.01f, 1e-4);
+    EXPECT_NEAR(b.height, Font::Default()->Ascent(64, false) * 0.01f - Font::Default()->Descent(64, false) * 0.01f,
+                1e-4);
     w->SetAnchor(TextAnchor::LowerLeft);
     EXPECT_NEAR(w->localBounds().xMin(), 0, 1e-4);
     EXPECT_NEAR(w->localBounds().yMin(), 0, 1e-4);

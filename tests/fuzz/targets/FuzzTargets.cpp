@@ -127,9 +127,9 @@ void FuzzOgg(const std::uint8_t* data, std::size_t size) {
 
 // One word-data file (the first byte picks which) among the shipped ones.
 void FuzzWords(const std::uint8_t* data, std::size_t size) {
-    static const char* kFiles[] = {"questions.json", "puzzles.json",   "descriptions.json", "unmasks.json",
-                                   "missing_words.json", "flippers.json", "drawings.json", "whats_missing.json",
-                                   "breakers.json", "paintballs.json", "letters.json", "clue_kinds.json"};
+    static const char* kFiles[] = {"questions.json",     "puzzles.json",    "descriptions.json", "unmasks.json",
+                                   "missing_words.json", "flippers.json",   "drawings.json",     "whats_missing.json",
+                                   "breakers.json",      "paintballs.json", "letters.json",      "clue_kinds.json"};
     if (size == 0) return;
     static const std::string assets = [] {
         const std::string dir = engine::DataFolder::PathOf("assets");

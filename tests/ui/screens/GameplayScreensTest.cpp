@@ -62,7 +62,7 @@ TEST_F(GameplayScreensTest, EveryLabelFitsItsBoxWithTheLongestTextsTheGameGivesI
         EXPECT_FALSE(layout.truncated);
         EXPECT_GE(layout.fontSize, 30);
         EXPECT_TRUE(std::none_of(layout.glyphs.begin(), layout.glyphs.end(),
-                                 [](const engine::TextGlyph& g) { return g.character == U'?' ; }) ||
+                                 [](const engine::TextGlyph& g) { return g.character == U'?'; }) ||
                     text->text().find('?') != std::string::npos);
         ++checked;
     }

@@ -77,15 +77,14 @@ TEST_P(UnlockProgressTest, BarAndLabelMoveFromTheLastStepToThisOne) {
     EXPECT_EQ(Label(), c.labelAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, UnlockProgressTest,
-    testing::Values(ProgressCase{"BoostedOneOfThree", 2, 3, 1, 0.f, 4.f / 9, "0%", "45%"},
-                    ProgressCase{"BoostedTwoOfThree", 2, 3, 2, 4.f / 9, 8.f / 9, "45%", "89%"},
-                    ProgressCase{"BoostedOneOfTwo", 2, 2, 1, 0.f, 0.75f, "0%", "75%"},
-                    ProgressCase{"LinearOneOfThree", 1, 3, 1, 0.f, 1.f / 3, "1/3", "1/3"},
-                    ProgressCase{"LinearTwoOfThree", 1, 3, 2, 1.f / 3, 2.f / 3, "2/3", "2/3"},
-                    ProgressCase{"NoOfferTwoOfThree", 0, 3, 2, 1.f / 3, 2.f / 3, "2/3", "2/3"}),
-    [](const testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scales, UnlockProgressTest,
+                         testing::Values(ProgressCase{"BoostedOneOfThree", 2, 3, 1, 0.f, 4.f / 9, "0%", "45%"},
+                                         ProgressCase{"BoostedTwoOfThree", 2, 3, 2, 4.f / 9, 8.f / 9, "45%", "89%"},
+                                         ProgressCase{"BoostedOneOfTwo", 2, 2, 1, 0.f, 0.75f, "0%", "75%"},
+                                         ProgressCase{"LinearOneOfThree", 1, 3, 1, 0.f, 1.f / 3, "1/3", "1/3"},
+                                         ProgressCase{"LinearTwoOfThree", 1, 3, 2, 1.f / 3, 2.f / 3, "2/3", "2/3"},
+                                         ProgressCase{"NoOfferTwoOfThree", 0, 3, 2, 1.f / 3, 2.f / 3, "2/3", "2/3"}),
+                         [](const testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelEndPanelsTest, AWonLevelWithNoPendingKindShowsTheNextButtonAtOnce) {
     controller->Show(PanelType::LevelCompleted);
@@ -265,12 +264,11 @@ TEST_P(LeavingTest, AsksForTheInterstitialPastTheGateAndRestartsTheSavedLevel) {
     EXPECT_NE(SavedText().find("\"completions\":" + std::to_string(c.completions)), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panels, LeavingTest,
-    testing::Values(LeaveCase{"CompletedOneStageBelowTheGate", true, 3, nullptr},
-                    LeaveCase{"CompletedAtTheGate", true, 4, "ad_interstitial_next_level"},
-                    LeaveCase{"FailedAtTheGate", false, 3, "ad_interstitial_fail_level"},
-                    LeaveCase{"FailedBelowTheGate", false, 2, nullptr}),
-    [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Panels, LeavingTest,
+                         testing::Values(LeaveCase{"CompletedOneStageBelowTheGate", true, 3, nullptr},
+                                         LeaveCase{"CompletedAtTheGate", true, 4, "ad_interstitial_next_level"},
+                                         LeaveCase{"FailedAtTheGate", false, 3, "ad_interstitial_fail_level"},
+                                         LeaveCase{"FailedBelowTheGate", false, 2, nullptr}),
+                         [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -114,8 +114,7 @@ TEST_F(RateTest, RatingOpensTheGamesStorePageAndGoesOnToTheCompletedPanel) {
     OpenAsTheLevelDriverDoes();
     TapOn(ButtonNamed(rate, "Rate"));
     ASSERT_FALSE(engine::LinkOpener::opened().empty());
-    EXPECT_EQ(engine::LinkOpener::opened().back(),
-              "https://play.google.com/store/apps/details?id=com.quizstage.game");
+    EXPECT_EQ(engine::LinkOpener::opened().back(), "https://play.google.com/store/apps/details?id=com.quizstage.game");
     EXPECT_FALSE(rate->gameObject()->activeSelf());
     EXPECT_TRUE(CompletedOpen());
 }

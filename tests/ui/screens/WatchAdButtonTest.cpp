@@ -66,7 +66,8 @@ protected:
     }
 
     bool SetUpAd(float seconds = 10) {
-        return ad->Setup(kPlace, [this] { ++rewards; }, [this] { ++fails; }, seconds);
+        return ad->Setup(
+            kPlace, [this] { ++rewards; }, [this] { ++fails; }, seconds);
     }
 
     void ExpectWaiting() const {
@@ -139,7 +140,8 @@ TEST_F(WatchAdButtonTest, ServesOnePlaceForItsLifetime) {
     ASSERT_TRUE(SetUpAd());
     ExpectReady();
     int otherRewards = 0;
-    EXPECT_FALSE(ad->Setup("ad_rewarded_other", [&] { ++otherRewards; }, nullptr, 5));
+    EXPECT_FALSE(ad->Setup(
+        "ad_rewarded_other", [&] { ++otherRewards; }, nullptr, 5));
     EXPECT_EQ(ad->placement, kPlace);
 
     button->Click();

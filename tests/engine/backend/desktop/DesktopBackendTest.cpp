@@ -196,7 +196,8 @@ TEST(DesktopSizeTest, ParsesWidthByHeight) {
     EXPECT_TRUE(DesktopBackend::ParseSize("720x1280", w, h));
     EXPECT_EQ(w, 720);
     EXPECT_EQ(h, 1280);
-    for (const char* bad : {"720", "x1280", "720x", "72ax1280", "1x1", "-5x100"}) EXPECT_FALSE(DesktopBackend::ParseSize(bad, w, h)) << bad;
+    for (const char* bad : {"720", "x1280", "720x", "72ax1280", "1x1", "-5x100"})
+        EXPECT_FALSE(DesktopBackend::ParseSize(bad, w, h)) << bad;
 }
 
 }  // namespace

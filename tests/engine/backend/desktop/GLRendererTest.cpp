@@ -76,12 +76,17 @@ TEST_F(GLRendererTest, StudioShapesLightTextureAndInterface) {
     lightGo->transform()->SetEulerAngles({50, -30, 0});
     RenderSettings::SetAmbientLight(Color(0.25f, 0.25f, 0.3f, 1));
 
-    Shape(PrimitiveType::Plane, {0, 0, 0}, "Standard", Color(0.5f, 0.5f, 0.5f, 1))->transform()->SetLocalScale({0.6f, 1, 0.6f});
-    Shape(PrimitiveType::Cube, {-1.3f, 0.5f, 0}, "Standard", Color(0.9f, 0.2f, 0.2f, 1))->transform()->SetEulerAngles({0, 30, 0});
+    Shape(PrimitiveType::Plane, {0, 0, 0}, "Standard", Color(0.5f, 0.5f, 0.5f, 1))
+        ->transform()
+        ->SetLocalScale({0.6f, 1, 0.6f});
+    Shape(PrimitiveType::Cube, {-1.3f, 0.5f, 0}, "Standard", Color(0.9f, 0.2f, 0.2f, 1))
+        ->transform()
+        ->SetEulerAngles({0, 30, 0});
     GameObject* ball = Shape(PrimitiveType::Sphere, {1.3f, 0.7f, 0}, "Unlit/Texture", Color::White());
     auto checker = std::make_shared<Texture>("checker", 8, 8);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) checker->SetPixel(x, y, (x + y) % 2 ? Color(1, 0.85f, 0.1f) : Color(0.1f, 0.5f, 0.9f));
+        for (int x = 0; x < 8; ++x)
+            checker->SetPixel(x, y, (x + y) % 2 ? Color(1, 0.85f, 0.1f) : Color(0.1f, 0.5f, 0.9f));
     checker->SetFilterMode(FilterMode::Point);
     ball->GetComponent<MeshRenderer>()->sharedMaterial()->SetMainTexture(checker);
     Shape(PrimitiveType::Quad, {0, 1.2f, -1.f}, "Transparent", Color(0.2f, 1, 0.4f, 0.5f));
@@ -160,7 +165,9 @@ std::shared_ptr<Sprite> Disc(int size) {
 TEST_F(GLRendererTest, CameraCanvasIsDepthTestedAndOverlayCoversAll) {
     Camera* cam = StageCamera();
     Shape(PrimitiveType::Cube, {-0.6f, 0.8f, 5}, "Unlit/Color", Color(1, 0, 0, 1));
-    Shape(PrimitiveType::Cube, {0.6f, -0.8f, 20}, "Unlit/Color", Color(0, 1, 0, 1))->transform()->SetLocalScale(Vec3(6));
+    Shape(PrimitiveType::Cube, {0.6f, -0.8f, 20}, "Unlit/Color", Color(0, 1, 0, 1))
+        ->transform()
+        ->SetLocalScale(Vec3(6));
 
     Canvas* canvas = Canvas::Create("Canvas");
     canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
@@ -223,11 +230,11 @@ TEST_F(GLRendererTest, WhatAWholeScreenCoverHidesIsNotDrawn) {
     ASSERT_TRUE(renderer);
     struct Case {
         const char* name;
-        bool overlay;        // else in a canvas of a second camera
-        Vec2 min, max;       // anchors
+        bool overlay;   // else in a canvas of a second camera
+        Vec2 min, max;  // anchors
         float alpha;
-        float turn;          // degrees
-        bool hidden;         // the cube is not drawn
+        float turn;   // degrees
+        bool hidden;  // the cube is not drawn
     };
     const Case cases[] = {
         {"overlay over all", true, {0, 0}, {1, 1}, 1.f, 0.f, true},
@@ -242,7 +249,8 @@ TEST_F(GLRendererTest, WhatAWholeScreenCoverHidesIsNotDrawn) {
         LoadEmptyScene();
         Camera* cam = StageCamera();
         // A mesh of its own, uploaded when (and only when) it is drawn.
-        auto* filter = Shape(PrimitiveType::Cube, {0, 0, 5}, "Unlit/Color", Color(1, 0, 0, 1))->GetComponent<MeshFilter>();
+        auto* filter =
+            Shape(PrimitiveType::Cube, {0, 0, 5}, "Unlit/Color", Color(1, 0, 0, 1))->GetComponent<MeshFilter>();
         filter->SetSharedMesh(std::make_shared<Mesh>(*filter->mesh()));
         Canvas* canvas = Canvas::Create("Canvas");
         if (!c.overlay) {
@@ -273,7 +281,9 @@ TEST_F(GLRendererTest, WhatAWholeScreenCoverHidesIsNotDrawn) {
         if (c.hidden) {
             EXPECT_EQ(renderer->resources().streamUploads(), streamed + 2);
         }
-        const auto at = [&](int x, int y) { return px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4 + 2]; };
+        const auto at = [&](int x, int y) {
+            return px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x) * 4 + 2];
+        };
         EXPECT_GT(at(5, 5), 200) << "the cover shows";
         EXPECT_EQ(at(w / 2, 240), 0) << "the card over it shows";
     }
@@ -288,8 +298,10 @@ TEST_F(GLRendererTest, MeshesOutsideTheViewAreNotDrawn) {
         const char* name;
         Vec3 at;
         bool drawn;
-    } cases[] = {{"in front", {0, 0, 5}, true}, {"behind", {0, 0, -5}, false},
-                 {"far to the side", {40, 0, 5}, false}, {"across the edge", {1.9f, 0, 5}, true}};
+    } cases[] = {{"in front", {0, 0, 5}, true},
+                 {"behind", {0, 0, -5}, false},
+                 {"far to the side", {40, 0, 5}, false},
+                 {"across the edge", {1.9f, 0, 5}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoadEmptyScene();
@@ -437,7 +449,8 @@ TEST_F(GLRendererTest, WorldTextStandsInTheSceneWithDepth) {
     cam->transform()->SetPosition({0, 0, -6});
     const char* letters[] = {"Q", "U", "I", "Z"};
     for (int i = 0; i < 4; ++i) {
-        GameObject* tile = Shape(PrimitiveType::Cube, {-1.2f + 0.8f * i, 0.8f, 0}, "Unlit/Color", Color(0.95f, 0.9f, 0.75f, 1));
+        GameObject* tile =
+            Shape(PrimitiveType::Cube, {-1.2f + 0.8f * i, 0.8f, 0}, "Unlit/Color", Color(0.95f, 0.9f, 0.75f, 1));
         tile->transform()->SetLocalScale(Vec3(0.7f));
         auto* label = GameObject::Create("Letter", tile->transform());
         label->transform()->SetLocalPosition({0, 0, -0.51f});  // just off the face
@@ -453,7 +466,9 @@ TEST_F(GLRendererTest, WorldTextStandsInTheSceneWithDepth) {
     score->SetFontSize(64);
     score->SetCharacterSize(0.02f);
     // A post in front of the score hides part of it.
-    Shape(PrimitiveType::Cube, {-0.3f, -1.2f, -1}, "Unlit/Color", Color(0.3f, 0.7f, 0.4f, 1))->transform()->SetLocalScale({0.4f, 1.6f, 0.4f});
+    Shape(PrimitiveType::Cube, {-0.3f, -1.2f, -1}, "Unlit/Color", Color(0.3f, 0.7f, 0.4f, 1))
+        ->transform()
+        ->SetLocalScale({0.4f, 1.6f, 0.4f});
 
     Engine::Frame(1.f / 60.f);
     ExpectMatchesReference("world_text");
@@ -474,14 +489,17 @@ TEST_F(GLRendererTest, BlurredPanelBlursWhatLiesBehindIt) {
     Camera* cam = StageCamera();
     cam->transform()->SetPosition({0, 0, -6});
     // Beyond the canvas's plane: seen between the stripes.
-    Shape(PrimitiveType::Sphere, {0, 0, 14}, "Unlit/Color", Color(1, 0.5f, 0.1f, 1))->transform()->SetLocalScale(Vec3(8));
+    Shape(PrimitiveType::Sphere, {0, 0, 14}, "Unlit/Color", Color(1, 0.5f, 0.1f, 1))
+        ->transform()
+        ->SetLocalScale(Vec3(8));
     Canvas* canvas = Canvas::Create("Canvas");
     canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
     canvas->SetWorldCamera(cam);
     canvas->planeDistance = 10;
     for (int i = 0; i < 12; ++i) {
         const float x = i / 12.f;
-        Box(canvas->transform(), "Stripe", {x, 0}, {x + 1 / 24.f, 1}, i % 2 ? Color(1, 1, 1, 1) : Color(0.1f, 0.3f, 0.9f, 1));
+        Box(canvas->transform(), "Stripe", {x, 0}, {x + 1 / 24.f, 1},
+            i % 2 ? Color(1, 1, 1, 1) : Color(0.1f, 0.3f, 0.9f, 1));
     }
     auto* band = GameObject::Create("Blur", canvas->transform())->AddComponent<RectTransform>();
     band->SetAnchors({0, 0.3f}, {1, 0.7f});
