@@ -45,7 +45,7 @@ test-sanitize-built:
 	$(MAKE) test-built BUILD_DIR=$(SANITIZE_DIR)
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD_DIR)/bench/bench_*; do case $$b in */bench_sim_floor) continue;; esac; echo "== $$b"; $$b; done
 	@echo "== quizstage-sim, 50 levels, perfect player"; scripts/bench-sim.sh $(BUILD_DIR)
 
 build: configure

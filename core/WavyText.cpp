@@ -15,6 +15,7 @@
 void WavyText::SetupText(const std::string& text) {
     TransformExtensions::DestroyChildren(transform());
     letters_.clear();
+    waves_.clear();
     fills_.clear();
     // One letter per character (code point): a letter never holds half a sequence.
     const std::u32string characters = engine::utf8::Decode(text);
@@ -42,21 +43,29 @@ void WavyText::SetupText(const std::string& text) {
     for (std::size_t i = 0; i < characters.size(); ++i) {
         auto* rect = engine::RectTransform::Create("Letter", nullptr);
         rect->SetParent(transform(), false);
+        // The layout places the letter; the wave moves what it shows, on a
+        // child the layout leaves alone, so the bobbing neither undoes nor is
+        // undone by the layout, and never asks for it to run again.
+        auto* wave = engine::RectTransform::Create("Wave", nullptr);
+        wave->SetParent(rect, false);
+        wave->SetAnchors({0, 0}, {1, 1});
+        wave->SetSizeDelta({0, 0});
         const std::string character = engine::utf8::Encode(characters.substr(i, 1));
         // The outline: copies in its colour around the letter, drawn before it.
         if (outlineWidth > 0) {
             constexpr int kCopies = 8;
             for (int k = 0; k < kCopies; ++k) {
                 const float a = static_cast<float>(k) * 6.2831853f / kCopies;
-                write(rect, "Outline", character, outlineColor,
+                write(wave, "Outline", character, outlineColor,
                       {outlineWidth * std::cos(a), outlineWidth * std::sin(a)});
             }
         }
-        engine::Text* fill = write(rect, "Fill", character, gradient.Evaluate(static_cast<float>(i) / length), {0, 0});
+        engine::Text* fill = write(wave, "Fill", character, gradient.Evaluate(static_cast<float>(i) / length), {0, 0});
         // As wide as the character itself, so the letters sit as close as a word's.
         const float width = characters[i] == U' ' ? 25.f : fill->preferredWidth() + 2 * outlineWidth;
         rect->SetSizeDelta({width, static_cast<float>(fontSizeMax) * 1.3f + 2 * outlineWidth});
         letters_.emplace_back(rect);
+        waves_.emplace_back(wave);
         fills_.emplace_back(fill);
         if (characters[i] == U' ') rect->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredWidth(25);
     }
@@ -78,10 +87,10 @@ void WavyText::Hide() {
 
 void WavyText::Update() {
     const float t = engine::Time::time();
-    for (std::size_t i = 0; i < letters_.size(); ++i) {
-        engine::Transform* letter = letters_[i].get();
-        if (!letter) continue;
+    for (std::size_t i = 0; i < waves_.size(); ++i) {
+        engine::Transform* wave = waves_[i].get();
+        if (!wave) continue;
         const float y = amplitude * std::sin(t * speed + frequency * static_cast<float>(i));
-        letter->SetLocalPosition({letter->localPosition().x, y, 0});
+        wave->SetLocalPosition({0, y, 0});
     }
 }

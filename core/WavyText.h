@@ -2,6 +2,8 @@
 // gradient, the characters bobbing in a travelling sine wave (the "CORRECT!"
 // shown when a stage is solved). Each letter is as wide as its character and
 // may carry an outline: copies of it in the outline colour, drawn behind it.
+// The object's horizontal layout places the letters in a row; the wave moves
+// each letter's content up and down inside it.
 #pragma once
 #include <string>
 #include <vector>
@@ -34,11 +36,15 @@ public:
     void OnEnable() override;
     void Update() override;
 
+    // The letters as the layout places them, in text order.
     const std::vector<engine::Ref<engine::Transform>>& letters() const { return letters_; }
+    // What each letter shows, moved by the wave inside its letter.
+    const std::vector<engine::Ref<engine::Transform>>& waves() const { return waves_; }
     // The text of each letter that shows it in the gradient's colour.
     const std::vector<engine::Ref<engine::Text>>& fills() const { return fills_; }
 
 private:
     std::vector<engine::Ref<engine::Transform>> letters_;
+    std::vector<engine::Ref<engine::Transform>> waves_;
     std::vector<engine::Ref<engine::Text>> fills_;
 };

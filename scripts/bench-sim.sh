@@ -27,12 +27,25 @@ echo "$summary"
 echo "game time / wall time: ${ratio}x (goal >= ${ratio_floor}x, aim ${ratio_goal}x)"
 echo "peak memory: ${rss} MB (goal <= ${rss_goal} MB)"
 
+# The floor, measured in the same run: the same levels played again with the
+# frame profile on, and the share of the game's own work in them.
+if [ -x "$build/bench/bench_sim_floor" ]; then
+    floor=$(mktemp)
+    trap 'rm -f "$out" "$err" "$floor"' EXIT
+    if "$build/bench/bench_sim_floor" >"$floor" 2>/dev/null; then
+        sed 's/^/    /' "$floor"
+        echo "game time / wall time: ${ratio}x beside the match logic alone: $(sed -n 's/^match logic alone: //p' "$floor")"
+    else
+        echo "bench_sim_floor failed" >&2
+    fi
+fi
+
 # The headless game alone: 20,000 frames as fast as they go, from a fresh
 # data folder; the best of three runs (other loads on the machine only add).
 frames=20000
 frames_goal=0.33
 data=$(mktemp -d)
-trap 'rm -f "$out" "$err"; rm -rf "$data"' EXIT
+trap 'rm -f "$out" "$err" "${floor:-}"; rm -rf "$data"' EXIT
 best=
 for run in 1 2 3; do
     rm -rf "$data" && mkdir "$data"

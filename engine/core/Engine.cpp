@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -35,11 +37,44 @@ State& S() {
     static State s;
     return s;
 }
+using Clock = std::chrono::steady_clock;
+double Since(Clock::time_point& from) {
+    const Clock::time_point now = Clock::now();
+    const double s = std::chrono::duration<double>(now - from).count();
+    from = now;
+    return s;
+}
+
 void RunHooks(FramePhase p) {
     HookList list = S().hooks[static_cast<int>(p)];
-    if (list)
+    if (!list) return;
+    if (!FrameProfile::enabled()) {
         for (const Hook& h : *list) h.fn();
+        return;
+    }
+    Clock::time_point t = Clock::now();
+    for (const Hook& h : *list) {
+        h.fn();
+        FrameProfile::AddHook(p, h.order, Since(t));
+    }
 }
+
+// Adds up the world's share of a profiled frame: the time since the last
+// lap, when the part just run was the world's; hooks time themselves.
+struct Laps {
+    bool on = FrameProfile::enabled();
+    Clock::time_point start = on ? Clock::now() : Clock::time_point{};
+    Clock::time_point last = start;
+    void World() {
+        if (on) FrameProfile::AddWorld(Since(last));
+    }
+    void Skip() {
+        if (on) last = Clock::now();
+    }
+    void End() {
+        if (on) FrameProfile::AddFrame(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+};
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
@@ -66,35 +101,45 @@ void Engine::RemovePhaseHook(FramePhase phase, ListenerId id) {
 
 void Engine::Frame(float unscaledDelta) {
     State& s = S();
+    Laps laps;
     Time::BeginFrame(unscaledDelta);
 
     if (s.backend && !s.backend->PollEvents()) s.platformQuit = true;
     Input::BeginFrame();
+    laps.Skip();
     RunHooks(FramePhase::Input);
 
+    laps.Skip();
     World::RunStart();
+    laps.World();
 
     s.fixedAccumulator += Time::deltaTime();
     for (int i = 0; i < kMaxFixedStepsPerFrame && s.fixedAccumulator >= Time::fixedDeltaTime(); ++i) {
         s.fixedAccumulator -= Time::fixedDeltaTime();
         Time::AdvanceFixed();
         World::RunFixedUpdate();
+        laps.World();
         RunHooks(FramePhase::Physics);
+        laps.Skip();
     }
     if (s.fixedAccumulator > Time::fixedDeltaTime()) s.fixedAccumulator = 0;  // too far behind: drop
 
     World::RunUpdate();
     RoutineScheduler::ResumeFrame();
+    laps.World();
     RunHooks(FramePhase::Tweens);
+    laps.Skip();
     World::RunLateUpdate();
     RoutineScheduler::ResumeEndOfFrame();
 
     World::Flush();
     SceneManager::Flush();
+    laps.World();
 
     RunHooks(FramePhase::Render);
     if (s.backend) s.backend->Render();
     RunHooks(FramePhase::Audio);
+    laps.End();
 }
 
 bool Engine::quitRequested() { return S().platformQuit || Application::quitRequested(); }

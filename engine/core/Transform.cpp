@@ -37,9 +37,10 @@ Mat4 Transform::worldToLocalMatrix() const {
 }
 
 void Transform::InvalidateWorld(bool always) {
-    if (!localToWorldValid_ && !always) return;
+    if (!localToWorldValid_ && !rotationValid_ && !always) return;
     localToWorldValid_ = false;
     worldToLocalValid_ = false;
+    rotationValid_ = false;
     if (GameObject* go = gameObject())
         for (const auto& child : go->children_)
             if (Transform* t = child->transform()) t->InvalidateWorld();
@@ -50,8 +51,13 @@ Vec3 Transform::position() const {
     return localPosition_;
 }
 Quat Transform::rotation() const {
-    if (Transform* p = parent()) return p->rotation() * localRotation_;
-    return localRotation_;
+    // Kept at a root too: a cache is only valid under valid ones (see InvalidateWorld).
+    if (!rotationValid_) {
+        Transform* p = parent();
+        rotation_ = p ? p->rotation() * localRotation_ : localRotation_;
+        rotationValid_ = true;
+    }
+    return rotation_;
 }
 Vec3 Transform::lossyScale() const {
     if (Transform* p = parent()) return p->lossyScale() * localScale_;

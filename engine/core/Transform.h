@@ -113,23 +113,25 @@ private:
         InvalidateWorld();
         OnTransformChanged();
     }
-    // Forgets the cached world matrices of this transform and everything
-    // under it. A transform whose cache is invalid has every descendant's
-    // invalid too (a world matrix is only computed after its parent's), so
-    // the walk stops at the first one already invalid.
+    // Forgets the cached world matrices and rotation of this transform and
+    // everything under it. A transform whose cache is invalid has every
+    // descendant's invalid too (each is only computed after its parent's), so
+    // the walk stops at the first one whose caches are all invalid.
     // `always` walks on even from an invalid transform (a replacement
     // transform starts invalid while its children may still hold caches).
     void InvalidateWorld(bool always = false);
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
-    // World matrices computed on first use since the last change of this
+    // World matrices and rotation computed on first use since the last change of this
     // transform or of an ancestor; the same arithmetic as computing them
     // afresh, so results do not depend on when they were asked for.
     mutable Mat4 localToWorld_{1.f};
     mutable Mat4 worldToLocal_{1.f};
+    mutable Quat rotation_{1, 0, 0, 0};
     mutable bool localToWorldValid_ = false;
     mutable bool worldToLocalValid_ = false;
+    mutable bool rotationValid_ = false;
 };
 
 }  // namespace engine

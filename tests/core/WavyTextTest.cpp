@@ -7,6 +7,9 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -59,13 +62,36 @@ TEST_F(WavyTextTest, SpacesGetAFixedWidthAndASecondTextReplacesTheFirst) {
     EXPECT_EQ(wavy->transform()->childCount(), 9);
 }
 
-TEST_F(WavyTextTest, TheLettersBobInATravellingWave) {
+TEST_F(WavyTextTest, TheLettersBobInATravellingWaveInsideTheirRow) {
+    // As in the game: the caption's horizontal layout places the letters on a canvas.
+    auto* canvas = engine::Canvas::Create("Canvas");
+    auto* caption = engine::RectTransform::Of(wavy->transform());
+    caption->SetParent(canvas->transform(), false);
+    caption->SetSizeDelta({900, 160});
+    auto* row = wavy->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    wavy->amplitude = 12;
     wavy->SetupText("WAVE");
+    runner->RunFrames(3);
+    const float x3 = wavy->letters()[3]->localPosition().x;
+    const std::uint64_t rebuilds = engine::LayoutRebuilder::rebuildCount();
     runner->RunFrames(30);
+    // Seen after whole frames, layout included: what each letter shows sits
+    // on the wave, one phase step from its neighbour, in its letter's place.
     const float t = engine::Time::time();
-    EXPECT_NEAR(wavy->letters()[0]->localPosition().y, std::sin(t), 1e-4f);
-    EXPECT_NEAR(wavy->letters()[3]->localPosition().y, std::sin(t + 3.f), 1e-4f);
-    EXPECT_EQ(wavy->letters()[3]->localPosition().z, 0.f);
+    for (std::size_t i : {0u, 3u}) {
+        const float shown = wavy->fills()[i]->transform()->position().y - wavy->letters()[i]->position().y;
+        EXPECT_NEAR(shown, 12 * std::sin(t + static_cast<float>(i)), 1e-3f) << "letter " << i;
+        EXPECT_EQ(wavy->waves()[i]->localPosition().z, 0.f);
+    }
+    EXPECT_FLOAT_EQ(wavy->letters()[3]->localPosition().x, x3);
+    EXPECT_GT(x3, wavy->letters()[0]->localPosition().x);
+    // The bobbing leaves the row as it was laid out.
+    EXPECT_EQ(engine::LayoutRebuilder::rebuildCount(), rebuilds);
 }
 
 }  // namespace

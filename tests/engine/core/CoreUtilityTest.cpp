@@ -117,6 +117,28 @@ TEST_F(TransformTest, WorldPlacementFollowsEveryChangeAboveIt) {
     }
 }
 
+// World rotations are kept as well, and may be read while the matrices never
+// were: a turn above must still reach them, and a move of a turned child
+// must not leave its children's rotations behind.
+TEST_F(TransformTest, WorldRotationFollowsATurnAboveItWhenOnlyRotationsWereRead) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", root->transform());
+    GameObject* leaf = GameObject::Create("leaf", mid->transform());
+    mid->transform()->SetLocalRotation(math::Euler(0, 30, 0));
+    auto yaw = [&] { return leaf->transform()->eulerAngles().y; };
+    EXPECT_NEAR(yaw(), 30.f, 1e-3f);
+    root->transform()->SetLocalRotation(math::Euler(0, 45, 0));
+    EXPECT_NEAR(yaw(), 75.f, 1e-3f);
+    mid->transform()->SetLocalPosition({1, 0, 0});  // a move of mid only
+    mid->transform()->SetLocalRotation(math::Euler(0, 15, 0));
+    EXPECT_NEAR(yaw(), 60.f, 1e-3f);
+    leaf->transform()->SetRotation(math::Euler(0, 90, 0));
+    EXPECT_NEAR(leaf->transform()->localEulerAngles().y, 30.f, 1e-3f);
+    EXPECT_NEAR(yaw(), 90.f, 1e-3f);
+    mid->transform()->SetParent(nullptr, false);
+    EXPECT_NEAR(yaw(), 45.f, 1e-3f);
+}
+
 TEST_F(TransformTest, FindsChildrenByNameAndSlashPath) {
     GameObject* root = GameObject::Create("root");
     GameObject* a = GameObject::Create("a", root->transform());
