@@ -175,6 +175,7 @@ TEST(DesktopWindowTest, TheFrameReachesTheWindowWithAndWithoutBars) {
         o.canvasHeight = c.canvasH;
         o.barColor[2] = 1.f;
         ASSERT_TRUE(backend->Open(o));
+        engine::KeepLoadedLibrariesMapped();
         for (int frame = 0; frame < 2; ++frame) {
             std::vector<unsigned char> read;
             if (frame == 1)

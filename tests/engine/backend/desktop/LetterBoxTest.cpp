@@ -6,6 +6,7 @@
 
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/backend/desktop/LetterBox.h"
+#include "engine/backend/desktop/LoadedLibraries.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "tests/support/EngineFixture.h"
@@ -70,7 +71,10 @@ protected:
         o.height = h;
         o.canvasWidth = 1080;
         o.canvasHeight = 1920;
-        return backend->Open(o);
+        if (!backend->Open(o)) return false;
+        // A sanitized run's exit leak check must still see the GL driver's own globals.
+        engine::KeepLoadedLibrariesMapped();
+        return true;
     }
     void Click(int x, int y, Uint32 type) {
         SDL_Event e{};
