@@ -1,6 +1,7 @@
 #include "audio/SavedSwitches.h"
 
 #include "core/GameCore.h"
+#include "core/SaveData.h"
 #include "engine/io/Json.h"
 #include "engine/io/PlayerPrefs.h"
 

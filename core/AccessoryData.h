@@ -9,7 +9,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "core/TemplateJson.h"
 #include "engine/io/Record.h"
 #include "engine/ui/Sprite.h"
 

@@ -11,9 +11,14 @@
 #include <vector>
 
 #include "core/CorePlatform.h"
-#include "core/SaveData.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
+
+// Declared only: the saved game's users include core/SaveData.h themselves.
+struct SaveData;
+struct Settings;
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 class GameCore {
 public:

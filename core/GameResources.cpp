@@ -4,6 +4,8 @@
 #include "core/DataAsset.h"
 #include "core/GameRefs.h"
 #include "core/MathUtils.h"
+#include "core/SaveData.h"
+#include "core/TemplateJson.h"
 #include "core/TransformExtensions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,6 @@
-// The clue records: each extends Answer with what its clue kind shows.
+// The clue records: each extends Answer with what its clue kind shows. Their
+// pictures and models are read from JSON by the codecs in core/HintRecordsJson.h,
+// which only the readers include.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -8,9 +10,9 @@
 
 #include "core/Answer.h"
 #include "core/Drawing.h"
-#include "core/ModelJson.h"
-#include "core/PictureJson.h"
 #include "engine/io/Record.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 

@@ -1,4 +1,5 @@
 #include "core/GameTunables.h"
+#include "core/SaveData.h"
 #include "core/Progress.h"
 
 #include <algorithm>

@@ -6,6 +6,9 @@
 #include "core/DataAsset.h"
 #include "core/GameCore.h"
 #include "core/GameCoreJson.h"
+#include "core/HintRecordsJson.h"
+#include "core/SaveData.h"
+#include "core/TemplateJson.h"
 #include "engine/core/Log.h"
 
 namespace {

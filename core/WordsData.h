@@ -12,7 +12,6 @@
 
 #include "core/HintDataSet.h"
 #include "core/HintMode.h"
-#include "core/TemplateJson.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Sprite.h"
 

@@ -3,6 +3,7 @@
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/SaveData.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"

@@ -6,6 +6,7 @@
 #include "core/GameRefs.h"
 #include "core/GameTunables.h"
 #include "core/PanelType.h"
+#include "core/SaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

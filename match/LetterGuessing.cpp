@@ -13,6 +13,7 @@
 #include "core/GameResources.h"
 #include "core/GameTunables.h"
 #include "core/HintRecords.h"
+#include "core/SaveData.h"
 #include "core/TransformExtensions.h"
 #include "core/UISlicedProgress.h"
 #include "core/WavyText.h"

@@ -5,6 +5,7 @@
 
 #include "core/CollectionExtensions.h"
 #include "core/GameCore.h"
+#include "core/SaveData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "match/LetterGuessing.h"

@@ -11,6 +11,7 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/SaveData.h"
 #include "core/WavyText.h"
 #include "core/WordsData.h"
 #include "engine/core/GameObject.h"

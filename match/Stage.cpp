@@ -5,6 +5,7 @@
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
 #include "core/GameTunables.h"
+#include "core/SaveData.h"
 #include "match/Contester.h"
 #include "match/Presenter.h"
 #include "match/Stand.h"

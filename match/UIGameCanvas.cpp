@@ -4,6 +4,7 @@
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/SaveData.h"
 #include "engine/ui/UIGradient.h"
 
 void UIGameCanvas::Awake() { GameRefs::gameCanvas = this; }

@@ -5,6 +5,7 @@
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
 #include "core/PanelType.h"
+#include "core/SaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

@@ -7,6 +7,7 @@
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
 #include "core/GameTunables.h"
+#include "core/SaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/tween/Tweens.h"

@@ -8,6 +8,7 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/SaveData.h"
 #include "engine/core/Saturating.h"
 #include "core/GameTunables.h"
 #include "core/TransformExtensions.h"

@@ -4,6 +4,7 @@
 
 #include "core/GameCore.h"
 #include "core/MathUtils.h"
+#include "core/SaveData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"

@@ -1,4 +1,5 @@
 #include "core/GameResources.h"
+#include "core/SaveData.h"
 
 #include <gtest/gtest.h>
 

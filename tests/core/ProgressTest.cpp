@@ -1,4 +1,5 @@
 #include "core/Progress.h"
+#include "core/SaveData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
+#include "core/SaveData.h"
 #include "core/WordsData.h"
 
 #include <gtest/gtest.h>
 
 #include "core/GameAnalytics.h"
+#include "core/HintRecordsJson.h"
 #include "engine/io/Json.h"
 #include "engine/render/NamedAssets.h"
 #include "tests/core/CoreFixture.h"

@@ -15,6 +15,7 @@
 #include "core/GameEvents.h"
 #include "core/GameRefs.h"
 #include "core/GameResources.h"
+#include "core/SaveData.h"
 #include "core/WordsData.h"
 #include "core/RemoteConfig.h"
 #include "engine/core/Scene.h"

@@ -11,6 +11,7 @@
 #include "core/CorePlatform.h"
 #include "core/GameCore.h"
 #include "core/GameEvents.h"
+#include "core/SaveData.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Settings.h"
 #include "engine/io/PlayerPrefs.h"

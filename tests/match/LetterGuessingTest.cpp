@@ -2,6 +2,7 @@
 // event system against the seeded opponent, from the opening to the outcome.
 #include <gtest/gtest.h>
 
+#include "core/SaveData.h"
 #include "match/AnswerTile.h"
 #include "core/DebugGameState.h"
 #include "tests/match/StageFixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameTunables.h"
+#include "core/SaveData.h"
 #include "tests/match/StageFixture.h"
 
 namespace stage_test {

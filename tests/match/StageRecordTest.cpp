@@ -2,6 +2,7 @@
 // are passed over, and kinds that cannot be played fall back to a question.
 #include <gtest/gtest.h>
 
+#include "core/SaveData.h"
 #include "tests/match/StageFixture.h"
 
 namespace stage_test {

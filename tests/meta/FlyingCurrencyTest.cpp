@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/GameRefs.h"
+#include "core/SaveData.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "tests/meta/MetaFixture.h"

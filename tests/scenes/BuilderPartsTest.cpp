@@ -14,6 +14,7 @@
 #include "clue/HintArrow.h"
 #include "core/Accessory.h"
 #include "core/GameRefs.h"
+#include "core/SaveData.h"
 #include "debug/DebugRow.h"
 #include "engine/core/Templates.h"
 #include "engine/render/Animator.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameCore.h"
+#include "core/SaveData.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "tests/scenes/GameSceneFixture.h"
 #include "tests/support/ReferenceFrame.h"

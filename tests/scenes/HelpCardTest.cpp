@@ -3,6 +3,7 @@
 // back key closes it.
 #include <gtest/gtest.h>
 
+#include "core/SaveData.h"
 #include "tests/scenes/GameSceneFixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // fill at start, the option and the question clue come wired, and a board of
 // options under the question clue looks as kept in tests/data/match (set
 // QS_UPDATE_REFERENCES=1 to write a new picture after a deliberate change).
+#include "core/SaveData.h"
 #include "scenes/MatchTemplates.h"
 
 #include <gtest/gtest.h>

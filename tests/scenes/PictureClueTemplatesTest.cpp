@@ -2,6 +2,7 @@
 // first record of their data sets: each comes wired, and its first step and
 // its reveal look as kept in tests/data/clue (set QS_UPDATE_REFERENCES=1 to
 // write new pictures after a deliberate change).
+#include "core/SaveData.h"
 #include "scenes/PictureClueTemplates.h"
 
 #include <gtest/gtest.h>

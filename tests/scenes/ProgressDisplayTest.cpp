@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/scenes/ProgressFixture.h"

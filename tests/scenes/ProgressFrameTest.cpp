@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/SaveData.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"

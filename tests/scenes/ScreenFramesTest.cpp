@@ -6,6 +6,7 @@
 
 #include "core/GameRefs.h"
 #include "core/PanelType.h"
+#include "core/SaveData.h"
 #include "tests/scenes/GameSceneFrames.h"
 #include "ui/UIController.h"
 #include "ui/screens/UIMenu.h"

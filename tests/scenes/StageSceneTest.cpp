@@ -6,6 +6,7 @@
 
 #include "core/GameCore.h"
 #include "core/GameEvents.h"
+#include "core/SaveData.h"
 #include "engine/backend/desktop/DesktopBackend.h"
 #include "match/LetterGuessing.h"
 #include "people/Character.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEvents.h"
+#include "core/SaveData.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "tests/scenes/GameSceneFrames.h"

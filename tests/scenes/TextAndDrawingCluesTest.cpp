@@ -4,6 +4,7 @@
 // reveal) and a contact sheet of every drawing look as kept in
 // tests/data/clue (set QS_UPDATE_REFERENCES=1 to write new pictures after a
 // deliberate change).
+#include "core/SaveData.h"
 #include "scenes/TextAndDrawingClues.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "core/GameRefs.h"
 #include "core/GameTunables.h"
 #include "core/MathUtils.h"
+#include "core/SaveData.h"
 #include "core/UISlicedProgress.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"

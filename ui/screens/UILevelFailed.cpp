@@ -1,6 +1,7 @@
 #include "ui/screens/UILevelFailed.h"
 
 #include "core/GameCore.h"
+#include "core/SaveData.h"
 
 void UILevelFailed::OnRestart() {
     // The restart does not wait for the advert.

@@ -1,6 +1,7 @@
 #include "ui/screens/UIMenu.h"
 
 #include "core/GameCore.h"
+#include "core/SaveData.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"

@@ -2,6 +2,7 @@
 
 #include "core/GameCore.h"
 #include "core/GameRefs.h"
+#include "core/SaveData.h"
 #include "engine/core/Log.h"
 #include "ui/UIController.h"
 

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/GameCore.h"
+#include "core/SaveData.h"
 #include "engine/core/Log.h"
 #include "sdk/PlovikKit.h"
 #include "ui/screens/UISwitchLooks.h"

@@ -2,6 +2,7 @@
 // nothing on the stack it does nothing.
 #include <gtest/gtest.h>
 
+#include "core/SaveData.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "tests/ui/screens/ScreensFixture.h"

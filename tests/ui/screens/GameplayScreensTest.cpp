@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/SaveData.h"
 #include "engine/core/GameObject.h"
 #include "match/UIGameplay.h"
 #include "tests/ui/screens/ScreensFixture.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/SaveData.h"
 #include "core/UISlicedProgress.h"
 #include "tests/ui/screens/ScreensFixture.h"
 #include "ui/screens/UILevelCompleted.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SaveData.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Settings.h"
 #include "engine/io/LinkOpener.h"

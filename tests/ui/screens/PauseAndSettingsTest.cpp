@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "core/SaveData.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
 #include "sdk/AdsManager.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEvents.h"
+#include "core/SaveData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/ui/screens/ScreensFixture.h"
 #include "ui/screens/UITutorial.h"
