@@ -1,8 +1,8 @@
+#include "core/GameTunables.h"
 
 #include <algorithm>
 
 #include "core/GameCore.h"
-#include "core/GameTunables.h"
 #include "core/MathUtils.h"
 #include "core/Modes.h"
 #include "core/QzUtils.h"
@@ -130,8 +130,7 @@ const GameTunables& GameTunables::Get() {
         s.fromTestRecord = false;
         s.generation = generation;
     }
-    GameTunables fresh(config);
-    s.record = std::move(fresh);
+    s.record.emplace(config);
     return *s.record;
 }
 

@@ -1,10 +1,11 @@
 #include "engine/io/CappedLog.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/io/TextFile.h"
 
 namespace engine {
 
@@ -46,16 +47,8 @@ bool CappedLog::Append(const std::string& path, std::string_view line) {
         std::rename(current.c_str(), older.c_str());
         if (!Open(current)) return false;
     }
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t n = ::write(fd_, rest.data(), rest.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(n));
-        size_ += static_cast<std::size_t>(n);
-    }
+    if (!TextFile::WriteAll(fd_, text)) return false;
+    size_ += text.size();
     return true;
 }
 

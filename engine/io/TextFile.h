@@ -30,6 +30,9 @@ public:
     // Files of a process still running (another copy of the game) stay.
     // Returns how many were removed.
     static int RemoveStaleTemporaries(const std::string& folder);
+    // Writes all of `text` to an open descriptor, going on after an
+    // interrupted or partial write; false on an error.
+    static bool WriteAll(int fd, std::string_view text);
 
     // Tests: make the next writes fail at one step. Rename stands for a crash
     // just before the rename: the temporary file stays, the old file is kept.
